@@ -1,0 +1,112 @@
+#!/bin/bash
+# Draws Gridlark's artwork into data/: the window background with the empty
+# 20 x 20 board (fond.jpg), the application icon (gridlark.png, gridlark-48.png)
+# and checks the board geometry afterwards. Every random texture uses a fixed
+# seed, so a rerun reproduces the same pictures.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+data="$(cd "$here/../.." && pwd)/data"
+mkdir -p "$data"
+
+need() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+    done
+    if ((${#missing[@]})); then
+        apt-get install -y "${missing[@]}"
+    fi
+}
+need imagemagick fonts-dejavu-core python3
+
+# The Debian binary, so that nothing earlier on PATH changes the output.
+convert=/usr/bin/convert
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# ---------------------------------------------------------------- background
+W=743 H=552
+base='rgb(128,112,96)'       # grey-brown; lets both light-yellow and dark-red text read
+gold='rgb(212,175,55)'
+gold_dark='rgb(140,110,30)'
+frame='rgb(30,22,16)'
+
+# Felt-like texture: fine grain plus soft mottling, kept within a few levels of
+# the base colour so labels stay readable anywhere on it.
+"$convert" -size ${W}x${H} xc:gray50 -seed 1729 -attenuate 1 +noise Random \
+    -colorspace Gray -blur 0x0.6 -auto-level "$work/grain.png"
+"$convert" -size ${W}x${H} xc:gray50 -seed 4242 -attenuate 1 +noise Random \
+    -colorspace Gray -blur 0x14 -auto-level "$work/mottle.png"
+"$convert" -size ${W}x${H} xc:gray50 -seed 777 -attenuate 1 +noise Random \
+    -colorspace Gray -motion-blur 0x9+35 -auto-level "$work/fibre.png"
+"$convert" "$work/grain.png" "$work/mottle.png" "$work/fibre.png" \
+    -evaluate-sequence Mean -auto-level +level 44%,56% "$work/texture.png"
+"$convert" -size ${W}x${H} "xc:$base" "$work/texture.png" \
+    -compose Overlay -composite "$work/bg.png"
+
+# Board geometry: cell (x,y), 1-based, has its 19 x 19 white interior at
+# (12 + 21(x-1), 11 + 21(y-1)); 2 px black lines lie between and around the
+# interiors, so the black area spans x 10..431, y 9..430.
+cells=""
+for ((row = 0; row < 20; row++)); do
+    for ((col = 0; col < 20; col++)); do
+        x0=$((12 + 21 * col)) y0=$((11 + 21 * row))
+        cells+="rectangle $x0,$y0 $((x0 + 18)),$((y0 + 18)) "
+    done
+done
+
+# A soft shadow to the lower right, confined to x < 446 and y < 446.
+"$convert" -size 446x446 xc:none -fill 'rgba(0,0,0,0.55)' \
+    -draw "rectangle 5,4 440,439" -blur 0x2 "$work/shadow.png"
+
+"$convert" "$work/bg.png" \
+    "$work/shadow.png" -compose Over -geometry +0+0 -composite \
+    +antialias -stroke none \
+    -fill "$gold_dark" -draw "rectangle 2,1 439,438" \
+    -fill "$gold"      -draw "rectangle 3,2 438,437" \
+    -fill "$frame"     -draw "rectangle 5,4 436,435" \
+    -fill black        -draw "rectangle 10,9 431,430" \
+    -fill white        -draw "$cells" \
+    -strip -sampling-factor 4:4:4 -quality 92 "$data/fond.jpg"
+
+# ---------------------------------------------------------------------- icon
+# A 4 x 4 crossword: LARK and DUET across, LID and KITE down.
+letters=(
+    "L A R K"
+    "I # # I"
+    "D U E T"
+    "# # # E"
+)
+draw_icon=()
+icon_cells=""
+for ((row = 0; row < 4; row++)); do
+    read -r -a line <<<"${letters[row]}"
+    for ((col = 0; col < 4; col++)); do
+        ch="${line[col]}"
+        [[ "$ch" == "#" ]] && continue
+        x0=$((29 + 51 * col)) y0=$((29 + 51 * row))
+        icon_cells+="rectangle $x0,$y0 $((x0 + 44)),$((y0 + 44)) "
+        # Offsets from the image centre (127.5) to the cell centre.
+        dx=$((51 * col - 76)) dy=$((51 * row - 75))
+        draw_icon+=(-annotate "$(printf '%+d%+d' "$dx" "$dy")" "$ch")
+    done
+done
+
+"$convert" -size 256x256 xc:none \
+    -fill "$gold_dark" -draw "roundrectangle 6,6 249,249 30,30" \
+    -fill "$gold"      -draw "roundrectangle 8,8 247,247 28,28" \
+    -fill "$frame"     -draw "roundrectangle 14,14 241,241 22,22" \
+    +antialias -fill black -draw "rectangle 23,23 232,232" \
+    -fill white -draw "$icon_cells" \
+    -antialias -font "$font" -pointsize 34 -fill 'rgb(25,25,60)' \
+    -gravity center "${draw_icon[@]}" \
+    -strip "$data/gridlark.png"
+
+"$convert" "$data/gridlark.png" -filter Lanczos -resize 48x48 \
+    -channel A -level 1%,100% +channel \
+    -strip "$data/gridlark-48.png"
+
+python3 "$here/check.py" "$data"
