@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Gridlark in release mode and starts it.
+set -euo pipefail
+GRIDLARK_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$GRIDLARK_ROOT/scripts/common.sh"
+
+install_missing_packages "${GRIDLARK_PACKAGES[@]}"
+configure_and_build "$GRIDLARK_ROOT/build/release" Release -DBUILD_TESTING=OFF \
+  -DGRIDLARK_BUILD_BENCH=OFF
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Gridlark needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+  echo "Start it from a desktop session, or without a screen: xvfb-run -a ./run.sh" >&2
+  exit 2
+fi
+exec "$GRIDLARK_ROOT/build/release/bin/gridlark" "$@"

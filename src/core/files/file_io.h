@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reading and writing for the game's small text files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gridlark {
+
+// The bytes of a file; nullopt when it does not exist or cannot be read (a folder, no
+// permission). Files larger than max_bytes are not read either.
+std::optional<std::string> read_file(const std::filesystem::path& path,
+                                     std::size_t max_bytes = 16 * 1024 * 1024);
+
+// Replaces the file with the given bytes, whole or not at all: the bytes go to a
+// temporary file in the same folder, which is then renamed over the old one. Returns false
+// (and leaves any old file as it was) when the folder cannot be written or the disk is full.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// True when the file exists as a regular file (or a link to one).
+bool file_exists(const std::filesystem::path& path);
+
+}  // namespace gridlark

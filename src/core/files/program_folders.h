@@ -1,0 +1,31 @@
+#pragma once
+// Where the game finds its data and keeps its files.
+//
+// The program folder holds the executable with its word lists and picture. The files
+// the game writes (settings, used words, last puzzle) live in the program folder when the
+// game may write there, and otherwise in the per-user data folder, so that an installed
+// copy in a read-only place works too.
+
+#include <filesystem>
+#include <string>
+
+namespace gridlark {
+
+struct ProgramFolders {
+  std::filesystem::path program;  // read-only data: word lists, picture
+  std::filesystem::path files;    // the files the game writes and the optional webid.txt
+};
+
+// The per-user data folder: $XDG_DATA_HOME/gridlark, else $HOME/.local/share/gridlark.
+// Empty when neither variable is set.
+std::filesystem::path user_data_folder(const char* xdg_data_home, const char* home);
+
+// True when a file can be created in the folder (it is tried, then removed).
+bool folder_is_writable(const std::filesystem::path& folder);
+
+// The program folder as given, and the files folder: the program folder when writable,
+// else the user data folder (created when needed).
+ProgramFolders resolve_program_folders(const std::filesystem::path& program_folder,
+                                       const std::filesystem::path& user_folder);
+
+}  // namespace gridlark

@@ -1,0 +1,38 @@
+#pragma once
+// What the game needs from the platform it runs on. The core declares these small
+// interfaces; the window layer implements them with Qt, and tests with fakes.
+
+#include <string>
+#include <string_view>
+
+namespace gridlark {
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A modal message box. Texts are Windows-1252. An empty title shows the application's
+// title. Returns the button the user pressed (the box's cancel answer if it was closed).
+class MessageBoxService {
+ public:
+  virtual ~MessageBoxService() = default;
+  virtual MessageAnswer show(std::string_view text, std::string_view title,
+                             MessageButtons buttons) = 0;
+};
+
+// Fetches an address as text. Returns the body, or the empty string when nothing could
+// be fetched (no answer, an error status, a time-out).
+class UrlFetcher {
+ public:
+  virtual ~UrlFetcher() = default;
+  virtual std::string fetch_text(const std::string& url) = 0;
+};
+
+// Opens an address in the user's web browser without waiting for it. Returns false when
+// no browser could be started.
+class BrowserLauncher {
+ public:
+  virtual ~BrowserLauncher() = default;
+  virtual bool open(const std::string& url) = 0;
+};
+
+}  // namespace gridlark

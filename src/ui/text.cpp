@@ -1,0 +1,18 @@
+#include "ui/text.h"
+
+#include "core/files/cp1252.h"
+
+namespace gridlark::ui {
+
+QString to_qstring(std::string_view cp1252) {
+  const std::string utf8 = cp1252_to_utf8(cp1252);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string to_cp1252(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return utf8_to_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))
+      .value_or(std::string());
+}
+
+}  // namespace gridlark::ui
