@@ -1,0 +1,59 @@
+#include "core/shell/ini_access.h"
+
+#include <cstddef>
+
+#include "core/files/ini_file.h"
+
+namespace gridlark {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 100;
+constexpr std::string_view kMissing = "Failed";
+
+bool is_word(std::string_view text, std::string_view upper_word) {
+  if (text.size() != upper_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper != upper_word[i]) return false;
+  }
+  return true;
+}
+
+// The value as the game takes it out of its 100-blank buffer: the read leaves the value, a
+// NUL and the remaining blanks; a buffer starting with the default text means no value;
+// otherwise the trailing blanks go and then the last character, the NUL.
+std::string value_from_buffer(const std::string& value) {
+  std::string buffer(kBufferSize, ' ');
+  buffer.replace(0, value.size() + 1, value + '\0');
+  if (buffer.compare(0, kMissing.size(), kMissing) == 0) return {};
+  buffer.erase(buffer.find_last_not_of(' ') + 1);
+  buffer.pop_back();
+  return buffer;
+}
+
+}  // namespace
+
+std::string IniAccess(const std::filesystem::path& files_folder, std::string_view ini_name,
+                      std::optional<std::string_view> Mode,
+                      std::optional<std::string_view> Secname,
+                      std::optional<std::string_view> Keyname,
+                      std::optional<std::string_view> KeyValue) {
+  if (!Mode || Mode->empty()) return "ERROR MODE";
+  if (!Secname || Secname->empty()) return "ERROR Secname";
+  if (!Keyname || Keyname->empty()) return "ERROR Keyname";
+
+  const IniFile file(files_folder / std::filesystem::path(ini_name));
+  if (is_word(*Mode, "WRITE")) {
+    if (!KeyValue || KeyValue->empty()) return "ERROR KeyValue";
+    file.write(*Secname, *Keyname, *KeyValue);
+    return {};
+  }
+  if (is_word(*Mode, "GET")) {
+    return value_from_buffer(file.read(*Secname, *Keyname, kMissing, kBufferSize - 1));
+  }
+  return {};
+}
+
+}  // namespace gridlark
