@@ -1,5 +1,160 @@
+// gridlark-gen: builds puzzles without the window, as the game would, and prints each
+// one as its puzzle file (entre.txt) reads.
+
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
-int main() {
-  std::cerr << "gridlark-gen: not built yet\n";
-  return 1;
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <stdlib.h>
+
+#include "core/files/cp1252.h"
+#include "core/files/file_io.h"
+#include "core/files/program_folders.h"
+#include "core/files/word_lists.h"
+#include "core/puzzle/hasard.h"
+#include "core/shell/crossword.h"
+
+namespace {
+
+using namespace gridlark;
+
+constexpr std::string_view kUsage =
+    "Usage: gridlark-gen [--lang en|fr] [--seed N] [--count K] [--data DIR]\n"
+    "\n"
+    "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
+    "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
+    "it: 20 grid rows ('0' marks a block), the word count, then the words sorted by\n"
+    "length and character code, lines ended by CR LF, in Windows-1252. Puzzles are\n"
+    "separated by one empty line.\n"
+    "\n"
+    "  --lang en|fr  language of the word lists (default en)\n"
+    "  --seed N      seed of the random draws; the same seed gives the same puzzles\n"
+    "                (default: taken from the clock)\n"
+    "  --count K     number of puzzles, 1 or more (default 1)\n"
+    "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
+    "                mots2.txt..mots14.txt (default: the program's folder)\n"
+    "  --help        show this help\n"
+    "\n"
+    "The working files go to a temporary folder that is removed at the end; nothing is\n"
+    "written into the data folder.\n";
+
+struct Options {
+  std::string langue = "En";
+  std::optional<std::uint32_t> seed;
+  long count = 1;
+  std::filesystem::path data;
+};
+
+[[noreturn]] void fail(const std::string& problem) {
+  std::cerr << "gridlark-gen: " << problem << " (see --help)\n";
+  std::exit(2);
+}
+
+std::optional<unsigned long long> whole_number(std::string_view text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  unsigned long long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value;
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  options.data = executable_folder();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    }
+    if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data") {
+      fail("unknown argument: " + std::string(arg));
+    }
+    if (i + 1 >= argc) fail("missing value after " + std::string(arg));
+    const std::string_view value = argv[++i];
+    if (arg == "--lang") {
+      if (value == "en") {
+        options.langue = "En";
+      } else if (value == "fr") {
+        options.langue = "Fr";
+      } else {
+        fail("--lang takes en or fr, not " + std::string(value));
+      }
+    } else if (arg == "--seed") {
+      const auto seed = whole_number(value);
+      if (!seed || *seed > 0xFFFFFFFFULL) fail("--seed takes a whole number up to 4294967295");
+      options.seed = static_cast<std::uint32_t>(*seed);
+    } else if (arg == "--count") {
+      const auto count = whole_number(value);
+      if (!count || *count < 1 || *count > 1000000) fail("--count takes a number from 1 to 1000000");
+      options.count = static_cast<long>(*count);
+    } else {
+      options.data = value;
+    }
+  }
+  return options;
+}
+
+// Messages the game would show in a box go to standard error.
+class StderrMessages : public MessageBoxService {
+ public:
+  MessageAnswer show(std::string_view text, std::string_view, MessageButtons) override {
+    std::cerr << "gridlark-gen: " << cp1252_to_utf8(text) << '\n';
+    return MessageAnswer::Ok;
+  }
+};
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-gen-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) fail("cannot create a temporary folder");
+    m_path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.data, ec)) {
+    fail("data folder not found: " + options.data.string());
+  }
+  for (int length = kShortestWord; length <= kLongestWord; ++length) {
+    const auto list = options.data / word_list_file_name(options.langue, length);
+    if (!file_exists(list)) fail("word list missing: " + list.string());
+  }
+
+  ScratchFolder scratch;
+  StderrMessages messages;
+  Crossword game({options.data, scratch.path()}, messages, options.seed.value_or(Hasard::clock_seed()));
+  game.Langue = options.langue;
+
+  for (long n = 0; n < options.count; ++n) {
+    game.generate_Click();
+    if (!game.view().Timer1_enabled) return 1;  // the reason went to standard error
+    while (game.view().Timer1_enabled) game.Timer1_Timer();
+    const auto puzzle = read_file(scratch.path() / "entre.txt");
+    if (!puzzle) return 1;
+    if (n > 0) std::cout << "\r\n";
+    std::cout << *puzzle;
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
 }

@@ -22,14 +22,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
   return bytes;
 }
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                           bool durable) {
   std::filesystem::path temp = path;
   temp += ".tmp-" + std::to_string(::getpid());
   {
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (out == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool flushed = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
+    const bool flushed = std::fflush(out) == 0 && (!durable || ::fsync(fileno(out)) == 0);
     const bool closed = std::fclose(out) == 0;
     if (!written || !flushed || !closed) {
       std::error_code ignored;

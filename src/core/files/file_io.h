@@ -16,7 +16,9 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 // Replaces the file with the given bytes, whole or not at all: the bytes go to a
 // temporary file in the same folder, which is then renamed over the old one. Returns false
 // (and leaves any old file as it was) when the folder cannot be written or the disk is full.
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+// A durable write also waits until the bytes are on the disk before the rename.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                           bool durable = true);
 
 // True when the file exists as a regular file (or a link to one).
 bool file_exists(const std::filesystem::path& path);

@@ -41,3 +41,13 @@ ProgramFolders resolve_program_folders(const std::filesystem::path& program_fold
 }
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+std::filesystem::path executable_folder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace gridlark

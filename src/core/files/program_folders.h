@@ -29,3 +29,10 @@ ProgramFolders resolve_program_folders(const std::filesystem::path& program_fold
                                        const std::filesystem::path& user_folder);
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+// The folder of the running executable; empty when the system cannot tell.
+std::filesystem::path executable_folder();
+
+}  // namespace gridlark

@@ -1,0 +1,34 @@
+#pragma once
+// entre.txt, the last finished puzzle: the 20 rows of the solution grid, a count line,
+// then the puzzle's words sorted by length and, within a length, by character codes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/puzzle/grid.h"
+
+namespace gridlark {
+
+// The words in puzzle-file order: shorter first, equal lengths by character codes.
+std::vector<std::string> sorted_puzzle_words(std::vector<std::string> words);
+
+// The bytes of the puzzle file for the grid and its words (sorted here).
+std::string format_puzzle(const Grid& grille, std::vector<std::string> words);
+
+// What could be read of a puzzle file. A damaged file yields what stands before the
+// damage: fewer than 20 rows when rows are missing, no words when the count line is not a
+// number (or is negative) or fewer words follow it than it announces.
+struct PuzzleFileContent {
+  std::vector<std::string> rows;
+  std::optional<std::vector<std::string>> words;
+  [[nodiscard]] bool has_grid() const { return rows.size() == kGridSize; }
+};
+PuzzleFileContent read_puzzle(std::string_view bytes);
+
+// The grid the rows describe: cell (x, y) is character x of row y; a shorter row repeats
+// its last character, an empty row leaves its cells free.
+Grid grid_from_rows(const std::vector<std::string>& rows);
+
+}  // namespace gridlark

@@ -1,0 +1,70 @@
+#include "core/files/word_lists.h"
+
+#include <algorithm>
+
+#include "core/files/cp1252.h"
+#include "core/files/field_reader.h"
+#include "core/files/file_io.h"
+
+namespace gridlark {
+namespace {
+
+bool is_french(std::string_view langue) { return langue == "Fr"; }
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string word_list_file_name(std::string_view langue, int length) {
+  return (is_french(langue) ? "mots" : "words") + std::to_string(length) + ".txt";
+}
+
+WordList parse_word_list(std::string_view bytes, int length) {
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  const bool utf8 = has_non_ascii(bytes) && is_valid_utf8(bytes);
+  WordList words;
+  FieldReader reader(bytes);
+  while (words.size() < kWordListCapacity) {
+    auto entry = reader.next();
+    if (!entry) break;
+    if (utf8) {
+      auto converted = utf8_to_cp1252(*entry);
+      if (!converted) continue;
+      entry = std::move(converted);
+    }
+    if (entry->size() != static_cast<std::size_t>(length) ||
+        entry->find('0') != std::string::npos) {
+      continue;
+    }
+    words.push_back(std::move(*entry));
+  }
+  return words;
+}
+
+const WordList* WordListStore::load(std::string_view langue, int length) {
+  if (length < kShortestWord || length > kLongestWord) return nullptr;
+  const auto path = m_folder / word_list_file_name(langue, length);
+  Entry& entry = m_entries[is_french(langue) ? 1 : 0][static_cast<std::size_t>(length)];
+
+  std::error_code ec;
+  const auto stamp = std::filesystem::last_write_time(path, ec);
+  const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+  if (ec) {
+    entry = Entry{};
+    return nullptr;
+  }
+  if (entry.loaded && entry.stamp == stamp && entry.size == size) return &entry.words;
+
+  const auto bytes = read_file(path);
+  if (!bytes) {
+    entry = Entry{};
+    return nullptr;
+  }
+  entry.words = parse_word_list(*bytes, length);
+  entry.stamp = stamp;
+  entry.size = size;
+  entry.loaded = true;
+  return &entry.words;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,55 @@
+#pragma once
+// The per-length word lists supplied with the game: mots2.txt .. mots14.txt (French) and
+// words2.txt .. words14.txt (English) in the program folder.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridlark {
+
+inline constexpr int kShortestWord = 2;
+inline constexpr int kLongestWord = 14;
+inline constexpr std::size_t kWordListCapacity = 1000;
+
+using WordList = std::vector<std::string>;
+
+// "mots9.txt" when the language is exactly "Fr", "words9.txt" for any other language.
+std::string word_list_file_name(std::string_view langue, int length);
+
+// The words of a list file of the given length, in file order, read with the field reader.
+// A file that is valid UTF-8 and holds non-ASCII text is taken as UTF-8 and converted to
+// Windows-1252, and a word with a character Windows-1252 lacks is skipped. Entries that
+// are not words of the list's length (empty entries, other lengths, entries holding the
+// block mark '0') are skipped, so no later step can write outside the board. At most the
+// first 1000 words are kept.
+WordList parse_word_list(std::string_view bytes, int length);
+
+// Loads the lists on demand and keeps them in memory; a list whose file has changed since
+// it was read is read again.
+class WordListStore {
+ public:
+  explicit WordListStore(std::filesystem::path program_folder)
+      : m_folder(std::move(program_folder)) {}
+
+  // The list of the language and length; nullptr when the file is missing or unreadable,
+  // or the length is outside 2 to 14.
+  const WordList* load(std::string_view langue, int length);
+
+  [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
+
+ private:
+  struct Entry {
+    bool loaded = false;
+    std::filesystem::file_time_type stamp{};
+    std::uintmax_t size = 0;
+    WordList words;
+  };
+  std::filesystem::path m_folder;
+  std::array<std::array<Entry, kLongestWord + 1>, 2> m_entries{};
+};
+
+}  // namespace gridlark

@@ -1,0 +1,27 @@
+#include "core/play/painted_board.h"
+
+namespace gridlark {
+
+void PaintedBoard::wipe() {
+  m_paint.fill(CellPaint::Nothing);
+  m_letter.fill(kFreeCell);
+  ++m_version;
+}
+
+CellPaint PaintedBoard::paint(int x, int y) const {
+  return on_board(x, y) ? m_paint[index(x, y)] : CellPaint::Nothing;
+}
+
+char PaintedBoard::letter(int x, int y) const {
+  return on_board(x, y) ? m_letter[index(x, y)] : kFreeCell;
+}
+
+void PaintedBoard::set(int x, int y, CellPaint paint, char letter) {
+  if (!on_board(x, y)) return;
+  if (m_paint[index(x, y)] == paint && m_letter[index(x, y)] == letter) return;
+  m_paint[index(x, y)] = paint;
+  m_letter[index(x, y)] = letter;
+  ++m_version;
+}
+
+}  // namespace gridlark

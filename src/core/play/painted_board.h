@@ -1,0 +1,38 @@
+#pragma once
+// What the board shows over its background picture: for each cell, the last thing painted
+// on it since the board was last wiped. Painting is cumulative, as on a drawing surface
+// that keeps what is drawn until the picture is assigned again.
+
+#include <array>
+#include <cstdint>
+
+#include "core/puzzle/grid.h"
+
+namespace gridlark {
+
+enum class CellPaint : std::uint8_t { Nothing, Block, WhiteBlock, Letter };
+
+class PaintedBoard {
+ public:
+  // Back to the empty board of the background picture.
+  void wipe();
+  void paint_block(int x, int y) { set(x, y, CellPaint::Block, kFreeCell); }
+  void paint_white_block(int x, int y) { set(x, y, CellPaint::WhiteBlock, kFreeCell); }
+  void paint_letter(int x, int y, char letter) { set(x, y, CellPaint::Letter, letter); }
+
+  // Cells 1 to 20; anything else shows nothing.
+  [[nodiscard]] CellPaint paint(int x, int y) const;
+  [[nodiscard]] char letter(int x, int y) const;
+
+  // Grows by one at every change, so a view can tell when to redraw.
+  [[nodiscard]] std::uint64_t version() const { return m_version; }
+
+ private:
+  void set(int x, int y, CellPaint paint, char letter);
+  static std::size_t index(int x, int y) { return static_cast<std::size_t>((y - 1) * kGridSize + (x - 1)); }
+  std::array<CellPaint, kGridSize * kGridSize> m_paint{};
+  std::array<char, kGridSize * kGridSize> m_letter{};
+  std::uint64_t m_version = 0;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,24 @@
+#include "core/puzzle/hasard.h"
+
+#include <chrono>
+
+namespace gridlark {
+
+int Hasard::operator()(int upper, int lower) {
+  if (upper <= lower) return lower;
+  // Rejection keeps every value equally likely and the sequence the same on every platform.
+  const auto range = static_cast<std::uint32_t>(upper - lower) + 1;
+  const std::uint32_t limit = std::uint32_t{0xFFFFFFFF} - std::uint32_t{0xFFFFFFFF} % range;
+  std::uint32_t draw = 0;
+  do {
+    draw = static_cast<std::uint32_t>(m_engine());
+  } while (draw >= limit);
+  return lower + static_cast<int>(draw % range);
+}
+
+std::uint32_t Hasard::clock_seed() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return static_cast<std::uint32_t>(now ^ (now >> 32));
+}
+
+}  // namespace gridlark

@@ -1,0 +1,156 @@
+#pragma once
+// The game: the main window's whole state and its event handlers.
+//
+// Every handler runs to its end and leaves the state as the window must show it; the
+// window layer only draws this state and forwards events. Texts are Windows-1252.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/program_folders.h"
+#include "core/files/word_lists.h"
+#include "core/platform/platform.h"
+#include "core/play/painted_board.h"
+#include "core/puzzle/generator.h"
+#include "core/puzzle/grid.h"
+#include "core/puzzle/hasard.h"
+
+namespace gridlark {
+
+// Colours are 0x00BBGGRR values.
+using Colour = std::uint32_t;
+inline constexpr Colour rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+inline constexpr Colour kLightYellow = rgb(255, 255, 128);
+inline constexpr Colour kHighlight = 51;  // red 51, green 0, blue 0
+
+inline constexpr int kLabelCount = 101;
+inline constexpr int kTurnLimit = 1000;  // a generation needs at most 400 turns
+
+struct WordLabel {
+  std::string caption;
+  bool border = true;
+  Colour colour = 0;
+};
+
+struct LabelButton {
+  std::string caption;
+  Colour colour = kLightYellow;
+};
+
+// Everything the main window shows.
+struct WindowView {
+  std::string caption = "Grillemots";
+  LabelButton Effacer{"Effacer"};
+  LabelButton generate{"G\xE9n\xE9rer"};
+  LabelButton Quit_Button{"Quitter"};
+  LabelButton switchlangue{"Language"};
+  LabelButton Homepage{"Page Web"};
+  LabelButton webupdate{"Mise \xE0 jour"};
+  std::string Horlenth;
+  std::string Verlenth;
+  Colour copyright_colour = kLightYellow;
+  std::array<WordLabel, kLabelCount> Label1{};
+  int Shape1_left = 5760;
+  int Shape1_top = 2760;
+  bool Timer1_enabled = false;
+  bool starter_enabled = true;
+  PaintedBoard board;
+};
+
+class Crossword : private GenerationHost {
+ public:
+  Crossword(ProgramFolders folders, MessageBoxService& messages, std::uint32_t seed);
+
+  [[nodiscard]] const WindowView& view() const { return m_view; }
+
+  // Called while a handler is still running, after a change the window must show at once
+  // (a highlight while a handler waits on the network, for instance).
+  void set_repaint_callback(std::function<void()> repaint) { m_repaint = std::move(repaint); }
+
+  // --- Generation and puzzle files -------------------------------------------------
+  // Starts a new puzzle: draws the seed length, word and place, writes the seed, starts
+  // croise.txt and runs the first turn. When the list of the drawn length is missing or
+  // empty, nothing starts: the user is told which file, and the last puzzle stays.
+  void generate_Click();
+  // One tick of the turn timer.
+  void Timer1_Timer();
+  // The start-up tick: restores the last puzzle (or starts one) once.
+  void starter_Timer();
+  // Saves the finished grid and its words to entre.txt; false (after telling the user)
+  // when the file cannot be written, in which case the old file is left as it was.
+  bool savefile();
+  // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A
+  // damaged file stops the restore quietly where the damage is.
+  void loadfile();
+
+  // --- Play ---------------------------------------------------------------------------
+  // A press on the window at (x, y) twips with the given button (1 = left).
+  void Form_MouseDown(int button, double x_twips, double y_twips);
+  void Label1_Click(int index);
+  void Label1_DblClick(int index);
+  void Effacer_Click();
+
+  // --- State --------------------------------------------------------------------------
+  [[nodiscard]] const Grid& Grille() const { return m_grille; }
+  [[nodiscard]] const Grid& GrilleJoueur() const { return m_joueur; }
+  [[nodiscard]] const std::vector<std::string>& ListeMots() const { return m_liste_mots; }
+  [[nodiscard]] const std::vector<std::string>& used_words() const { return m_generator.used_words(); }
+  [[nodiscard]] const std::string& Entremot() const { return m_entremot; }
+  [[nodiscard]] int CaseX() const { return m_case_x; }
+  [[nodiscard]] int CaseY() const { return m_case_y; }
+  [[nodiscard]] int GenFini() const { return m_gen_fini; }
+  [[nodiscard]] int turns() const { return m_turns; }
+  [[nodiscard]] Colour CouleurMarque() const { return m_couleur_marque; }
+  [[nodiscard]] const ProgramFolders& folders() const { return m_folders; }
+  [[nodiscard]] const Generator& generator() const { return m_generator; }
+
+  std::string Langue;
+  std::string AppVersion;
+  Colour CouleurTexte = 0;
+
+ protected:
+  WindowView m_view;
+  MessageBoxService& m_messages;
+  void repaint() const {
+    if (m_repaint) m_repaint();
+  }
+
+ private:
+  // GenerationHost
+  const WordList* MakeMotList(int length) override;
+  void FillGrill() override;
+  void used_words_started(const std::string& seed) override;
+  void used_word_added(const std::string& word) override;
+
+  void nivdeux();
+  void PourTour();
+  void Fillplay();
+  void FillWords();
+  void set_out_for_play(std::string_view puzzle_bytes);
+  void fill_word_list();
+  void clear_selection();
+  void write_used_words_file();
+  [[nodiscard]] int run_length(int x, int y, bool across) const;
+
+  ProgramFolders m_folders;
+  WordListStore m_word_lists;
+  Hasard m_hasard;
+  Grid m_grille;
+  Grid m_joueur;
+  Generator m_generator;
+  std::vector<std::string> m_liste_mots;
+  std::string m_entremot;
+  std::string m_used_words_file;
+  int m_case_x = 0;
+  int m_case_y = 0;
+  int m_gen_fini = 0;
+  int m_turns = 0;
+  Colour m_couleur_marque = 0;
+  std::function<void()> m_repaint;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,22 @@
+#pragma once
+// The program's own texts in both languages. Exactly "Fr" means French; any other
+// language, the empty one included, means English. Texts are Windows-1252.
+
+#include <string>
+#include <string_view>
+
+namespace gridlark {
+
+inline bool is_french(std::string_view langue) { return langue == "Fr"; }
+
+// The Windows-1252 form of a text written in this program's (UTF-8) source.
+std::string cp1252_text(std::string_view utf8);
+
+// The text for the language: the French one when the language is "Fr".
+inline std::string say(std::string_view langue, std::string_view english, std::string_view french) {
+  return cp1252_text(is_french(langue) ? french : english);
+}
+
+inline constexpr std::string_view kAppTitle = "Gridlark";
+
+}  // namespace gridlark
