@@ -1,0 +1,375 @@
+#include "core/update/web_commands.h"
+
+#include "core/files/file_io.h"
+#include "tests/core/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gridlark {
+namespace {
+
+constexpr std::uint32_t kMarque = 0x000033;  // red 51
+constexpr std::uint32_t kTexte = 0x80FFFF;   // light yellow
+
+const std::string kEnTitle = "Program Update";
+const std::string kFrTitle = "Mise \xE0 jour";
+const std::string kEnNothing = "Can't contact server, please try again later.";
+const std::string kFrNothing = "Impossible de contacter le serveur.";
+const std::string kEnDiffer =
+    "There is a newer version of this program available. Would you like to download it?";
+const std::string kFrDiffer =
+    "Une nouvelle version du programme est disponible. Voulez-vous la t\xE9l\xE9" "charger?";
+const std::string kEnEqual = "There is no newer version of this program available. ";
+const std::string kFrEqual = "Il n'y a pas de nouvelle version du programme disponible. ";
+
+class FakeFetcher : public UrlFetcher {
+ public:
+  std::string fetch_text(const std::string& url) override {
+    urls.push_back(url);
+    if (while_fetching) while_fetching();
+    return answer;
+  }
+  std::string answer;
+  std::vector<std::string> urls;
+  std::function<void()> while_fetching;
+};
+
+class FakeLauncher : public BrowserLauncher {
+ public:
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return starts;
+  }
+  bool starts = true;
+  std::vector<std::string> opened;
+};
+
+struct Shown {
+  std::string text;
+  std::string title;
+  MessageButtons buttons;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << "[" << shown.title << "] " << shown.text << " / buttons "
+       << static_cast<int>(shown.buttons);
+}
+
+class FakeMessages : public MessageBoxService {
+ public:
+  MessageAnswer show(std::string_view text, std::string_view title,
+                     MessageButtons buttons) override {
+    shown.push_back({std::string(text), std::string(title), buttons});
+    return answer;
+  }
+  MessageAnswer answer = MessageAnswer::Ok;
+  std::vector<Shown> shown;
+};
+
+class WebCommandsTest : public ::testing::Test {
+ protected:
+  WebContext context(std::string langue = "En") {
+    return {m_folder.path(), std::move(langue), "1.00.18b", kMarque, kTexte,
+            [this] { m_repaints.push_back(m_caption); }};
+  }
+  void write_webid(const std::string& text) {
+    ASSERT_TRUE(write_file_atomically(m_folder.path() / "webid.txt", text));
+  }
+
+  TempFolder m_folder;
+  FakeFetcher m_fetcher;
+  FakeLauncher m_launcher;
+  FakeMessages m_messages;
+  WebCommands m_commands{m_fetcher, m_launcher, m_messages};
+  std::uint32_t m_caption = kTexte;
+  std::vector<std::uint32_t> m_repaints;
+};
+
+TEST_F(WebCommandsTest, BuiltInAddressesUseTheConfiguredServer) {
+  const WebAddresses builtin = builtin_web_addresses();
+  EXPECT_EQ(builtin.package, std::string(GRIDLARK_WEB_BASE) + "/cardlot/Grilup.zip");
+  EXPECT_EQ(builtin.version_file, std::string(GRIDLARK_WEB_BASE) + "/files/Grilup.txt");
+  EXPECT_EQ(builtin.home_page, std::string(GRIDLARK_WEB_BASE) + "/index.html");
+}
+
+TEST_F(WebCommandsTest, AHighlightedCaptionIgnoresTheClick) {
+  m_caption = kMarque;
+  m_commands.webupdate(m_caption, context());
+  m_commands.Homepage(m_caption, context());
+  EXPECT_TRUE(m_fetcher.urls.empty());
+  EXPECT_TRUE(m_launcher.opened.empty());
+  EXPECT_TRUE(m_messages.shown.empty());
+  EXPECT_TRUE(m_repaints.empty());
+  EXPECT_EQ(m_caption, kMarque);
+}
+
+TEST_F(WebCommandsTest, TheCaptionIsHighlightedWhileTheFetchWaitsThenRestored) {
+  std::vector<std::uint32_t> during;
+  m_fetcher.while_fetching = [&] {
+    during.push_back(m_caption);
+    // A second click while the first waits is ignored.
+    m_commands.webupdate(m_caption, context());
+  };
+  m_fetcher.answer = "1.00.18b";
+  m_commands.webupdate(m_caption, context());
+
+  EXPECT_EQ(during, std::vector<std::uint32_t>{kMarque});
+  EXPECT_EQ(m_fetcher.urls.size(), 1u);
+  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kMarque, kTexte}));
+  EXPECT_EQ(m_caption, kTexte);
+
+  // An empty repaint is allowed, and the home page command restores the caption too.
+  WebContext quiet = context();
+  quiet.repaint = nullptr;
+  m_caption = 0x123456;
+  m_commands.Homepage(m_caption, quiet);
+  EXPECT_EQ(m_caption, kTexte);
+}
+
+struct CheckCase {
+  const char* name;
+  std::string langue;
+  std::string fetched;
+  MessageAnswer answer;
+  Shown expected;
+  bool opens_package;
+};
+
+TEST_F(WebCommandsTest, UpdateCheckMessagesInBothLanguages) {
+  const std::vector<CheckCase> cases = {
+      {"nothing fetched", "En", "", MessageAnswer::Ok,
+       {kEnNothing, kEnTitle, MessageButtons::Ok}, false},
+      {"rien recu", "Fr", "", MessageAnswer::Ok,
+       {kFrNothing, kFrTitle, MessageButtons::Ok}, false},
+      {"same version", "En", "1.00.18b", MessageAnswer::Ok,
+       {kEnEqual, kEnTitle, MessageButtons::OkCancel}, false},
+      {"meme version", "Fr", "1.00.18b", MessageAnswer::Cancel,
+       {kFrEqual, kFrTitle, MessageButtons::OkCancel}, false},
+      {"newer, Yes", "En", "1.00.19", MessageAnswer::Yes,
+       {kEnDiffer, kEnTitle, MessageButtons::YesNo}, true},
+      {"older, Yes", "En", "1.00.17", MessageAnswer::Yes,
+       {kEnDiffer, kEnTitle, MessageButtons::YesNo}, true},
+      {"line break after", "En", "1.00.18b\r\n", MessageAnswer::Yes,
+       {kEnDiffer, kEnTitle, MessageButtons::YesNo}, true},
+      {"other case", "En", "1.00.18B", MessageAnswer::Yes,
+       {kEnDiffer, kEnTitle, MessageButtons::YesNo}, true},
+      {"nouvelle, Non", "Fr", "1.00.19", MessageAnswer::No,
+       {kFrDiffer, kFrTitle, MessageButtons::YesNo}, false},
+      {"nouvelle, Oui", "Fr", "1.00.19", MessageAnswer::Yes,
+       {kFrDiffer, kFrTitle, MessageButtons::YesNo}, true},
+      {"language fr", "fr", "", MessageAnswer::Ok,
+       {kEnNothing, kEnTitle, MessageButtons::Ok}, false},
+      {"language FR", "FR", "1.00.18b", MessageAnswer::Ok,
+       {kEnEqual, kEnTitle, MessageButtons::OkCancel}, false},
+      {"no language", "", "1.00.19", MessageAnswer::No,
+       {kEnDiffer, kEnTitle, MessageButtons::YesNo}, false},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFetcher fetcher;
+    FakeLauncher launcher;
+    FakeMessages messages;
+    WebCommands commands(fetcher, launcher, messages);
+    fetcher.answer = c.fetched;
+    messages.answer = c.answer;
+    std::uint32_t caption = kTexte;
+
+    commands.webupdate(caption, context(c.langue));
+
+    EXPECT_EQ(fetcher.urls, std::vector<std::string>{builtin_web_addresses().version_file});
+    EXPECT_EQ(messages.shown, std::vector<Shown>{c.expected});
+    EXPECT_EQ(launcher.opened, c.opens_package
+                                   ? std::vector<std::string>{builtin_web_addresses().package}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(caption, kTexte);
+  }
+}
+
+struct OverrideCase {
+  const char* name;
+  const char* webid;  // nullptr: no file
+  std::string fetched_address;
+  std::string opened_address;
+};
+
+TEST_F(WebCommandsTest, OverrideFileReplacesTheAddressesItNames) {
+  const WebAddresses builtin = builtin_web_addresses();
+  const std::vector<OverrideCase> cases = {
+      {"no file", nullptr, builtin.version_file, builtin.package},
+      {"empty file", "", builtin.version_file, builtin.package},
+      {"two quoted addresses",
+       "\"http://mirror.test/pkg.zip\"\r\n\"https://mirror.test/v.txt\"\r\n",
+       "https://mirror.test/v.txt", "http://mirror.test/pkg.zip"},
+      {"unquoted, one line", "http://mirror.test/p.zip,http://mirror.test/v.txt",
+       "http://mirror.test/v.txt", "http://mirror.test/p.zip"},
+      {"quoted with blanks", "\" http://mirror.test/p.zip\"\r\n\" http://mirror.test/v.txt \"\r\n",
+       "http://mirror.test/v.txt", "http://mirror.test/p.zip"},
+      {"one entry only", "\"http://mirror.test/p.zip\"\r\n", builtin.version_file,
+       "http://mirror.test/p.zip"},
+  };
+  for (const OverrideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_folder.path() / "webid.txt");
+    if (c.webid != nullptr) write_webid(c.webid);
+    FakeFetcher fetcher;
+    FakeLauncher launcher;
+    FakeMessages messages;
+    WebCommands commands(fetcher, launcher, messages);
+    fetcher.answer = "1.00.19";
+    messages.answer = MessageAnswer::Yes;
+    std::uint32_t caption = kTexte;
+
+    commands.webupdate(caption, context());
+
+    EXPECT_EQ(fetcher.urls, std::vector<std::string>{c.fetched_address});
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{c.opened_address});
+  }
+}
+
+TEST_F(WebCommandsTest, SafeWebAddressAcceptsPlainWebAddresses) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"http://example.org/cardlot/Grilup.zip", "http://example.org/cardlot/Grilup.zip"},
+      {" https://example.org/index.html", "https://example.org/index.html"},
+      {"HTTPS://Example.ORG", "HTTPS://Example.ORG"},
+      {"hTtP://127.0.0.1:8080/files/Grilup.txt?x=1&y=%2F#top",
+       "hTtP://127.0.0.1:8080/files/Grilup.txt?x=1&y=%2F#top"},
+      {"http://[::1]:80/", "http://[::1]:80/"},
+  };
+  for (const auto& [address, safe] : cases) {
+    EXPECT_EQ(safe_web_address(address), safe) << address;
+  }
+}
+
+// Package addresses that must never reach the browser, written quoted into webid.txt, and
+// the address as the user is then shown it.
+struct HostileCase {
+  std::string package;
+  std::string shown;
+};
+
+TEST_F(WebCommandsTest, HostileAddressesNeverReachTheBrowser) {
+  const std::vector<HostileCase> cases = {
+      {"file:///etc/passwd", "file:///etc/passwd"},
+      {"javascript:alert(1)", "javascript:alert(1)"},
+      {"; rm -rf ~", "; rm -rf ~"},
+      {"http://example.org/a b", "http://example.org/a b"},
+      {"http://exa mple.org/", "http://exa mple.org/"},
+      {"http://example.org/\x01x", "http://example.org/?x"},
+      {"http://example.org/\r\nx", "http://example.org/??x"},
+      {"http://example.org/\x7F", "http://example.org/?"},
+      {"http://example.org/\xE9t\xE9", "http://example.org/\xE9t\xE9"},
+      {"http://example.org/`reboot`", "http://example.org/`reboot`"},
+      {"http://example.org/%zz", "http://example.org/%zz"},
+      {"", ""},
+      {"   ", "   "},
+      {"http://", "http://"},
+      {"http:///etc/passwd", "http:///etc/passwd"},
+      {"http://:80/", "http://:80/"},
+      {"http://example.org:port/", "http://example.org:port/"},
+      {"http://user@example.org/", "http://user@example.org/"},
+      {"http:example.org", "http:example.org"},
+      {"ftp://example.org/p.zip", "ftp://example.org/p.zip"},
+      {"httpx://example.org/", "httpx://example.org/"},
+      {"-nohome http://example.org/", "-nohome http://example.org/"},
+  };
+  for (const std::string langue : {"En", "Fr"}) {
+    for (const HostileCase& c : cases) {
+      SCOPED_TRACE(langue + " " + c.shown);
+      EXPECT_EQ(safe_web_address(c.package), "");
+      write_webid("\"" + c.package + "\",\"http://mirror.test/v.txt\"\r\n");
+      FakeFetcher fetcher;
+      FakeLauncher launcher;
+      FakeMessages messages;
+      WebCommands commands(fetcher, launcher, messages);
+      fetcher.answer = "1.00.19";
+      messages.answer = MessageAnswer::Yes;
+      std::uint32_t caption = kTexte;
+
+      commands.webupdate(caption, context(langue));
+
+      EXPECT_TRUE(launcher.opened.empty());
+      ASSERT_EQ(messages.shown.size(), 2u);
+      EXPECT_EQ(messages.shown[1],
+                langue == "Fr"
+                    ? (Shown{"L'adresse n'est pas valide : " + c.shown, kFrTitle,
+                             MessageButtons::Ok})
+                    : (Shown{"The address is not valid: " + c.shown, kEnTitle,
+                             MessageButtons::Ok}));
+      EXPECT_EQ(caption, kTexte);
+    }
+  }
+}
+
+TEST_F(WebCommandsTest, AVersionAddressThatIsNoWebAddressIsNotFetched) {
+  for (const char* version : {"file:///etc/hostname", "/etc/hostname", "ftp://mirror.test/v"}) {
+    SCOPED_TRACE(version);
+    write_webid(std::string("\"http://mirror.test/p.zip\",\"") + version + "\"\r\n");
+    m_fetcher.answer = "1.00.19";
+    m_fetcher.urls.clear();
+    m_messages.shown.clear();
+
+    m_commands.webupdate(m_caption, context());
+
+    EXPECT_TRUE(m_fetcher.urls.empty());
+    EXPECT_EQ(m_messages.shown, (std::vector<Shown>{{kEnNothing, kEnTitle, MessageButtons::Ok}}));
+    EXPECT_TRUE(m_launcher.opened.empty());
+  }
+}
+
+TEST_F(WebCommandsTest, LongAddressIsShownCutShort) {
+  const std::string path(300, 'a');
+  write_webid("\"javascript:" + path + "\",\"http://mirror.test/v.txt\"\r\n");
+  m_fetcher.answer = "1.00.19";
+  m_messages.answer = MessageAnswer::Yes;
+  m_commands.webupdate(m_caption, context());
+  ASSERT_EQ(m_messages.shown.size(), 2u);
+  EXPECT_EQ(m_messages.shown[1].text,
+            "The address is not valid: javascript:" + path.substr(0, 189) + "...");
+}
+
+TEST_F(WebCommandsTest, HomepageOpensTheHomePage) {
+  m_commands.Homepage(m_caption, context());
+  EXPECT_EQ(m_launcher.opened, std::vector<std::string>{builtin_web_addresses().home_page});
+  EXPECT_TRUE(m_messages.shown.empty());
+  EXPECT_TRUE(m_fetcher.urls.empty());
+  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kMarque, kTexte}));
+}
+
+TEST_F(WebCommandsTest, HomepageWithAnAddressThatIsNoWebAddressOpensNothing) {
+  WebCommands commands(m_fetcher, m_launcher, m_messages,
+                       {"http://p.test/p.zip", "http://p.test/v.txt", "file:///etc/passwd"});
+  commands.Homepage(m_caption, context("Fr"));
+  EXPECT_TRUE(m_launcher.opened.empty());
+  const Shown refused{"L'adresse n'est pas valide : file:///etc/passwd", kFrTitle,
+                      MessageButtons::Ok};
+  EXPECT_EQ(m_messages.shown, std::vector<Shown>{refused});
+  EXPECT_EQ(m_caption, kTexte);
+}
+
+TEST_F(WebCommandsTest, NoBrowserIsReported) {
+  m_launcher.starts = false;
+  m_commands.Homepage(m_caption, context("En"));
+  m_fetcher.answer = "1.00.19";
+  m_messages.answer = MessageAnswer::Yes;
+  m_commands.webupdate(m_caption, context("Fr"));
+
+  EXPECT_EQ(m_launcher.opened.size(), 2u);
+  EXPECT_EQ(m_messages.shown,
+            (std::vector<Shown>{
+                {"No web browser could be started.", kEnTitle, MessageButtons::Ok},
+                {kFrDiffer, kFrTitle, MessageButtons::YesNo},
+                {"Aucun navigateur web n'a pu \xEAtre lanc\xE9.", kFrTitle, MessageButtons::Ok},
+            }));
+  EXPECT_EQ(m_caption, kTexte);
+}
+
+}  // namespace
+}  // namespace gridlark
