@@ -21,9 +21,9 @@ function checkListBytes(bytes, n) {
   const problems = [];
   if (bytes.length === 0) return ['file is empty'];
   const text = bytes.toString('latin1');
-  if (!text.endsWith('\r\n')) problems.push('last line does not end with CR LF');
-  const lines = text.split('\r\n');
-  lines.pop();
+  const endsWithCrLf = text.endsWith('\r\n');
+  if (!endsWithCrLf) problems.push('last line does not end with CR LF');
+  const lines = (endsWithCrLf ? text.slice(0, -2) : text).split('\r\n');
   const seen = new Set();
   lines.forEach((line, i) => {
     const where = `line ${i + 1}`;

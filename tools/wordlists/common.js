@@ -40,19 +40,16 @@ function isPlainWord(word) {
   return /^[A-Z]+$/.test(word) && word.length >= MIN_LEN && word.length <= MAX_LEN;
 }
 
-// Single words (folded) of the npm offensive-word lists for the given
-// languages, plus the hand-made block list, minus the allow-list of innocent
-// homographs. Multi-word entries of the npm lists are ignored: a grid holds
-// single words only.
-function offensiveWords(langs) {
+// Offensive-word test for the given languages. A folded word is offensive
+// when it is a single-word entry of the npm lists or of the hand-made
+// lists/LANG-block.txt, or contains a sequence of lists/LANG-block-parts.txt,
+// unless lists/LANG-allow.txt names it (innocent homographs such as pawn).
+// Multi-word entries of the npm lists are ignored: a grid holds single words.
+function offensiveFilter(langs) {
   const naughty = require('naughty-words');
   const sources = [];
-  if (langs.includes('en')) {
-    sources.push(naughty.en, require('badwords-list').array);
-  }
-  if (langs.includes('fr')) {
-    sources.push(naughty.fr, require('french-badwords-list').array);
-  }
+  if (langs.includes('en')) sources.push(naughty.en, require('badwords-list').array);
+  if (langs.includes('fr')) sources.push(naughty.fr, require('french-badwords-list').array);
   const blocked = new Set();
   for (const list of sources) {
     for (const entry of list) {
@@ -60,13 +57,14 @@ function offensiveWords(langs) {
       if (/^[A-Z]+$/.test(w)) blocked.add(w);
     }
   }
+  const parts = [];
+  const allowed = new Set();
   for (const lang of langs) {
     for (const w of readHandList(`${lang}-block.txt`)) blocked.add(w);
+    parts.push(...readHandList(`${lang}-block-parts.txt`));
+    for (const w of readHandList(`${lang}-allow.txt`)) allowed.add(w);
   }
-  for (const lang of langs) {
-    for (const w of readHandList(`${lang}-allow.txt`)) blocked.delete(w);
-  }
-  return blocked;
+  return (word) => !allowed.has(word) && (blocked.has(word) || parts.some((p) => word.includes(p)));
 }
 
 // Deterministic 32-bit PRNG (mulberry32): same seed, same sequence on every
@@ -150,7 +148,7 @@ module.exports = {
   readHandList,
   fold,
   isPlainWord,
-  offensiveWords,
+  offensiveFilter,
   seededShuffle,
   pickBest,
   writeLists,

@@ -5,7 +5,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { fold, isPlainWord, offensiveWords, readHandList } = require('./common');
+const { fold, isPlainWord, offensiveFilter, readHandList } = require('./common');
 
 const SCOWL_DIR = '/usr/share/dict/scowl';
 const SCOWL_LEVELS = [10, 20, 35, 40, 50];
@@ -52,9 +52,9 @@ function readSubtlexCounts() {
 const CONSONANT = 'bcdfghjklmnpqrstvwxz';
 
 // Regular inflection bases of `word`, as [base, flag] pairs: `flag` is the
-// en_US affix flag the base must carry to produce `word`, or null where en_US
-// often lists the inflection as an entry of its own (plurals such as deaths
-// or potatoes, doubled consonants such as stopped or biggest). Words in -ics
+// en_US affix flag that produces `word` from the base (see baseMakes), or
+// null for the doubled consonants (stopped, biggest) that en_US lists as
+// entries of their own. Words in -ics
 // (physics, ethics) name fields rather than plurals and get no -s base;
 // words in -ss (discuss) are no plurals either.
 function inflectionBases(word, hasOwnFlags) {
@@ -68,9 +68,9 @@ function inflectionBases(word, hasOwnFlags) {
     }
   };
   if (word.endsWith('s') && !word.endsWith('ss') && !word.endsWith('ics')) {
-    out.push([stem(1), null]);
-    if (word.endsWith('es')) out.push([stem(2), null]);
-    if (word.endsWith('ies')) out.push([stem(3) + 'y', null]);
+    out.push([stem(1), 'S']);
+    if (word.endsWith('es')) out.push([stem(2), 'S']);
+    if (word.endsWith('ies')) out.push([stem(3) + 'y', 'S']);
   }
   if (word.endsWith('ed')) {
     out.push([stem(2), 'D'], [stem(1), 'D']);
@@ -89,6 +89,17 @@ function inflectionBases(word, hasOwnFlags) {
   return out.filter(([b]) => b.length >= 2 && b !== word);
 }
 
+// Whether `base` counts as the source of an inflection needing affix `flag`.
+// en_US lists many inflections as entries of their own (deaths, flowed,
+// matched), so the flag is only required where a false match is likely:
+// superlatives (forest is not for + est) and bases of three letters or less
+// (seed is not see + d, west is not we + st).
+function baseMakes(base, flag, hun) {
+  if (flag === null) return true;
+  if (flag !== 'T' && base.length > 3) return true;
+  return (hun.get(base) || '').includes(flag);
+}
+
 // Returns { entries: Map(FOLDED -> sort key), dropped: {...} } where the sort
 // key is [SCOWL level, -SUBTLEXus count].
 function englishCandidates() {
@@ -97,21 +108,22 @@ function englishCandidates() {
   const counts = readSubtlexCounts();
   const stop = readHandList('en-stop.txt');
   const keep = readHandList('en-keep.txt');
-  const blocked = offensiveWords(['en']);
+  const isOffensive = offensiveFilter(['en']);
 
   const dropped = { notBase: [], inflection: [], stop: [], offensive: [] };
   const entries = new Map();
   for (const [w, lvl] of level) {
     const W = fold(w);
     if (!isPlainWord(W)) continue;
-    if (!hun.has(w)) {
+    if (!hun.has(w) && !keep.has(W)) {
       dropped.notBase.push(w);
       continue;
     }
     if (!keep.has(W)) {
-      const base = inflectionBases(w, hun.get(w) !== '').find(
+      const hasOwnFlags = hun.get(w) !== '';
+      const base = inflectionBases(w, hasOwnFlags).find(
         ([b, flag]) =>
-          level.has(b) && level.get(b) <= lvl && hun.has(b) && (flag === null || hun.get(b).includes(flag)),
+          level.has(b) && level.get(b) <= lvl && baseMakes(b, flag, hun),
       );
       if (base) {
         dropped.inflection.push(`${w}<${base[0]}`);
@@ -122,7 +134,7 @@ function englishCandidates() {
       dropped.stop.push(w);
       continue;
     }
-    if (blocked.has(W)) {
+    if (isOffensive(W)) {
       dropped.offensive.push(w);
       continue;
     }

@@ -5,7 +5,7 @@
 
 const fs = require('fs');
 const { execFileSync } = require('child_process');
-const { fold, isPlainWord, offensiveWords, readHandList } = require('./common');
+const { fold, isPlainWord, offensiveFilter, readHandList } = require('./common');
 
 const FR_DICT = '/usr/share/hunspell/fr';
 
@@ -112,6 +112,9 @@ function rankedListScores(ranked) {
 const SUBTITLES = '@zxcvbn-ts/language-fr/src/commonWords.json';
 const WIKIPEDIA = '@zxcvbn-ts/language-fr/src/wikipedia.json';
 const WIKI_MIN_LEN = 10;
+// Wikipedia words rarer than this (a word ranked past about 20,000th) are
+// mostly technical or historical terms, too obscure for a grid.
+const WIKI_MIN_SCORE = 1 / 20000;
 
 // Returns { entries: Map(FOLDED -> sort key), dropped: {...} }. Spellings
 // that fold to the same A-Z word (pâte, pâté, pate) are merged and their
@@ -122,14 +125,14 @@ function frenchCandidates() {
   const { keep: base, names } = readBaseEntries();
   const tiers = [rankedListScores(require(SUBTITLES)), rankedListScores(require(WIKIPEDIA))];
   const stop = readHandList('fr-stop.txt');
-  const blocked = offensiveWords(['fr', 'en']);
+  const isOffensive = offensiveFilter(['fr', 'en']);
 
   const merged = new Map();
   for (const w of base) {
     const W = fold(w);
     if (!isPlainWord(W)) continue;
     const tier = tiers.findIndex((score) => score.get(w) > 0);
-    if (tier < 0 || (tier === 1 && W.length < WIKI_MIN_LEN)) continue;
+    if (tier < 0 || (tier === 1 && (W.length < WIKI_MIN_LEN || tiers[1].get(w) < WIKI_MIN_SCORE))) continue;
     const s = tiers[tier].get(w);
     const prev = merged.get(W);
     if (!prev || tier < prev[0]) merged.set(W, [tier, s]);
@@ -143,7 +146,7 @@ function frenchCandidates() {
       dropped.stop.push(W);
       continue;
     }
-    if (blocked.has(W)) {
+    if (isOffensive(W)) {
       dropped.offensive.push(W);
       continue;
     }

@@ -1,0 +1,128 @@
+'use strict';
+// Run with: node --test tools/wordlists/test/
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const { checkListBytes, checkDataDir } = require('../check');
+const { fold, seededShuffle, pickBest, writeLists, MAX_WORDS } = require('../common');
+const { inflectionBases } = require('../english');
+
+const crlf = (...words) => Buffer.from(words.map((w) => w + '\r\n').join(''), 'latin1');
+
+test('checkListBytes accepts a well-formed list', () => {
+  assert.deepEqual(checkListBytes(crlf('CAT', 'AXE', 'BOW'), 3), []);
+});
+
+test('checkListBytes reports each kind of fault', () => {
+  const cases = [
+    ['missing final CR LF', Buffer.from('CAT\r\nAXE', 'latin1'), 'last line does not end with CR LF'],
+    ['LF line ends', Buffer.from('CAT\nAXE\n', 'latin1'), 'stray CR or LF'],
+    ['blank last line', Buffer.from('CAT\r\nAXE\r\n\r\n', 'latin1'), 'has 0 letters'],
+    ['lower case', crlf('CAT', 'axe'), 'characters other than A-Z'],
+    ['accented letter', Buffer.from([0x43, 0xc9, 0x54, 0x0d, 0x0a]), 'characters other than A-Z'],
+    ['wrong length', crlf('CAT', 'AXES'), 'has 4 letters, not 3'],
+    ['duplicate', crlf('CAT', 'AXE', 'CAT'), 'appears twice'],
+    ['alphabetical order', crlf('AXE', 'BOW', 'CAT'), 'not shuffled'],
+    ['empty file', Buffer.alloc(0), 'file is empty'],
+  ];
+  for (const [name, bytes, expected] of cases) {
+    const problems = checkListBytes(bytes, 3);
+    assert.ok(problems.some((p) => p.includes(expected)), `${name}: ${JSON.stringify(problems)}`);
+  }
+});
+
+test('checkListBytes rejects more than 1000 words', () => {
+  const letters = (i) => String.fromCharCode(65 + (i % 26), 65 + (Math.floor(i / 26) % 26), 65 + Math.floor(i / 676));
+  const words = Array.from({ length: MAX_WORDS + 1 }, (_, i) => letters((i * 7919) % 17576));
+  const problems = checkListBytes(crlf(...words), 3);
+  assert.ok(problems.some((p) => p.includes('more than 1000')), JSON.stringify(problems));
+});
+
+test('fold spells words in plain capitals', () => {
+  const cases = [
+    ['été', 'ETE'],
+    ['pâté', 'PATE'],
+    ['cœur', 'COEUR'],
+    ['Ægypte', 'AEGYPTE'],
+    ['garçon', 'GARCON'],
+    ['naïf', 'NAIF'],
+    ['Œuvre', 'OEUVRE'],
+  ];
+  for (const [word, expected] of cases) assert.equal(fold(word), expected, word);
+});
+
+test('seededShuffle is a fixed permutation that ignores input order', () => {
+  const words = Array.from({ length: 200 }, (_, i) => `W${String(i).padStart(3, '0')}`);
+  const a = seededShuffle(words, 'gridlark:words5.txt');
+  const b = seededShuffle([...words].reverse(), 'gridlark:words5.txt');
+  assert.deepEqual(a, b);
+  assert.deepEqual([...a].sort(), words);
+  assert.notDeepEqual(a, words);
+  assert.notDeepEqual(seededShuffle(words, 'gridlark:mots5.txt'), a);
+});
+
+test('pickBest keeps the 1000 best words per length, ties alphabetically', () => {
+  const entries = new Map();
+  for (let i = 0; i < 1200; i++) {
+    const w = 'A' + String.fromCharCode(65 + (i % 26)) + String.fromCharCode(65 + Math.floor(i / 26) % 26) +
+      String.fromCharCode(65 + Math.floor(i / 676));
+    entries.set(w, [i < 600 ? 0 : 1, -(i % 3)]);
+  }
+  entries.set('ZZ', [5]);
+  entries.set('AB', [5]);
+  const picked = pickBest(entries);
+  assert.equal(picked.get(4).length, 1000);
+  const kept = new Set(picked.get(4));
+  for (const [w, key] of entries) if (w.length === 4 && key[0] === 0) assert.ok(kept.has(w), w);
+  assert.deepEqual(picked.get(2), ['AB', 'ZZ']);
+  assert.deepEqual(picked.get(14), []);
+});
+
+test('writeLists writes CR LF files that pass the check', () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'wordlists-'));
+  try {
+    const picked = new Map([[3, ['CAT', 'AXE', 'BOW', 'DOG', 'EEL']], [4, []]]);
+    const counts = writeLists(dir, 'words', picked);
+    assert.deepEqual(counts, { 'words3.txt': 5, 'words4.txt': 0 });
+    const bytes = fs.readFileSync(path.join(dir, 'words3.txt'));
+    assert.deepEqual(checkListBytes(bytes, 3), []);
+    assert.equal(bytes.length, 5 * 5);
+    assert.deepEqual(fs.readFileSync(path.join(dir, 'words4.txt')), Buffer.alloc(0));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('inflectionBases finds the regular bases and nothing else', () => {
+  const has = (word, base, ownFlags = false) =>
+    inflectionBases(word, ownFlags).some(([b]) => b === base);
+  const found = [
+    ['deaths', 'death'],
+    ['potatoes', 'potato'],
+    ['studies', 'study'],
+    ['baked', 'bake'],
+    ['tried', 'try'],
+    ['stopped', 'stop'],
+    ['biggest', 'big'],
+    ['happiest', 'happy'],
+    ['sleeping', 'sleep'],
+    ['making', 'make'],
+    ['running', 'run'],
+  ];
+  for (const [word, base] of found) assert.ok(has(word, base), `${word} < ${base}`);
+  const notFound = [
+    ['physics', 'physic'],
+    ['discuss', 'discus'],
+    ['as', 'a'],
+  ];
+  for (const [word, base] of notFound) assert.ok(!has(word, base), `${word} !< ${base}`);
+  assert.ok(!has('building', 'build', true), 'a flagged -ing entry is a word of its own');
+});
+
+test('the committed lists pass the check', () => {
+  const dataDir = path.join(__dirname, '..', '..', '..', 'data');
+  assert.deepEqual(checkDataDir(dataDir), []);
+});
