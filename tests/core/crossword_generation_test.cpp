@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
+#include "tests/core/game_fixture.h"
+#include "tests/core/puzzle_checks.h"
+
+namespace gridlark {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+class SeededGeneration : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t>> {};
+
+TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
+  const auto [langue, seed] = GetParam();
+  GameFixture fx(seed);
+  Crossword& game = *fx.game;
+  game.Langue = langue;
+  fx.generate_to_end();
+
+  ASSERT_TRUE(fx.messages.shown.empty()) << fx.messages.shown.front().text;
+  EXPECT_FALSE(game.view().Timer1_enabled);
+  EXPECT_EQ(game.GenFini(), 0);
+  EXPECT_LE(game.turns(), 402);
+  EXPECT_TRUE(board_is_full(game.Grille()));
+  EXPECT_EQ(game.view().Shape1_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
+  EXPECT_EQ(game.view().Shape1_top, 18 * kCellPitch + kBoardTop);
+
+  const auto& used = game.used_words();
+  const std::set<std::string> distinct(used.begin(), used.end());
+  EXPECT_EQ(distinct.size(), used.size()) << "no word twice";
+  EXPECT_TRUE(words_stand_framed(game.Grille(), used));
+  EXPECT_GE(used.front().size(), 9u);
+  EXPECT_LE(used.front().size(), 14u);
+
+  std::string croise;
+  for (const auto& word : used) print_line(croise, word);
+  EXPECT_EQ(fx.read("croise.txt"), croise);
+
+  const auto lines = lines_of(fx.read("entre.txt"));
+  ASSERT_EQ(lines.size(), 21 + used.size());
+  for (int y = 1; y <= kGridSize; ++y) EXPECT_EQ(lines[static_cast<std::size_t>(y - 1)], game.Grille().row_text(y));
+  EXPECT_EQ(lines[20], " " + std::to_string(used.size()) + " ");
+  const std::vector<std::string> listed(lines.begin() + 21, lines.end());
+  EXPECT_EQ(listed, sorted_puzzle_words(used));
+  EXPECT_EQ(game.ListeMots(), listed);
+
+  // Set out for play: blocks painted and copied, headings before each length.
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) {
+      const bool block = is_blocked(game.Grille().at(x, y));
+      EXPECT_EQ(game.GrilleJoueur().at(x, y), block ? kBlockCell : kFreeCell);
+      EXPECT_EQ(game.view().board.paint(x, y), block ? CellPaint::Block : CellPaint::Nothing);
+    }
+  const auto& labels = game.view().Label1;
+  std::size_t k = 0;
+  std::size_t length = 0;
+  for (const auto& word : listed) {
+    if (word.size() != length) {
+      length = word.size();
+      EXPECT_EQ(labels[k].caption, "   " + std::to_string(length));
+      EXPECT_EQ(labels[k].colour, kHighlight);
+      ++k;
+    }
+    if (k >= labels.size()) break;
+    EXPECT_EQ(labels[k].caption, word);
+    EXPECT_EQ(labels[k].colour, game.view().copyright_colour);
+    EXPECT_FALSE(labels[k].border);
+    ++k;
+  }
+  for (; k < labels.size(); ++k) EXPECT_EQ(labels[k].caption, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SeededGeneration,
+                         ::testing::Combine(::testing::Values("En", "Fr"),
+                                            ::testing::Range<std::uint32_t>(1, 26)));
+
+TEST(Generation, SameSeedSamePuzzle) {
+  GameFixture a(77);
+  GameFixture b(77);
+  a.generate_to_end();
+  b.generate_to_end();
+  EXPECT_EQ(a.read("entre.txt"), b.read("entre.txt"));
+  a.generate_to_end();
+  EXPECT_NE(a.read("entre.txt"), b.read("entre.txt"));
+}
+
+TEST(Generation, SeedsVaryInLengthAndPlace) {
+  GameFixture fx(5);
+  std::set<std::size_t> lengths;
+  for (int n = 0; n < 60; ++n) {
+    fx.game->generate_Click();
+    const std::string seed = fx.game->used_words().front();
+    lengths.insert(seed.size());
+    int row = 0;
+    int column = 0;
+    for (int y = 1; y <= kGridSize && row == 0; ++y)
+      for (int x = 1; x <= kGridSize; ++x)
+        if (fx.game->Grille().row_text(y).find(seed) != std::string::npos) {
+          row = y;
+          column = static_cast<int>(fx.game->Grille().row_text(y).find(seed)) + 1;
+          break;
+        }
+    ASSERT_GE(row, 2);
+    ASSERT_LE(row, 19);
+    EXPECT_GE(column, 2);
+    EXPECT_LE(column + static_cast<int>(seed.size()) - 1, 18);
+    EXPECT_EQ(fx.read("croise.txt").substr(0, seed.size() + 2), seed + "\r\n");
+    EXPECT_EQ(fx.game->GrilleJoueur(), Grid()) << "the player's grid starts empty";
+  }
+  EXPECT_EQ(lengths, (std::set<std::size_t>{9, 10, 11, 12, 13, 14}));
+}
+
+TEST(Generation, ARestartWhileFinishingStillRunsToTheEnd) {
+  GameFixture fx(3);
+  Crossword& game = *fx.game;
+  game.generate_Click();
+  while (game.GenFini() == 0) game.Timer1_Timer();
+  game.generate_Click();  // between the finishing tick and the one that would stop
+  EXPECT_EQ(game.GenFini(), 0);
+  fx.run_ticks();
+  EXPECT_TRUE(board_is_full(game.Grille()));
+  EXPECT_TRUE(words_stand_framed(game.Grille(), game.used_words()));
+  EXPECT_EQ(fx.read("entre.txt").substr(0, 20), game.Grille().row_text(1));
+}
+
+TEST(Generation, AMissingWordListStartsNothingAndKeepsTheLastPuzzle) {
+  TempFolder empty_program;
+  GameFixture fx(1, empty_program.path());
+  fx.write("entre.txt", "last good puzzle");
+  for (const char* langue : {"En", "Fr"}) {
+    fx.messages.shown.clear();
+    fx.game->Langue = langue;
+    fx.game->generate_Click();
+    EXPECT_FALSE(fx.game->view().Timer1_enabled);
+    ASSERT_EQ(fx.messages.shown.size(), 1u);
+    EXPECT_THAT(fx.messages.shown[0].text,
+                ::testing::MatchesRegex(std::string(langue) == "Fr"
+                                            ? "Liste de mots absente ou vide : mots1[0-4]\\.txt|Liste de mots absente ou vide : mots9\\.txt"
+                                            : "Word list missing or empty: words(9|1[0-4])\\.txt"));
+  }
+  EXPECT_EQ(fx.read("entre.txt"), "last good puzzle");
+}
+
+TEST(Generation, WordListsAreReadAgainWhenTheyChange) {
+  TempFolder program;
+  for (int length = 9; length <= 14; ++length)
+    GameFixture::write_list(program.path(), "words" + std::to_string(length) + ".txt",
+                            {std::string(static_cast<std::size_t>(length), 'A')});
+  GameFixture fx(1, program.path());
+  fx.game->generate_Click();
+  EXPECT_EQ(fx.game->used_words().front().front(), 'A');
+  for (int length = 9; length <= 14; ++length)
+    GameFixture::write_list(program.path(), "words" + std::to_string(length) + ".txt",
+                            {std::string(static_cast<std::size_t>(length), 'B') + "X", std::string(static_cast<std::size_t>(length), 'B')});
+  fx.game->generate_Click();
+  EXPECT_EQ(fx.game->used_words().front().front(), 'B') << "the changed files were read";
+}
+
+}  // namespace
+}  // namespace gridlark

@@ -1,0 +1,48 @@
+#pragma once
+// A game over the real word lists (or lists of a test's own), with its files in a fresh
+// temporary folder.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/files/field_reader.h"
+#include "core/files/file_io.h"
+#include "core/shell/crossword.h"
+#include "tests/core/fakes.h"
+#include "tests/core/temp_folder.h"
+
+namespace gridlark {
+
+class GameFixture {
+ public:
+  explicit GameFixture(std::uint32_t seed = 1, std::filesystem::path program = GRIDLARK_DATA)
+      : game(std::make_unique<Crossword>(ProgramFolders{std::move(program), files.path()}, messages, seed)) {}
+
+  // Starts a puzzle and runs ticks until the turn timer stays off.
+  void generate_to_end() {
+    game->generate_Click();
+    run_ticks();
+  }
+  void run_ticks(int limit = 2000) {
+    while (game->view().Timer1_enabled && limit-- > 0) game->Timer1_Timer();
+  }
+
+  std::filesystem::path file(const char* name) const { return files.path() / name; }
+  std::string read(const char* name) const { return read_file(file(name)).value_or("<missing>"); }
+  void write(const char* name, std::string_view bytes) const { write_file_atomically(file(name), bytes); }
+
+  // A folder of word lists holding only the given files.
+  static void write_list(const std::filesystem::path& folder, const std::string& name,
+                         const std::vector<std::string>& words) {
+    std::string bytes;
+    for (const auto& word : words) print_line(bytes, word);
+    write_file_atomically(folder / name, bytes);
+  }
+
+  TempFolder files;
+  RecordingMessages messages;
+  std::unique_ptr<Crossword> game;
+};
+
+}  // namespace gridlark
