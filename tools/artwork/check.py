@@ -17,6 +17,8 @@ BASE = (128, 112, 96)
 GOLD = (212, 175, 55)
 YELLOW = (255, 255, 128)
 DARK_RED = (51, 0, 0)
+LICENCE_W, LICENCE_H = 691, 407
+ORANGE = (255, 128, 0)
 
 
 def read_pixels(path, channels):
@@ -117,6 +119,23 @@ def check_background(px, failures):
     failures.extend(errors)
 
 
+def check_licence(path, failures):
+    """The licence dialog's picture: its size, and orange agreement text and
+    light-yellow buttons readable on the lightest 2 % of it inside the frame."""
+    w, h, px = read_pixels(path, "rgb")
+    if (w, h) != (LICENCE_W, LICENCE_H):
+        failures.append(f"{path.name} is {w}x{h}, not {LICENCE_W}x{LICENCE_H}")
+        return
+    inside = [px[y][x] for y in range(8, h - 8) for x in range(8, w - 8)]
+    light = sorted(inside, key=luminance)[-len(inside) // 50]
+    orange, yellow = contrast(ORANGE, light), contrast(YELLOW, light)
+    print(f"contrast on the licence picture: orange {orange:.2f}:1, light yellow {yellow:.2f}:1")
+    if orange < 4.5:
+        failures.append(f"orange licence text contrast only {orange:.2f}:1")
+    if yellow < 7:
+        failures.append(f"light-yellow licence button contrast only {yellow:.2f}:1")
+
+
 def check_icon(path, size, failures):
     w, h, px = read_pixels(path, "rgba")
     if (w, h) != (size, size):
@@ -136,6 +155,7 @@ def main():
         failures.append(f"fond.jpg is {w}x{h}, not {W}x{H}")
     else:
         check_background(px, failures)
+    check_licence(data / "licence.jpg", failures)
     check_icon(data / "gridlark.png", 256, failures)
     if (data / "gridlark-48.png").exists():
         check_icon(data / "gridlark-48.png", 48, failures)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Draws Gridlark's artwork into data/: the window background with the empty
-# 20 x 20 board (fond.jpg), the application icon (gridlark.png, gridlark-48.png)
-# and checks the board geometry afterwards. Every random texture uses a fixed
-# seed, so a rerun reproduces the same pictures.
+# 20 x 20 board (fond.jpg), the licence dialog's background (licence.jpg), the
+# application icon (gridlark.png, gridlark-48.png) and checks the board geometry
+# afterwards. Every random texture uses a fixed seed, so a rerun reproduces the
+# same pictures.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -71,6 +72,31 @@ done
     -fill black        -draw "rectangle 10,9 431,430" \
     -fill white        -draw "$cells" \
     -strip -sampling-factor 4:4:4 -quality 92 "$data/fond.jpg"
+
+# ---------------------------------------------------------- licence background
+# The licence dialog's picture: the same felt, dyed a deep walnut so that orange
+# and light-yellow text both read on it, inside a thin gold outline.
+LW=691 LH=407
+walnut='rgb(50,38,30)'
+
+"$convert" -size ${LW}x${LH} xc:gray50 -seed 2718 -attenuate 1 +noise Random \
+    -colorspace Gray -blur 0x0.6 -auto-level "$work/lgrain.png"
+"$convert" -size ${LW}x${LH} xc:gray50 -seed 3141 -attenuate 1 +noise Random \
+    -colorspace Gray -blur 0x14 -auto-level "$work/lmottle.png"
+"$convert" -size ${LW}x${LH} xc:gray50 -seed 1618 -attenuate 1 +noise Random \
+    -colorspace Gray -motion-blur 0x9+35 -auto-level "$work/lfibre.png"
+"$convert" "$work/lgrain.png" "$work/lmottle.png" "$work/lfibre.png" \
+    -evaluate-sequence Mean -auto-level +level 42%,58% "$work/ltexture.png"
+# A soft vignette: full strength in the middle, a little darker towards the edges.
+"$convert" -size ${LW}x${LH} radial-gradient:white-'rgb(185,185,185)' \
+    -gravity center -crop ${LW}x${LH}+0+0 +repage "$work/lvignette.png"
+"$convert" -size ${LW}x${LH} "xc:$walnut" "$work/ltexture.png" \
+    -compose Overlay -composite \
+    "$work/lvignette.png" -compose Multiply -composite \
+    +antialias -fill none \
+    -stroke "$gold_dark" -draw "rectangle 2,2 $((LW - 3)),$((LH - 3))" \
+    -stroke "$gold"      -draw "rectangle 3,3 $((LW - 4)),$((LH - 4))" \
+    -strip -sampling-factor 4:4:4 -quality 92 "$data/licence.jpg"
 
 # ---------------------------------------------------------------------- icon
 # A 4 x 4 crossword: LARK and DUET across, LID and KITE down.
