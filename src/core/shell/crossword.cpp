@@ -6,6 +6,7 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
+#include "core/shell/ini_access.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
@@ -36,6 +37,88 @@ Crossword::Crossword(ProgramFolders folders, MessageBoxService& messages, std::u
       m_word_lists(m_folders.program),
       m_hasard(seed),
       m_generator(m_grille, *this) {}
+
+// --- Start-up, language and quit ----------------------------------------------------------
+
+void Crossword::set_web_services(UrlFetcher& fetcher, BrowserLauncher& launcher) {
+  m_web.emplace(fetcher, launcher, m_messages);
+}
+
+void Crossword::Form_Load() {
+  for (auto& label : m_view.Label1) {
+    label.border = false;
+    label.colour = m_view.copyright_colour;
+  }
+  CouleurTexte = m_view.copyright_colour;
+  m_view.close_command = false;
+  AppVersion = kAppVersion;
+  LoadSettings();
+  if (m_ended) return;
+  SetWordText();
+}
+
+void Crossword::LoadSettings() {
+  Langue = IniAccess(m_folders.files, kIniName, "get", "Settings", "Text language");
+  if (!file_exists(m_folders.files / kIniName)) MakeIniFile();
+}
+
+void Crossword::MakeIniFile() {
+  if (m_shell != nullptr &&
+      !m_shell->show_licence_agreement([this](const std::string& langue) { Langue = langue; })) {
+    end_program();
+    return;
+  }
+  SaveSettings();
+}
+
+void Crossword::SaveSettings() {
+  IniAccess(m_folders.files, kIniName, "write", "Settings", "Version", AppVersion);
+  IniAccess(m_folders.files, kIniName, "write", "Settings", "Text language", Langue);
+}
+
+void Crossword::SetWordText() {
+  const bool fr = is_french(Langue);
+  m_view.caption = (fr ? "Grillemots " : "Gridlark ") + AppVersion;
+  m_view.Quit_Button.caption = say(Langue, "Quit", "Quitter");
+  m_view.Effacer.caption = say(Langue, "Erase", "Effacer");
+  m_view.generate.caption = say(Langue, "Generate", "Générer");
+  m_view.switchlangue.caption = say(Langue, "Français", "English");
+  m_view.Homepage.caption = say(Langue, "Web Page", "Page Web");
+  m_view.webupdate.caption = say(Langue, "Update", "Mise à jour");
+}
+
+void Crossword::switchlangue_Click() {
+  Langue = is_french(Langue) ? "En" : "Fr";
+  SaveSettings();
+  SetWordText();
+}
+
+void Crossword::Quit_Button_Click() {
+  SaveSettings();
+  m_can_close = true;
+  if (m_shell != nullptr) m_shell->fade_out();
+  end_program();
+}
+
+void Crossword::end_program() {
+  m_ended = true;
+  if (m_shell != nullptr) m_shell->end_program();
+}
+
+// --- The maker's web server -------------------------------------------------------------
+
+WebContext Crossword::web_context() {
+  return WebContext{m_folders.files, Langue, AppVersion, m_couleur_marque, CouleurTexte,
+                    [this] { repaint(); }};
+}
+
+void Crossword::webupdate_Click() {
+  if (m_web) m_web->webupdate(m_view.webupdate.colour, web_context());
+}
+
+void Crossword::Homepage_Click() {
+  if (m_web) m_web->Homepage(m_view.Homepage.colour, web_context());
+}
 
 // --- Generation -------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/hasard.h"
+#include "core/update/web_commands.h"
 
 namespace gridlark {
 
@@ -29,6 +30,23 @@ inline constexpr Colour kHighlight = 51;  // red 51, green 0, blue 0
 
 inline constexpr int kLabelCount = 101;
 inline constexpr int kTurnLimit = 1000;  // a generation needs at most 400 turns
+
+inline constexpr const char* kAppVersion = "1.00.18b";
+inline constexpr const char* kIniName = "grilmo.ini";
+
+// What start-up and quit need from the platform.
+class ShellHost {
+ public:
+  virtual ~ShellHost() = default;
+  // Shows the licence agreement and returns once the user has chosen: true when it was
+  // accepted. The dialog sets the language through set_langue each time it switches, and
+  // the program's other events go on while it waits.
+  virtual bool show_licence_agreement(const std::function<void(const std::string&)>& set_langue) = 0;
+  // Hides the main window with a fade of one second; returns when the fade is over.
+  virtual void fade_out() = 0;
+  // Ends the program at once, without any further close handling.
+  virtual void end_program() = 0;
+};
 
 struct WordLabel {
   std::string caption;
@@ -58,6 +76,7 @@ struct WindowView {
   int Shape1_top = 2760;
   bool Timer1_enabled = false;
   bool starter_enabled = true;
+  bool close_command = true;  // the window offers a Close command (title-bar close box)
   PaintedBoard board;
 };
 
@@ -70,6 +89,34 @@ class Crossword : private GenerationHost {
   // Called while a handler is still running, after a change the window must show at once
   // (a highlight while a handler waits on the network, for instance).
   void set_repaint_callback(std::function<void()> repaint) { m_repaint = std::move(repaint); }
+
+  // The platform services of start-up, quit and the web commands. Until they are given,
+  // the licence agreement counts as accepted, Quit only saves, and the web commands do
+  // nothing.
+  void set_shell(ShellHost& shell) { m_shell = &shell; }
+  void set_web_services(UrlFetcher& fetcher, BrowserLauncher& launcher);
+
+  // --- Start-up, language and quit ---------------------------------------------------
+  // The load sequence of the main window, before it is shown: labels prepared, normal
+  // colour recorded, Close removed, version set, settings read (on a first run, through
+  // the licence agreement, whose refusal ends the program), texts set for the language.
+  void Form_Load();
+  void LoadSettings();
+  void SaveSettings();
+  void MakeIniFile();
+  void SetWordText();
+  void switchlangue_Click();
+  // Saves the settings, fades the window out and ends the program.
+  void Quit_Button_Click();
+  // A request to close the window: returns true to refuse it, which is always the answer
+  // except while Quit is ending the program.
+  [[nodiscard]] bool Form_QueryUnload() const { return !m_can_close; }
+  // True once the program has been told to end.
+  [[nodiscard]] bool ended() const { return m_ended; }
+
+  // --- The maker's web server ---------------------------------------------------------
+  void webupdate_Click();
+  void Homepage_Click();
 
   // --- Generation and puzzle files -------------------------------------------------
   // Starts a new puzzle: draws the seed length, word and place, writes the seed, starts
@@ -151,6 +198,13 @@ class Crossword : private GenerationHost {
   int m_turns = 0;
   Colour m_couleur_marque = 0;
   std::function<void()> m_repaint;
+  ShellHost* m_shell = nullptr;
+  std::optional<WebCommands> m_web;
+  bool m_can_close = false;
+  bool m_ended = false;
+
+  [[nodiscard]] WebContext web_context();
+  void end_program();
 };
 
 }  // namespace gridlark

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/files/word_lists.h"
+#include "tests/core/game_fixture.h"
+
+namespace gridlark {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Plays the user's part in the licence dialog: each language it lists is chosen in turn,
+// then the agreement is accepted or refused. `during` runs while the dialog waits.
+class ScriptedShell : public ShellHost {
+ public:
+  bool show_licence_agreement(const std::function<void(const std::string&)>& set_langue) override {
+    ++dialogs;
+    set_langue("Fr");
+    if (during) during();
+    for (const auto& langue : switches) set_langue(langue);
+    return accept;
+  }
+  void fade_out() override { calls.push_back("fade"); }
+  void end_program() override { calls.push_back("end"); }
+
+  int dialogs = 0;
+  std::vector<std::string> switches;
+  bool accept = true;
+  std::function<void()> during;
+  std::vector<std::string> calls;
+};
+
+class Shell : public ::testing::Test {
+ protected:
+  Shell() { fx.game->set_shell(shell); }
+  Crossword& game() { return *fx.game; }
+  std::string ini() { return fx.read("grilmo.ini"); }
+
+  GameFixture fx;
+  ScriptedShell shell;
+};
+
+TEST_F(Shell, FirstRunAcceptedInFrenchWritesTheSettingsAndShowsFrench) {
+  game().Form_Load();
+  EXPECT_EQ(shell.dialogs, 1);
+  EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n");
+  EXPECT_EQ(game().Langue, "Fr");
+  const WindowView& view = game().view();
+  EXPECT_EQ(view.caption, "Grillemots 1.00.18b");
+  EXPECT_EQ(view.Quit_Button.caption, "Quitter");
+  EXPECT_EQ(view.generate.caption, "G\xE9n\xE9rer");
+  EXPECT_EQ(view.switchlangue.caption, "English");
+  EXPECT_EQ(view.webupdate.caption, "Mise \xE0 jour");
+  EXPECT_FALSE(view.close_command);
+  EXPECT_EQ(game().CouleurTexte, kLightYellow);
+  for (const auto& label : view.Label1) {
+    EXPECT_FALSE(label.border);
+    EXPECT_EQ(label.colour, kLightYellow);
+  }
+}
+
+TEST_F(Shell, TheLanguageChosenInTheDialogIsKept) {
+  shell.switches = {"En", "Fr", "En"};
+  game().Form_Load();
+  EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n");
+  const WindowView& view = game().view();
+  EXPECT_EQ(view.caption, "Gridlark 1.00.18b");
+  EXPECT_THAT((std::vector<std::string>{view.Quit_Button.caption, view.Effacer.caption,
+                                        view.generate.caption, view.switchlangue.caption,
+                                        view.Homepage.caption, view.webupdate.caption}),
+              ElementsAre("Quit", "Erase", "Generate", "Fran\xE7" "ais", "Web Page", "Update"));
+}
+
+TEST_F(Shell, RefusingEndsTheProgramAndWritesNothing) {
+  shell.accept = false;
+  game().Form_Load();
+  EXPECT_TRUE(game().ended());
+  EXPECT_THAT(shell.calls, ElementsAre("end"));
+  EXPECT_FALSE(file_exists(fx.file("grilmo.ini")));
+  EXPECT_EQ(game().view().caption, "Grillemots") << "the load stops where the program ends";
+}
+
+TEST_F(Shell, TheFirstPuzzleIsMadeWhileTheDialogWaitsInTheLanguageOfThatMoment) {
+  shell.during = [this] { game().starter_Timer(); };
+  shell.switches = {"En"};
+  game().Form_Load();
+  ASSERT_TRUE(game().view().Timer1_enabled);
+  const std::string seed = game().used_words().front();
+  WordListStore lists(GRIDLARK_DATA);
+  const WordList* french = lists.load("Fr", static_cast<int>(seed.size()));
+  ASSERT_NE(french, nullptr);
+  EXPECT_NE(std::find(french->begin(), french->end(), seed), french->end());
+  EXPECT_FALSE(game().view().starter_enabled);
+}
+
+TEST_F(Shell, AStoredLanguageIsReadAndTheSwitchWritesItAtOnce) {
+  struct Case {
+    const char* stored;
+    std::vector<std::string> after_each_switch;
+    const char* first_caption;
+  };
+  for (const Case& c : {Case{"Fr", {"En", "Fr"}, "Grillemots 1.00.18b"},
+                        Case{"En", {"Fr", "En"}, "Gridlark 1.00.18b"},
+                        Case{"fr", {"Fr", "En"}, "Gridlark 1.00.18b"},
+                        Case{"Deutsch", {"Fr", "En"}, "Gridlark 1.00.18b"}}) {
+    SCOPED_TRACE(c.stored);
+    fx.write("grilmo.ini", std::string("[Settings]\r\nVersion=1.00.17\r\nText language=") + c.stored + "\r\n");
+    Crossword game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    game2.set_shell(shell);
+    game2.Form_Load();
+    EXPECT_EQ(game2.Langue, c.stored);
+    EXPECT_EQ(game2.view().caption, c.first_caption);
+    for (const auto& expected : c.after_each_switch) {
+      game2.switchlangue_Click();
+      EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=" + expected + "\r\n");
+    }
+  }
+  EXPECT_EQ(shell.dialogs, 0);
+}
+
+TEST_F(Shell, ASettingsFileWithoutALanguageMeansEnglishAndStaysWithoutIt) {
+  fx.write("grilmo.ini", "[Settings]\r\nVersion=1.00.18b\r\n");
+  game().Form_Load();
+  EXPECT_EQ(game().Langue, "");
+  EXPECT_EQ(game().view().switchlangue.caption, "Fran\xE7" "ais");
+  game().Quit_Button_Click();
+  EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\n");
+}
+
+TEST_F(Shell, OnlyQuitClosesTheWindowAfterSavingAndFading) {
+  fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
+  game().Form_Load();
+  EXPECT_TRUE(game().Form_QueryUnload()) << "any other close request is refused";
+  game().Quit_Button_Click();
+  EXPECT_FALSE(game().Form_QueryUnload());
+  EXPECT_THAT(shell.calls, ElementsAre("fade", "end"));
+  EXPECT_EQ(ini(), "[Settings]\r\nText language=En\r\nVersion=1.00.18b\r\n");
+}
+
+}  // namespace
+}  // namespace gridlark
