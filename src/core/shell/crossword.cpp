@@ -239,6 +239,7 @@ void Crossword::set_out_for_play(std::string_view puzzle_bytes) {
   const PuzzleFileContent content = read_puzzle(puzzle_bytes);
   if (!content.has_grid()) return;
   m_grille = grid_from_rows(content.rows);
+  m_joueur.clear_board();  // already empty on every path but a direct restore mid-play
   m_view.board.wipe();
   Fillplay();
   clear_selection();
