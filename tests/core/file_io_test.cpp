@@ -71,3 +71,21 @@ TEST(ProgramFolders, FindsTheUserDataFolder) {
 
 }  // namespace
 }  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+TEST(ProgramFolders, FindsTheDataBesideTheExecutableOrInstalled) {
+  TempFolder root;
+  const auto bin = root.path() / "bin";
+  const auto share = root.path() / "share" / "gridlark";
+  std::filesystem::create_directories(bin);
+  EXPECT_EQ(find_program_folder(bin), bin) << "nothing anywhere: the executable's folder";
+  std::filesystem::create_directories(share);
+  EXPECT_EQ(find_program_folder(bin), share);
+  ASSERT_TRUE(write_file_atomically(bin / "words9.txt", "ABANDONED\r\n"));
+  EXPECT_EQ(find_program_folder(bin), bin);
+}
+
+}  // namespace
+}  // namespace gridlark

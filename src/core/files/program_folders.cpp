@@ -51,3 +51,15 @@ std::filesystem::path executable_folder() {
 }
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+std::filesystem::path find_program_folder(const std::filesystem::path& exe_folder) {
+  std::error_code ec;
+  if (std::filesystem::exists(exe_folder / "words9.txt", ec)) return exe_folder;
+  const auto installed = (exe_folder / ".." / "share" / "gridlark").lexically_normal();
+  if (std::filesystem::is_directory(installed, ec)) return installed;
+  return exe_folder;
+}
+
+}  // namespace gridlark

@@ -36,3 +36,13 @@ namespace gridlark {
 std::filesystem::path executable_folder();
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+// The folder that holds the game's data for an executable in exe_folder: the executable's
+// own folder when the word lists lie beside it (a build, or a copy unpacked anywhere),
+// else the installed data folder exe_folder/../share/gridlark when that exists, else the
+// executable's folder.
+std::filesystem::path find_program_folder(const std::filesystem::path& exe_folder);
+
+}  // namespace gridlark
