@@ -1,9 +1,41 @@
+// A first start-up, enough to play (the full start-up sequence is still to come): the
+// folders, the platform services, the game and its window.
 #include <QApplication>
-#include <QLabel>
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+#include "core/files/program_folders.h"
+#include "core/puzzle/hasard.h"
+#include "core/shell/crossword.h"
+#include "ui/desktop_browser_launcher.h"
+#include "ui/main_window.h"
+#include "ui/qt_message_box.h"
+#include "ui/qt_shell_host.h"
+#include "ui/qt_url_fetcher.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QLabel label("Gridlark");
-  label.show();
+  const std::filesystem::path program =
+      gridlark::find_program_folder(QCoreApplication::applicationDirPath().toStdString());
+  const auto folders = gridlark::resolve_program_folders(
+      program, gridlark::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+
+  gridlark::ui::QtMessageBox messages;
+  gridlark::ui::QtShellHost shell;
+  gridlark::ui::QtUrlFetcher fetcher;
+  gridlark::ui::DesktopBrowserLauncher launcher;
+  gridlark::Crossword game(folders, messages, gridlark::Hasard::clock_seed());
+  game.Langue = "En";
+  game.set_shell(shell);
+  game.set_web_services(fetcher, launcher);
+
+  gridlark::ui::MainWindow window(game);  // the start-up timer counts from here
+  messages.set_parent(&window);
+  shell.set_window(&window);
+  game.Form_Load();
+  if (game.ended()) return EXIT_SUCCESS;
+  window.sync();
+  window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,71 @@
+#pragma once
+// The game's main window: a thin view over the game object. It builds the controls at their
+// design places, shows what the game's view holds and hands every event to the game's
+// handlers; no rule of the game lives here.
+
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+
+#include "core/shell/crossword.h"
+
+class QLabel;
+class QTimer;
+
+namespace gridlark::ui {
+
+class BoardWidget;
+class ClickableLabel;
+
+// A position in logical pixels of the window's client area, in twips (15 to a pixel).
+QPointF pixels_to_twips(QPointF pixels);
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The game must outlive the window. The start-up timer starts counting here.
+  explicit MainWindow(Crossword& game, QWidget* parent = nullptr);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Copies what changed in the game's view into the controls and makes the timers follow
+  // the game. Every event handler ends with it; call it too after driving the game from
+  // outside the window (the load sequence at start-up). With `now`, the changed controls
+  // are painted before it returns instead of at the next pass of the event loop.
+  void sync(bool now = false);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
+                                   void (Crossword::*handler)());
+  QLabel* add_text_label(const char* name, int left, int top, int width, int height);
+  void run(void (Crossword::*handler)());
+  void show_change(QWidget* widget, bool now);
+
+  Crossword& m_game;
+  WindowView m_shown;
+  bool m_synced_once = false;
+
+  BoardWidget* m_board = nullptr;
+  QWidget* m_marker = nullptr;
+  ClickableLabel* m_effacer = nullptr;
+  ClickableLabel* m_generate = nullptr;
+  ClickableLabel* m_quit = nullptr;
+  ClickableLabel* m_switchlangue = nullptr;
+  ClickableLabel* m_homepage = nullptr;
+  ClickableLabel* m_webupdate = nullptr;
+  QLabel* m_horlenth = nullptr;
+  QLabel* m_verlenth = nullptr;
+  QLabel* m_copyright = nullptr;
+  std::array<ClickableLabel*, kLabelCount> m_words{};
+  QTimer* m_timer1 = nullptr;
+  QTimer* m_starter = nullptr;
+};
+
+}  // namespace gridlark::ui

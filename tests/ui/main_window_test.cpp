@@ -1,0 +1,354 @@
+// The main window's wiring: events reach the game's handlers, and the controls, the board
+// and the timers show what the game's view holds. The rules themselves are tested in the
+// core.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/file_io.h"
+#include "core/files/puzzle_file.h"
+#include "core/shell/crossword.h"
+#include "tests/core/fakes.h"
+#include "tests/core/temp_folder.h"
+#include "ui/board_widget.h"
+#include "ui/clickable_label.h"
+#include "ui/text.h"
+
+namespace gridlark::ui {
+namespace {
+
+const QColor kYellow(255, 255, 128);
+const QColor kMarque(51, 0, 0);
+
+// CAT across and CAR down from the top-left corner, ZOO across in row 3; all else blocked.
+// Its list: "   3", "CAR", "CAT", "ZOO".
+std::string small_puzzle() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0].replace(0, 3, "CAT");
+  rows[1].replace(0, 1, "A");
+  rows[2].replace(0, 5, "R0ZOO");
+  return format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "ZOO"});
+}
+
+class FakeFetcher : public UrlFetcher {
+ public:
+  std::string fetch_text(const std::string& url) override {
+    urls.push_back(url);
+    if (while_fetching) while_fetching();
+    return {};
+  }
+  std::vector<std::string> urls;
+  std::function<void()> while_fetching;
+};
+
+class FakeLauncher : public BrowserLauncher {
+ public:
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPointF at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+  QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// Processes events until the condition holds or the time is up; the condition's last value.
+bool wait_until(const std::function<bool()>& condition, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < milliseconds)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return condition();
+}
+
+QPointF cell_centre(int x, int y) { return QRectF(BoardWidget::cell_rect(x, y)).center(); }
+
+// A game over the real word lists with its files in a fresh folder, and its window.
+struct Harness {
+  Harness() {
+    game.Langue = "En";
+    game.set_web_services(fetcher, launcher);
+  }
+
+  void load_small_puzzle() {
+    write_file_atomically(files.path() / "entre.txt", small_puzzle());
+    game.loadfile();
+    window.sync();
+  }
+
+  template <typename Widget = QWidget>
+  Widget* child(const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  ClickableLabel* word(int i) { return child<ClickableLabel>(QStringLiteral("Label1_%1").arg(i)); }
+  QString text_of(const char* name) { return child<QLabel>(QString::fromLatin1(name))->text(); }
+
+  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    send_mouse(&window, QEvent::MouseButtonPress, button, at);
+    send_mouse(&window, QEvent::MouseButtonRelease, button, at);
+  }
+  void press_cell(int x, int y) { press(cell_centre(x, y)); }
+  static void click(QWidget* label) {
+    send_mouse(label, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send_mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+  }
+  // As Qt delivers it: press, release, press, double-click, release.
+  static void double_click(QWidget* label) {
+    click(label);
+    send_mouse(label, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send_mouse(label, QEvent::MouseButtonDblClick, Qt::LeftButton, {5, 5});
+    send_mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+  }
+  void click(const char* name) { click(child(QString::fromLatin1(name))); }
+
+  // The start-up tick comes 100 ms after the window's creation.
+  void let_starter_fire() {
+    ASSERT_TRUE(wait_until([this] { return !child<QTimer>(QStringLiteral("starter"))->isActive(); }, 5000));
+  }
+
+  TempFolder files;
+  RecordingMessages messages;
+  FakeFetcher fetcher;
+  FakeLauncher launcher;
+  Crossword game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
+  MainWindow window{game};
+};
+
+class MainWindowTest : public ::testing::Test, public Harness {};
+
+TEST_F(MainWindowTest, WordLabelClicksChooseAndDoubleClicksPlaceThroughTheGame) {
+  load_small_puzzle();
+  ASSERT_EQ(word(2)->text(), QStringLiteral("CAT"));
+  EXPECT_EQ(word(0)->textColour(), kMarque) << "the length heading";
+  EXPECT_EQ(word(2)->textColour(), kYellow);
+
+  press_cell(2, 1);
+  EXPECT_EQ(text_of("Horlenth"), QStringLiteral("3"));
+  EXPECT_EQ(text_of("Verlenth"), QStringLiteral("1"));
+
+  click(word(1));
+  EXPECT_EQ(game.Entremot(), "CAR");
+  EXPECT_TRUE(word(1)->borderVisible());
+
+  // The click of the double-click must choose CAT first, or CAR would go across.
+  double_click(word(2));
+  EXPECT_EQ(game.GrilleJoueur().row_text(1).substr(0, 3), "CAT");
+  EXPECT_TRUE(word(2)->borderVisible());
+  EXPECT_FALSE(word(1)->borderVisible());
+  EXPECT_EQ(word(2)->textColour(), kMarque) << "a placed word";
+  EXPECT_EQ(word(1)->textColour(), kYellow);
+  EXPECT_EQ(game.view().board.paint(2, 1), CellPaint::Letter);
+}
+
+struct PressCase {
+  QPointF at;
+  Qt::MouseButton button;
+  int x;  // the cell selected; 0 when the press is ignored
+  int y;
+};
+
+TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
+  // 164 and 6420 twips lie outside the board, 165 and 6405 on its first and last cells.
+  // 100 pixels are 1500 twips: cell 5.
+  const std::vector<PressCase> cases = {
+      {{164.0 / 15.0, 100}, Qt::LeftButton, 0, 0},
+      {{11, 100}, Qt::LeftButton, 1, 5},
+      {{427, 100}, Qt::LeftButton, 20, 5},
+      {{428, 100}, Qt::LeftButton, 0, 0},
+      {{100, 164.0 / 15.0}, Qt::LeftButton, 0, 0},
+      {{100, 11}, Qt::LeftButton, 5, 1},
+      {{100, 427}, Qt::LeftButton, 5, 20},
+      {{100, 428}, Qt::LeftButton, 0, 0},
+      {{100, 100}, Qt::RightButton, 0, 0},
+      {{100, 100}, Qt::MiddleButton, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "press at " << c.at.x() << ", " << c.at.y() << " button "
+                                    << c.button);
+    TempFolder files;
+    RecordingMessages messages;
+    Crossword game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    MainWindow window(game);
+    auto* marker = window.findChild<QWidget*>(QStringLiteral("Shape1"));
+    ASSERT_NE(marker, nullptr);
+    const QPoint design_place = marker->pos();
+
+    send_mouse(&window, QEvent::MouseButtonPress, c.button, c.at);
+
+    EXPECT_EQ(game.CaseX(), c.x);
+    EXPECT_EQ(game.CaseY(), c.y);
+    const auto* horlenth = window.findChild<QLabel*>(QStringLiteral("Horlenth"));
+    if (c.x == 0) {
+      EXPECT_EQ(marker->pos(), design_place);
+      EXPECT_EQ(horlenth->text(), QString());
+    } else {
+      EXPECT_EQ(marker->geometry(), BoardWidget::cell_rect(c.x, c.y)) << "the marker frames the cell";
+      EXPECT_EQ(horlenth->text(), QStringLiteral("20")) << "an empty board";
+    }
+  }
+}
+
+TEST_F(MainWindowTest, PressesOnTheBoardAndTheMarkerReachTheWindow) {
+  const QPoint on_marker = child(QStringLiteral("Shape1"))->geometry().center();
+  EXPECT_EQ(window.childAt(on_marker), nullptr);
+  EXPECT_EQ(window.childAt(cell_centre(3, 3).toPoint()), nullptr);
+  EXPECT_EQ(window.childAt(word(0)->geometry().center()), word(0));
+}
+
+TEST_F(MainWindowTest, TheBoardShowsBlocksLettersAndErasedCells) {
+  load_small_puzzle();
+  press_cell(2, 1);
+  double_click(word(2));  // CAT across row 1
+  press_cell(3, 1);
+  click("Effacer");       // T erased
+
+  enum class Shows { Block, Free, Letter };
+  struct CellCase {
+    int x;
+    int y;
+    Shows shows;
+  };
+  const std::vector<CellCase> cases = {
+      {4, 1, Shows::Block}, {1, 2, Shows::Free},  {3, 3, Shows::Free},   {1, 1, Shows::Letter},
+      {2, 1, Shows::Letter}, {3, 1, Shows::Free}, {20, 20, Shows::Block}, {2, 3, Shows::Block},
+  };
+  const QImage image = child(QStringLiteral("board"))->grab().toImage();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.x << ", " << c.y);
+    const QRect cell = BoardWidget::cell_rect(c.x, c.y);
+    int dark = 0;
+    int light = 0;
+    for (int py = cell.top(); py <= cell.bottom(); ++py)
+      for (int px = cell.left(); px <= cell.right(); ++px)
+        (qGray(image.pixel(px, py)) < 100 ? dark : light) += 1;
+    switch (c.shows) {
+      case Shows::Block:
+        EXPECT_EQ(light, 0);
+        break;
+      case Shows::Free:
+        EXPECT_EQ(dark, 0);
+        break;
+      case Shows::Letter:
+        EXPECT_GT(dark, 5);
+        EXPECT_GT(light, dark);
+        break;
+    }
+  }
+  // The grid lines of the picture stay where they are.
+  EXPECT_LT(qGray(image.pixel(BoardWidget::cell_rect(2, 2).topLeft() - QPoint(1, 1))), 100);
+}
+
+TEST_F(MainWindowTest, TheStarterFiresOnceAfterCreationAndRestoresThePuzzle) {
+  write_file_atomically(files.path() / "entre.txt", small_puzzle());
+  EXPECT_TRUE(child<QTimer>(QStringLiteral("starter"))->isActive());
+  EXPECT_FALSE(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+  let_starter_fire();
+  EXPECT_FALSE(game.view().starter_enabled);
+  EXPECT_EQ(word(1)->text(), QStringLiteral("CAR"));
+  EXPECT_FALSE(child<QTimer>(QStringLiteral("Timer1"))->isActive()) << "a restored puzzle needs no turns";
+}
+
+TEST_F(MainWindowTest, TheTurnTimerRunsWhileTheGameGeneratesAndStopsAfter) {
+  write_file_atomically(files.path() / "entre.txt", small_puzzle());
+  let_starter_fire();
+  auto* timer1 = child<QTimer>(QStringLiteral("Timer1"));
+
+  click("generate");
+  EXPECT_TRUE(game.view().Timer1_enabled);
+  EXPECT_TRUE(timer1->isActive());
+  EXPECT_EQ(timer1->interval(), 100);
+  EXPECT_EQ(word(1)->text(), QString()) << "the list is emptied while a puzzle is built";
+
+  timer1->setInterval(1);  // the same ticks, faster
+  ASSERT_TRUE(wait_until([&] { return !timer1->isActive(); }, 60000));
+  EXPECT_FALSE(game.view().Timer1_enabled);
+  EXPECT_EQ(game.GenFini(), 0);
+  EXPECT_GT(game.turns(), 1);
+  for (int i = 0; i < kLabelCount; ++i)
+    ASSERT_EQ(word(i)->text().toStdString(), game.view().Label1[static_cast<std::size_t>(i)].caption)
+        << "label " << i;
+  EXPECT_NE(word(1)->text(), QString());
+}
+
+struct ButtonCase {
+  const char* name;
+  std::function<void(Harness&)> before;
+  std::function<bool(Harness&)> reached;
+};
+
+TEST(MainWindowButtons, EachLabelButtonReachesItsHandler) {
+  const std::vector<ButtonCase> cases = {
+      {"Effacer",
+       [](Harness& t) {
+         t.load_small_puzzle();
+         t.press_cell(2, 1);
+         t.double_click(t.word(2));
+       },
+       [](Harness& t) { return t.game.GrilleJoueur().at(2, 1) == kFreeCell; }},
+      {"generate", {}, [](Harness& t) { return t.game.view().Timer1_enabled; }},
+      {"switchlangue", {},
+       [](Harness& t) {
+         return t.game.Langue == "Fr" && t.text_of("generate") == QStringLiteral("Générer") &&
+                t.window.windowTitle() == to_qstring(t.game.view().caption);
+       }},
+      {"Quit_Button", {},
+       [](Harness& t) { return t.game.ended() && file_exists(t.files.path() / "grilmo.ini"); }},
+      {"Homepage", {}, [](Harness& t) { return t.launcher.opened.size() == 1; }},
+      {"webupdate", {}, [](Harness& t) { return t.fetcher.urls.size() == 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness t;
+    if (c.before) c.before(t);
+    t.click(c.name);
+    EXPECT_TRUE(c.reached(t));
+  }
+}
+
+TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
+  game.Form_Load();     // records the normal text colour
+  load_small_puzzle();  // the highlight colour is set when a puzzle is set out
+  auto* button = child<ClickableLabel>(QStringLiteral("webupdate"));
+  std::optional<QColor> while_waiting;
+  fetcher.while_fetching = [&] { while_waiting = button->textColour(); };
+  click(button);
+  ASSERT_TRUE(while_waiting.has_value());
+  EXPECT_EQ(*while_waiting, kMarque);
+  EXPECT_EQ(button->textColour(), kYellow);
+}
+
+TEST_F(MainWindowTest, TheLoadSequenceSetsTheCaptionAndRemovesTheCloseBoxAndCloseIsRefused) {
+  window.show();
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  game.Form_Load();
+  window.sync();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Gridlark 1.00.18b"));
+  EXPECT_EQ(text_of("Quit_Button"), QStringLiteral("Quit"));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(window.isVisible());
+
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace gridlark::ui
