@@ -33,7 +33,7 @@ WordList parse_word_list(std::string_view bytes, int length) {
       entry = std::move(converted);
     }
     if (entry->size() != static_cast<std::size_t>(length) ||
-        entry->find('0') != std::string::npos) {
+        entry->find('0') != std::string::npos || entry->find('\0') != std::string::npos) {
       continue;
     }
     words.push_back(std::move(*entry));

@@ -24,7 +24,8 @@ std::string word_list_file_name(std::string_view langue, int length);
 // A file that is valid UTF-8 and holds non-ASCII text is taken as UTF-8 and converted to
 // Windows-1252, and a word with a character Windows-1252 lacks is skipped. Entries that
 // are not words of the list's length (empty entries, other lengths, entries holding the
-// block mark '0') are skipped, so no later step can write outside the board. At most the
+// block mark '0' or a NUL, the free-cell mark) are skipped, so no later step can write
+// outside the board or leave a hole in a word. At most the
 // first 1000 words are kept.
 WordList parse_word_list(std::string_view bytes, int length);
 

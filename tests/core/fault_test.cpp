@@ -1,0 +1,349 @@
+// The game under damaged files and folders it cannot write: it keeps working, keeps the
+// last good puzzle, and answers each fault with its quiet handling or its clear message.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/files/puzzle_file.h"
+#include "core/shell/ini_access.h"
+#include "tests/core/game_fixture.h"
+#include "tests/core/puzzle_checks.h"
+
+namespace gridlark {
+namespace {
+
+using ::testing::StartsWith;
+
+std::string random_bytes(std::size_t size, std::uint32_t seed) {
+  std::mt19937 engine(seed);
+  std::string bytes(size, '\0');
+  for (auto& byte : bytes) byte = static_cast<char>(engine() & 0xFF);
+  return bytes;
+}
+
+std::vector<std::string> captions(const Crossword& game) {
+  std::vector<std::string> out;
+  for (const auto& label : game.view().Label1) out.push_back(label.caption);
+  return out;
+}
+
+// The finished puzzle stands whole on the board and in the list beside it.
+void expect_whole_puzzle(const Crossword& game) {
+  EXPECT_FALSE(game.view().Timer1_enabled);
+  EXPECT_TRUE(board_is_full(game.Grille()));
+  EXPECT_TRUE(words_stand_framed(game.Grille(), game.used_words()));
+  EXPECT_EQ(game.ListeMots(), sorted_puzzle_words(game.used_words()));
+  EXPECT_EQ(game.view().Label1[1].caption, game.ListeMots().front());
+}
+
+// --- Files the game cannot write ----------------------------------------------------------
+
+struct Unwritable {
+  const char* name;
+  std::function<void(const std::filesystem::path& files)> fault;
+  bool puzzle_saved;  // whether entre.txt can still be written
+};
+
+void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
+
+class UnwritableFiles : public ::testing::TestWithParam<Unwritable> {};
+
+// A root user writes through any permission bits, so each fault is one that no user can
+// get past: a folder standing where a file must go.
+TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
+  const Unwritable& c = GetParam();
+  GameFixture first(11);
+  first.generate_to_end();
+  const std::string good = first.read("entre.txt");
+
+  GameFixture fx(12);
+  fx.write("entre.txt", good);
+  c.fault(fx.files.path());
+  for (int n = 1; n <= 3; ++n) {
+    fx.generate_to_end();
+    expect_whole_puzzle(*fx.game);
+    if (c.puzzle_saved) {
+      EXPECT_TRUE(fx.messages.shown.empty());
+      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->Grille(), fx.game->used_words()));
+    } else {
+      ASSERT_EQ(fx.messages.shown.size(), static_cast<std::size_t>(n)) << "one message a failed save";
+      EXPECT_THAT(fx.messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
+      EXPECT_EQ(fx.read("entre.txt"), good) << "the last good puzzle stays";
+    }
+  }
+
+  // The next start restores the last puzzle that could be saved.
+  RecordingMessages messages;
+  Crossword restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
+  restarted.starter_Timer();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(restarted.view().Timer1_enabled);
+  EXPECT_EQ(restarted.Grille(), c.puzzle_saved ? fx.game->Grille() : first.game->Grille());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnwritableFiles,
+    ::testing::Values(
+        Unwritable{"temporary_file_of_the_puzzle_is_a_folder",
+                   [](const std::filesystem::path& files) {
+                     std::filesystem::create_directory(
+                         files / ("entre.txt.tmp-" + std::to_string(::getpid())));
+                   },
+                   false},
+        Unwritable{"used_word_file_is_a_folder",
+                   [](const std::filesystem::path& files) {
+                     std::filesystem::create_directory(files / "croise.txt");
+                   },
+                   true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
+  TempFolder root;
+  ASSERT_TRUE(write_file_atomically(root.path() / "plain-file", "not a folder"));
+  RecordingMessages messages;
+  Crossword game({GRIDLARK_DATA, root.path() / "plain-file" / "files"}, messages, 21);
+
+  game.starter_Timer();  // no puzzle to restore: a new one starts
+  for (int n = 1; n <= 3; ++n) {
+    if (n > 1) game.generate_Click();
+    for (int ticks = 0; game.view().Timer1_enabled && ticks < 2000; ++ticks) game.Timer1_Timer();
+    expect_whole_puzzle(game);
+    ASSERT_EQ(messages.shown.size(), static_cast<std::size_t>(n));
+    EXPECT_THAT(messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
+  }
+}
+
+TEST(Faults, APuzzleFileThatIsAFolderIsReplacedByANewPuzzleInMemory) {
+  GameFixture fx(31);
+  std::filesystem::create_directory(fx.file("entre.txt"));
+  fx.game->starter_Timer();
+  fx.run_ticks();
+  expect_whole_puzzle(*fx.game);
+  ASSERT_EQ(fx.messages.shown.size(), 1u);
+  EXPECT_THAT(fx.messages.shown[0].text, StartsWith("The puzzle could not be saved to "));
+  EXPECT_TRUE(std::filesystem::is_directory(fx.file("entre.txt")));
+}
+
+// --- Damaged word lists -------------------------------------------------------------------
+
+struct ListDamage {
+  const char* name;
+  std::function<std::string(const std::string& good)> damage;  // none: the file is missing
+};
+
+void PrintTo(const ListDamage& c, std::ostream* out) { *out << c.name; }
+
+// 500 words of the length that are not in the list, after its 1000 words.
+std::string beyond_capacity(const std::string& good, std::size_t length) {
+  std::string bytes = good;
+  for (int i = 0; i < 500; ++i) {
+    std::string word(length, 'Q');
+    for (std::size_t k = 0, n = static_cast<std::size_t>(i); k < 3; ++k, n /= 26)
+      word[length - 1 - k] = static_cast<char>('A' + n % 26);
+    print_line(bytes, word);
+  }
+  return bytes;
+}
+
+// No word of the supplied lists starts with two Qs.
+bool is_beyond_capacity_word(const std::string& word) { return word.starts_with("QQ"); }
+
+// A line of 100 KiB before every few words of the list.
+std::string with_long_lines(const std::string& good, int every) {
+  const std::string long_line(100 * 1024, 'E');
+  std::string bytes;
+  int n = 0;
+  for (const auto& word : read_fields(good)) {
+    if (n++ % every == 0) print_line(bytes, long_line);
+    print_line(bytes, word);
+  }
+  return bytes;
+}
+
+class DamagedWordList : public ::testing::TestWithParam<std::tuple<ListDamage, int>> {};
+
+// The damaged list is one of the seed lengths (11) or a crossing length (5). A seed list
+// that gives no word refuses the start with the name of the file, and the board keeps the
+// last puzzle; any other damage costs at most some words (random bytes happen to hold a
+// few entries of the right length, which are taken as words).
+TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
+  const auto& [c, length] = GetParam();
+  TempFolder program;
+  bool gives_words = false;
+  for (int l = kShortestWord; l <= kLongestWord; ++l) {
+    const std::string name = word_list_file_name("En", l);
+    const std::string good = read_file(std::filesystem::path(GRIDLARK_DATA) / name).value();
+    if (l != length) {
+      write_file_atomically(program.path() / name, good);
+    } else if (c.damage) {
+      const std::string damaged = c.damage(good);
+      write_file_atomically(program.path() / name, damaged);
+    }
+  }
+  {
+    WordListStore store(program.path());
+    const WordList* list = store.load("En", length);
+    gives_words = list != nullptr && !list->empty();
+  }
+  ASSERT_EQ(read_fields(read_file(std::filesystem::path(GRIDLARK_DATA) / word_list_file_name("En", length)).value()).size(),
+            1000u) << "the supplied list is full";
+
+  GameFixture fx(41, program.path());
+  fx.generate_to_end();
+  int refused = 0;
+  for (int n = 0; n < 30; ++n) {
+    const auto shown_before = captions(*fx.game);
+    const std::string saved_before = fx.read("entre.txt");
+    fx.messages.shown.clear();
+    fx.generate_to_end();
+    if (!fx.messages.shown.empty()) {
+      ++refused;
+      EXPECT_FALSE(gives_words);
+      ASSERT_EQ(fx.messages.shown.size(), 1u);
+      EXPECT_EQ(fx.messages.shown[0].text, "Word list missing or empty: words11.txt");
+      EXPECT_EQ(captions(*fx.game), shown_before) << "the last puzzle stays on show";
+      EXPECT_EQ(fx.read("entre.txt"), saved_before);
+      continue;
+    }
+    expect_whole_puzzle(*fx.game);
+    for (const auto& word : fx.game->used_words()) EXPECT_FALSE(is_beyond_capacity_word(word)) << word;
+  }
+  if (gives_words) {
+    EXPECT_EQ(refused, 0);
+  } else if (length == 11) {
+    EXPECT_GT(refused, 0) << "some seeds were drawn from the damaged list";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedWordList,
+    ::testing::Combine(
+        ::testing::Values(
+            ListDamage{"missing", nullptr},
+            ListDamage{"empty", [](const std::string&) { return std::string(); }},
+            ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }},
+            ListDamage{"over_1000_entries",
+                       [](const std::string& good) { return beyond_capacity(good, read_fields(good).front().size()); }},
+            ListDamage{"lines_of_100_KiB", [](const std::string& good) { return with_long_lines(good, 10); }},
+            // Past 16 MiB a list is not read at all: it counts as missing.
+            ListDamage{"over_16_MiB_of_long_lines", [](const std::string& good) { return with_long_lines(good, 5); }}),
+        ::testing::Values(5, 11)),
+    [](const auto& p) {
+      return std::string(std::get<0>(p.param).name) + "_length_" + std::to_string(std::get<1>(p.param));
+    });
+
+TEST(Faults, AListOverItsCapacityKeepsItsFirstThousandWords) {
+  const std::string good = read_file(std::filesystem::path(GRIDLARK_DATA) / "words11.txt").value();
+  const WordList words = parse_word_list(beyond_capacity(good, 11), 11);
+  EXPECT_EQ(words, parse_word_list(good, 11));
+  EXPECT_EQ(words.size(), kWordListCapacity);
+}
+
+// --- A damaged puzzle file ----------------------------------------------------------------
+
+// entre.txt cut at every byte of a real puzzle file: the restore stops quietly where the
+// file ends, starts no generation and shows no message, and shows no word unless the file
+// still lists as many as it announces.
+TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
+  GameFixture other(51);
+  other.generate_to_end();
+  const std::string other_bytes = other.read("entre.txt");
+  GameFixture real(52);
+  real.generate_to_end();
+  const std::string bytes = real.read("entre.txt");
+  const Grid real_grid = real.game->Grille();
+  const std::vector<std::string> real_words = real.game->ListeMots();
+  const std::size_t rows_end = bytes.find(" " + std::to_string(real_words.size()) + " \r\n");
+  ASSERT_EQ(rows_end, 20u * 22u);
+
+  GameFixture fx(53);
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut));
+    fx.write("entre.txt", other_bytes);
+    fx.game->loadfile();
+    fx.write("entre.txt", bytes.substr(0, cut));
+    fx.game->loadfile();
+
+    ASSERT_TRUE(fx.messages.shown.empty());
+    ASSERT_FALSE(fx.game->view().Timer1_enabled);
+    const Grid& grid = fx.game->Grille();
+    if (cut <= 19 * 22) {
+      EXPECT_EQ(grid, other.game->Grille()) << "fewer than 20 rows: the board stays";
+    } else if (cut >= rows_end - 2) {
+      EXPECT_EQ(grid, real_grid);
+    }
+    const auto& words = fx.game->ListeMots();
+    if (words.empty()) {
+      EXPECT_THAT(captions(*fx.game), ::testing::Each(""));
+      continue;
+    }
+    ASSERT_EQ(words.size(), real_words.size());
+    EXPECT_TRUE(std::equal(words.begin(), words.end() - 1, real_words.begin()));
+    EXPECT_TRUE(real_words.back().starts_with(words.back()));
+  }
+  fx.write("entre.txt", bytes);
+  fx.game->loadfile();
+  EXPECT_EQ(fx.game->Grille(), real_grid);
+  EXPECT_EQ(fx.game->ListeMots(), real_words);
+}
+
+// --- A damaged settings file --------------------------------------------------------------
+
+struct IniDamage {
+  const char* name;
+  std::string bytes;
+  std::string langue;  // what the read gives
+};
+
+void PrintTo(const IniDamage& c, std::ostream* out) { *out << c.name; }
+
+class DamagedSettings : public ::testing::TestWithParam<IniDamage> {};
+
+TEST_P(DamagedSettings, ReadsTheValueOrNothingAndCanStillBeWritten) {
+  const IniDamage& c = GetParam();
+  TempFolder folder;
+  ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", c.bytes));
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), c.langue);
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "En"), "");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Version", "1.00.18b"), "");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Version"), "1.00.18b");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
+}
+
+const std::string kGood = "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedSettings,
+    ::testing::Values(
+        IniDamage{"binary_garbage", random_bytes(4096, 3), ""},
+        IniDamage{"garbage_then_the_settings", random_bytes(4096, 3) + "\r\n" + kGood, "Fr"},
+        IniDamage{"a_line_of_one_MiB_first", std::string(1024 * 1024, 'x') + "\r\n" + kGood, "Fr"},
+        IniDamage{"section_never_closed", "[Settings\r\nText language=Fr\r\n", ""},
+        IniDamage{"key_without_equals", "[Settings]\r\nText language Fr\r\n", ""},
+        IniDamage{"only_a_section", "[Settings]", ""},
+        IniDamage{"nul_bytes", "[Settings]\r\n" + std::string(3, '\0') + "\r\nText language=Fr\r\n", "Fr"},
+        IniDamage{"value_of_300_characters", "[Settings]\r\nText language=" + std::string(300, 'F') + "\r\n",
+                  std::string(99, 'F')},
+        IniDamage{"value_reading_like_the_default", "[Settings]\r\nText language=Failed\r\n", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Faults, ASettingsFileThatIsAFolderReadsNothingAndIgnoresWrites) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "grilmo.ini");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "Fr"), "");
+  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "grilmo.ini"));
+}
+
+}  // namespace
+}  // namespace gridlark
