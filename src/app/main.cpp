@@ -1,7 +1,8 @@
-// A first start-up, enough to play (the full start-up sequence is still to come): the
-// folders, the platform services, the game and its window.
+// Gridlark: the folders, the platform services, the game and its window, then the load
+// sequence (on a first run, the licence agreement) before the window is shown.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 
 #include <cstdlib>
 
@@ -16,17 +17,22 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Gridlark"));
+  QApplication::setDesktopFileName(QStringLiteral("gridlark"));
+  // The window only goes away through Quit, which ends the program itself.
+  QApplication::setQuitOnLastWindowClosed(false);
+
   const std::filesystem::path program =
       gridlark::find_program_folder(QCoreApplication::applicationDirPath().toStdString());
   const auto folders = gridlark::resolve_program_folders(
       program, gridlark::user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString((program / "gridlark.png").string())));
 
   gridlark::ui::QtMessageBox messages;
   gridlark::ui::QtShellHost shell;
   gridlark::ui::QtUrlFetcher fetcher;
   gridlark::ui::DesktopBrowserLauncher launcher;
   gridlark::Crossword game(folders, messages, gridlark::Hasard::clock_seed());
-  game.Langue = "En";
   game.set_shell(shell);
   game.set_web_services(fetcher, launcher);
 

@@ -1,5 +1,6 @@
 #include "ui/eula_dialog.h"
 
+#include "core/files/program_folders.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
 
@@ -161,7 +162,8 @@ EulaDialog::EulaDialog(QWidget* parent)
   // The dialog may be the only window when it closes; that must not end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  const QDir program(QCoreApplication::applicationDirPath());
+  const QDir program(QString::fromStdString(
+      find_program_folder(QCoreApplication::applicationDirPath().toStdString()).string()));
   m_picture.load(program.filePath(QStringLiteral("licence.jpg")));
   const QString icon = program.filePath(QStringLiteral("gridlark.png"));
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));

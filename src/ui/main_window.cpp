@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,16 @@ QColor to_qcolor(Colour colour) {
 QFont design_font(qreal points, bool bold = false) {
   QFont font = game_font(points, bold);
   font.setPixelSize(qRound(points * 96.0 / 72.0));
+  return font;
+}
+
+// The list font, made smaller where a long word would not fit its column otherwise.
+QFont list_font_fitting(const QString& text, int width) {
+  QFont font = design_font(kListPoints);
+  constexpr int kSmallestPixels = 7;
+  while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(text) > width - 1) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
   return font;
 }
 
@@ -222,7 +233,9 @@ void MainWindow::sync(bool now) {
     bool changed = false;
     if (all || wanted.caption != shown.caption) {
       shown.caption = wanted.caption;
-      label->setText(to_qstring(wanted.caption));
+      const QString word = to_qstring(wanted.caption);
+      label->setFont(list_font_fitting(word, label->width()));
+      label->setText(word);
       changed = true;
     }
     if (all || wanted.colour != shown.colour) {
@@ -260,7 +273,9 @@ void MainWindow::sync(bool now) {
     bool changed = false;
     if (all || wanted.caption != shown.caption) {
       shown.caption = wanted.caption;
-      label->setText(to_qstring(wanted.caption));
+      const QString word = to_qstring(wanted.caption);
+      label->setFont(list_font_fitting(word, label->width()));
+      label->setText(word);
       changed = true;
     }
     if (all || wanted.border != shown.border) {
