@@ -1,0 +1,50 @@
+#include "ui/game_application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+
+#include <cstdlib>
+
+#include "core/puzzle/hasard.h"
+#include "core/shell/crossword.h"
+#include "ui/desktop_browser_launcher.h"
+#include "ui/main_window.h"
+#include "ui/qt_message_box.h"
+#include "ui/qt_shell_host.h"
+#include "ui/qt_url_fetcher.h"
+
+namespace gridlark::ui {
+
+ProgramFolders desktop_folders() {
+  const auto program = find_program_folder(QCoreApplication::applicationDirPath().toStdString());
+  return resolve_program_folders(program,
+                                 user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+}
+
+int run_game(const ProgramFolders& folders) {
+  QApplication::setApplicationName(QStringLiteral("Gridlark"));
+  QApplication::setDesktopFileName(QStringLiteral("gridlark"));
+  // The window only goes away through Quit, which ends the program itself.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QString::fromStdString((folders.program / "gridlark.png").string())));
+
+  QtMessageBox messages;
+  QtShellHost shell;
+  QtUrlFetcher fetcher;
+  DesktopBrowserLauncher launcher;
+  Crossword game(folders, messages, Hasard::clock_seed());
+  game.set_shell(shell);
+  game.set_web_services(fetcher, launcher);
+
+  MainWindow window(game);  // the start-up timer counts from here
+  messages.set_parent(&window);
+  shell.set_window(&window);
+  game.Form_Load();
+  if (game.ended()) return EXIT_SUCCESS;
+  window.sync();
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace gridlark::ui
