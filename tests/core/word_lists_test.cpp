@@ -1,0 +1,91 @@
+#include "core/files/word_lists.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/files/file_io.h"
+#include "tests/core/temp_folder.h"
+
+namespace gridlark {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(WordLists, FileNamesFollowTheLanguage) {
+  struct Case {
+    const char* langue;
+    int length;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Fr", 9, "mots9.txt"}, Case{"En", 9, "words9.txt"},
+                        Case{"fr", 9, "words9.txt"}, Case{"", 12, "words12.txt"},
+                        Case{"Fr", 10, "mots10.txt"}, Case{"FR", 2, "words2.txt"}}) {
+    EXPECT_EQ(word_list_file_name(c.langue, c.length), c.name) << c.langue << c.length;
+  }
+}
+
+TEST(WordLists, KeepsTheWordsOfTheListsLengthInFileOrder) {
+  EXPECT_THAT(parse_word_list("CAT\r\nDOG\r\n", 3), ElementsAre("CAT", "DOG"));
+  EXPECT_THAT(parse_word_list("CAT,DOG\r\n\r\nEMU", 3), ElementsAre("CAT", "DOG", "EMU"));
+  EXPECT_THAT(parse_word_list("CAT\r\nLONGER\r\nAB\r\nA0B\r\n\"OWL\"\r\n", 3), ElementsAre("CAT", "OWL"))
+      << "entries of another length and entries holding the block mark cannot be placed";
+  EXPECT_THAT(parse_word_list("", 3), IsEmpty());
+  EXPECT_THAT(parse_word_list(std::string("\0\xFF\x01\r\n", 4), 3), IsEmpty());
+}
+
+TEST(WordLists, ReadsUtf8ListsIntoWindows1252) {
+  EXPECT_THAT(parse_word_list("\xEF\xBB\xBF" "ÉTÉ\r\nÇA\r\nŒUF\r\n日本語\r\nMER\r\n", 3),
+              ElementsAre("\xC9T\xC9", "\x8C" "UF", "MER"))
+      << "a word Windows-1252 cannot hold is skipped";
+  EXPECT_THAT(parse_word_list("\xC9T\xC9\r\n", 3), ElementsAre("\xC9T\xC9"))
+      << "bytes that are not UTF-8 are Windows-1252 already";
+}
+
+TEST(WordLists, KeepsAtMostAThousandWords) {
+  const auto word = [](int i) {
+    std::string w = "W";
+    for (int d = 0; d < 4; ++d, i /= 10) w.insert(1, 1, static_cast<char>('A' + i % 10));
+    return w;
+  };
+  std::string bytes;
+  for (int i = 0; i < 1500; ++i) bytes += word(i) + "\r\n";
+  const WordList words = parse_word_list(bytes, 5);
+  ASSERT_EQ(words.size(), 1000u);
+  EXPECT_EQ(words.front(), word(0));
+  EXPECT_EQ(words.back(), word(999));
+  std::string exactly;
+  for (int i = 0; i < 1000; ++i) exactly += "ABCDE\r\n";
+  EXPECT_EQ(parse_word_list(exactly, 5).size(), 1000u);
+}
+
+TEST(WordLists, TheStoreReadsTheFileOfTheLanguageAndNoticesChanges) {
+  TempFolder folder;
+  WordListStore store(folder.path());
+  EXPECT_EQ(store.load("En", 3), nullptr) << "missing file";
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words3.txt", "CAT\r\nDOG\r\n"));
+  ASSERT_TRUE(write_file_atomically(folder.path() / "mots3.txt", "CHAT\r\nRAT\r\n"));
+  ASSERT_NE(store.load("En", 3), nullptr);
+  EXPECT_THAT(*store.load("En", 3), ElementsAre("CAT", "DOG"));
+  EXPECT_THAT(*store.load("Fr", 3), ElementsAre("RAT"));
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words3.txt", "EMU\r\n"));
+  EXPECT_THAT(*store.load("En", 3), ElementsAre("EMU"));
+  std::filesystem::remove(folder.path() / "words3.txt");
+  EXPECT_EQ(store.load("En", 3), nullptr);
+  EXPECT_EQ(store.load("En", 15), nullptr);
+  EXPECT_EQ(store.load("En", 1), nullptr);
+}
+
+TEST(WordLists, TheShippedListsAreWhole) {
+  WordListStore store(GRIDLARK_DATA);
+  for (const char* langue : {"En", "Fr"}) {
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+      const WordList* list = store.load(langue, length);
+      ASSERT_NE(list, nullptr) << langue << length;
+      EXPECT_GT(list->size(), length <= 3 ? 20u : 200u) << langue << length;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gridlark
