@@ -7,6 +7,8 @@ GRIDLARK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
 )
+# What test.sh needs besides: clang and its runtime for the libFuzzer targets.
+GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev)
 
 # Installs whatever of the given packages is missing; does nothing when all are present.
 install_missing_packages() {

@@ -1,0 +1,102 @@
+// gridlark-soak-check: reads puzzles as gridlark-gen prints them (puzzle files separated by
+// one empty line) from standard input and checks each one against what every finished
+// puzzle must hold. Prints the number of puzzles and of failures; exits 1 on any failure.
+
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files/puzzle_file.h"
+#include "core/puzzle/grid.h"
+
+namespace {
+
+using namespace gridlark;
+
+// The word stands whole in the grid, across or down, with a block or the border at both ends.
+bool stands_framed(const Grid& grid, const std::string& word) {
+  const int length = static_cast<int>(word.size());
+  for (const bool across : {true, false})
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x) {
+        const auto cell = [&](int k) {
+          const int cx = across ? x + k : x;
+          const int cy = across ? y : y + k;
+          return on_board(cx, cy) ? grid.at(cx, cy) : kBlockCell;
+        };
+        bool match = is_blocked(cell(-1)) && is_blocked(cell(length));
+        for (int k = 0; match && k < length; ++k) match = cell(k) == word[static_cast<std::size_t>(k)];
+        if (match) return true;
+      }
+  return false;
+}
+
+// What is wrong with one printed puzzle; empty when nothing is.
+std::string problem(const std::vector<std::string>& lines) {
+  if (lines.size() < 21) return "fewer than 21 lines";
+  std::string bytes;
+  for (const auto& line : lines) bytes.append(line).append("\r\n");
+  for (std::size_t y = 0; y < 20; ++y) {
+    if (lines[y].size() != kGridSize) return "row " + std::to_string(y + 1) + " does not have 20 cells";
+    if (lines[y].find('\0') != std::string::npos) return "row " + std::to_string(y + 1) + " has an empty cell";
+  }
+  const std::vector<std::string> words(lines.begin() + 21, lines.end());
+  if (lines[20] != " " + std::to_string(words.size()) + " ") return "the count line does not count the words";
+  if (words.empty()) return "no words";
+
+  const PuzzleFileContent content = read_puzzle(bytes);
+  if (!content.has_grid() || content.words != words) return "does not load back to the same grid and words";
+  const Grid grid = grid_from_rows(content.rows);
+  for (int y = 1; y <= kGridSize; ++y)
+    if (grid.row_text(y) != lines[static_cast<std::size_t>(y - 1)]) return "does not load back to the same grid";
+
+  if (sorted_puzzle_words(words) != words) return "words not sorted by length then character code";
+  if (std::set<std::string>(words.begin(), words.end()).size() != words.size()) return "a word is listed twice";
+  for (const auto& word : words)
+    if (!stands_framed(grid, word)) return "\"" + word + "\" does not stand whole in the grid";
+  // The seed is the one longest word (9 to 14 letters); crossing words are shorter.
+  const std::size_t longest = words.back().size();
+  if (longest < 9 || longest > 14) return "the longest word is not a seed length";
+  if (words.size() > 1 && words[words.size() - 2].size() == longest) return "two words of the seed's length";
+  return {};
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  long puzzles = 0;
+  long failures = 0;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  const auto check = [&] {
+    ++puzzles;
+    const std::string wrong = problem(lines);
+    if (!wrong.empty() && ++failures <= 10) std::cerr << "puzzle " << puzzles << ": " << wrong << '\n';
+    lines.clear();
+  };
+  for (;;) {
+    const std::size_t end = input.find("\r\n", start);
+    if (end == std::string::npos) {
+      if (start != input.size()) {
+        std::cerr << "the output does not end with CR LF\n";
+        ++failures;
+      }
+      if (!lines.empty()) check();
+      break;
+    }
+    std::string line = input.substr(start, end - start);
+    start = end + 2;
+    if (line.empty() && lines.size() >= 21) {
+      check();
+    } else {
+      lines.push_back(std::move(line));
+    }
+  }
+  std::cout << "puzzles " << puzzles << " failures " << failures << '\n';
+  return failures == 0 && puzzles > 0 ? 0 : 1;
+}
