@@ -1,0 +1,110 @@
+// Times the search for a good draw over the real word lists, in both languages, seed by
+// seed, and reports the median, the 99th percentile and the worst time of one search, with
+// how many puzzles come out consistent and with one solution, with and without the filter.
+//
+// Each benchmark run goes once through all the seeds (--seeds=N, default 300, seeds 1 to
+// N); the figures are counters: median_ms, p99_ms, max_ms, draws_mean, draws_max, and the
+// percentages consistent_pct and unique_pct (consistent with exactly one solution).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/files/word_lists.h"
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/generator.h"
+#include "core/puzzle/hasard.h"
+
+namespace gridlark {
+namespace {
+
+int g_seeds = 300;
+
+// The game's lists: read from the data folder, kept in memory.
+class StoreLists : public GenerationHost {
+ public:
+  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
+  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+
+ private:
+  std::string m_langue;
+  WordListStore m_store{GRIDLARK_DATA};
+};
+
+double percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(rank, values.size() - 1)];
+}
+
+void search_many(benchmark::State& state, const char* langue, bool filter) {
+  StoreLists lists(langue);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
+  DrawBounds bounds;
+  bounds.filter = filter;
+
+  std::vector<double> times_ms;
+  double draws_total = 0;
+  int draws_max = 0;
+  int consistent = 0;
+  int unique = 0;
+  for (auto _ : state) {
+    times_ms.clear();
+    draws_total = 0;
+    draws_max = consistent = unique = 0;
+    for (int seed = 1; seed <= g_seeds; ++seed) {
+      Hasard hasard(static_cast<std::uint32_t>(seed));
+      const auto start = std::chrono::steady_clock::now();
+      const DrawResult result = search_draw(hasard, lists, bounds);
+      const auto end = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(result.seed);
+      times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      draws_total += result.stats.draws;
+      draws_max = std::max(draws_max, result.stats.draws);
+      consistent += result.stats.consistent ? 1 : 0;
+      unique += result.stats.good() ? 1 : 0;
+    }
+  }
+  const double n = static_cast<double>(g_seeds);
+  state.counters["median_ms"] = percentile(times_ms, 0.5);
+  state.counters["p99_ms"] = percentile(times_ms, 0.99);
+  state.counters["max_ms"] = percentile(times_ms, 1.0);
+  state.counters["draws_mean"] = draws_total / n;
+  state.counters["draws_max"] = draws_max;
+  state.counters["consistent_pct"] = 100.0 * consistent / n;
+  state.counters["unique_pct"] = 100.0 * unique / n;
+}
+
+}  // namespace
+}  // namespace gridlark
+
+int main(int argc, char** argv) {
+  using namespace gridlark;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--seeds=", 8) == 0) {
+      g_seeds = std::max(1, std::atoi(argv[i] + 8));
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      --i;
+    }
+  }
+  for (const char* langue : {"En", "Fr"}) {
+    const std::string name = langue;
+    benchmark::RegisterBenchmark(("draw_search/filtered/" + name).c_str(), search_many, langue, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("draw_search/first_draw/" + name).c_str(), search_many, langue, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

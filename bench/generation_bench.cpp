@@ -1,0 +1,143 @@
+// Times the building of puzzles over the real word lists, in both languages:
+//   generation/<lists>/<lang>  one whole generation without pacing, seed placement to the
+//                              last block, round the same 64 seed draws; <lists> is
+//                              "cached" (the lists asked once, as the draw search does) or
+//                              "store" (every list asked of the word-list store, as the game
+//                              does turn by turn, with its file-date check)
+//   turn/<lang>                one generation turn (nivdeux) as the game runs it
+//   load/<lang>/<length>       one word-list file read and parsed by a fresh store
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/files/word_lists.h"
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/generator.h"
+#include "core/puzzle/grid.h"
+#include "core/puzzle/hasard.h"
+
+namespace gridlark {
+namespace {
+
+constexpr int kTurnLimit = 1000;
+
+class StoreLists : public GenerationHost {
+ public:
+  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
+  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+
+ private:
+  std::string m_langue;
+  WordListStore m_store{GRIDLARK_DATA};
+};
+
+// The first draws of seeds 1 to 64, taken as the game takes them.
+std::vector<SeedPlacement> seed_draws(GenerationHost& lists) {
+  std::vector<SeedPlacement> seeds;
+  for (std::uint32_t s = 1; s <= 64; ++s) {
+    Hasard hasard(s);
+    DrawBounds bounds;
+    bounds.filter = false;
+    const DrawResult result = search_draw(hasard, lists, bounds);
+    if (result.seed) seeds.push_back(*result.seed);
+  }
+  return seeds;
+}
+
+void whole_generation(benchmark::State& state, const char* langue, bool cached) {
+  StoreLists store(langue);
+  CachedWordLists cache(store);
+  GenerationHost& lists = cached ? static_cast<GenerationHost&>(cache) : store;
+  const std::vector<SeedPlacement> seeds = seed_draws(lists);
+  if (seeds.empty()) {
+    state.SkipWithError("no word lists");
+    return;
+  }
+  Grid grid;
+  Generator generator(grid, lists);
+  std::size_t next = 0;
+  std::int64_t turns = 0;
+  for (auto _ : state) {
+    generator.Placermot(seeds[next]);
+    turns += generator.run_to_end(kTurnLimit);
+    benchmark::DoNotOptimize(grid);
+    next = (next + 1) % seeds.size();
+  }
+  state.counters["turns"] = benchmark::Counter(static_cast<double>(turns),
+                                               benchmark::Counter::kAvgIterations);
+}
+
+void one_turn(benchmark::State& state, const char* langue) {
+  StoreLists store(langue);
+  const std::vector<SeedPlacement> seeds = seed_draws(store);
+  if (seeds.empty()) {
+    state.SkipWithError("no word lists");
+    return;
+  }
+  Grid grid;
+  Generator generator(grid, store);
+  std::size_t next = 0;
+  bool running = false;
+  int turns = 0;
+  for (auto _ : state) {
+    if (!running || turns >= kTurnLimit) {
+      generator.Placermot(seeds[next]);
+      next = (next + 1) % seeds.size();
+      turns = 0;
+    }
+    ++turns;
+    const auto start = std::chrono::steady_clock::now();
+    running = generator.nivdeux();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+
+void load_list(benchmark::State& state, const char* langue, int length) {
+  for (auto _ : state) {
+    WordListStore store(GRIDLARK_DATA);
+    const WordList* list = store.load(langue, length);
+    if (list == nullptr) {
+      state.SkipWithError("list missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list->data());
+  }
+}
+
+}  // namespace
+}  // namespace gridlark
+
+int main(int argc, char** argv) {
+  using namespace gridlark;
+  for (const char* langue : {"En", "Fr"}) {
+    const std::string lang = langue;
+    benchmark::RegisterBenchmark(("generation/cached/" + lang).c_str(), whole_generation, langue, true)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("generation/store/" + lang).c_str(), whole_generation, langue, false)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("turn/" + lang).c_str(), one_turn, langue)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    for (const int length : {2, 8, 14}) {
+      benchmark::RegisterBenchmark(("load/" + lang + "/" + std::to_string(length)).c_str(), load_list,
+                                   langue, length)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

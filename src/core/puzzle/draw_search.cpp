@@ -1,0 +1,82 @@
+#include "core/puzzle/draw_search.h"
+
+#include "core/puzzle/solver.h"
+
+namespace gridlark {
+namespace {
+
+// True when a is a better puzzle than b, b being the earlier draw.
+bool better(const DrawStats& a, const DrawStats& b) {
+  if (a.consistent != b.consistent) return a.consistent;
+  return a.solutions < b.solutions;
+}
+
+int lettered_cells(const Grid& grid) {
+  int count = 0;
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) count += is_lettered(grid.at(x, y)) ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+const WordList* CachedWordLists::MakeMotList(int length) {
+  if (length < 0 || length > kGridSize) return m_source.MakeMotList(length);
+  const auto k = static_cast<std::size_t>(length);
+  if (!m_asked[k]) {
+    m_lists[k] = m_source.MakeMotList(length);
+    m_asked[k] = true;
+  }
+  return m_lists[k];
+}
+
+DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& bounds) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  CachedWordLists cache(lists);
+  Solver solver;
+  Grid scratch;
+  Generator generator(scratch, cache);
+  DrawResult result;
+  int draws = 0;
+
+  for (;;) {
+    const int length = hasard(kLongestSeedWord, kShortestSeedWord);
+    const WordList* list = cache.MakeMotList(length);
+    if (list == nullptr || list->empty()) {
+      DrawResult missing;
+      missing.missing_length = length;
+      missing.stats.draws = draws + 1;
+      return missing;
+    }
+    SeedPlacement seed;
+    seed.word = (*list)[static_cast<std::size_t>(hasard(static_cast<int>(list->size()), 1) - 1)];
+    const int seed_length = static_cast<int>(seed.word.size());
+    seed.x = hasard(19 - seed_length, 2);
+    seed.y = hasard(19, 2);
+    ++draws;
+
+    generator.Placermot(seed);
+    generator.run_to_end(bounds.turn_limit);
+    DrawStats stats;
+    stats.consistent = is_consistent(scratch, generator.used_words());
+    stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+    stats.words = static_cast<int>(generator.used_words().size());
+    stats.filled_cells = lettered_cells(scratch);
+
+    if (!result.seed || better(stats, result.stats)) {
+      result.seed = std::move(seed);
+      result.stats = stats;
+      result.grid = scratch;
+      result.words = generator.used_words();
+    }
+    if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
+        Clock::now() - start >= bounds.max_time) {
+      break;
+    }
+  }
+  result.stats.draws = draws;
+  return result;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,88 @@
+#pragma once
+// Choosing the draw that starts a puzzle. Once the seed word is placed the rest of a
+// generation is fixed (the fitting always takes the first word that fits), so a start can
+// try draws headless and keep one whose finished puzzle is consistent (every run of letters
+// is a listed word) and fair (the listed words fill its blocks in exactly one way).
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/puzzle/generator.h"
+#include "core/puzzle/grid.h"
+#include "core/puzzle/hasard.h"
+
+namespace gridlark {
+
+// Hands out the lists of another host, asking it at most once per length: the lists a
+// search reads stay the same from its first draw to its last, and a host that reads files
+// is not asked again and again. Only MakeMotList is passed on; the redraw and used-word
+// notices of a headless generation go nowhere.
+class CachedWordLists : public GenerationHost {
+ public:
+  explicit CachedWordLists(GenerationHost& source) : m_source(source) {}
+
+  // The source's list of that length, asked for the first time only; a length outside
+  // 0 to 20 is passed on every time.
+  const WordList* MakeMotList(int length) override;
+
+ private:
+  GenerationHost& m_source;
+  std::array<const WordList*, kGridSize + 1> m_lists{};
+  std::array<bool, kGridSize + 1> m_asked{};
+};
+
+struct DrawBounds {
+  // False keeps the first draw whatever its puzzle is like.
+  bool filter = true;
+  // The search stops after this many draws, or once this much time has gone by, whichever
+  // comes first; at least one draw is always made. Only the draw bound gives the same
+  // choice for the same seed on every machine.
+  int max_draws = 500;
+  std::chrono::milliseconds max_time{300};
+  // Turns a headless generation may run before its free cells are blocked: the game's own
+  // limit, so that the puzzle found here is the one the game then builds.
+  int turn_limit = 1000;
+};
+
+// What the search learnt about the kept draw's puzzle.
+struct DrawStats {
+  int draws = 0;            // draws made by the search, the kept one included
+  bool consistent = false;  // every run of two or more cells is one of the listed words
+  int solutions = 0;        // fillings of its blocks by its words: 0, 1, or 2 for "two or more"
+  int words = 0;            // the seed and the crossing words
+  int filled_cells = 0;     // lettered cells of the finished grid
+  [[nodiscard]] bool good() const { return consistent && solutions == 1; }
+};
+
+struct DrawResult {
+  // The kept draw; empty when a drawn seed length had no words (then nothing is kept).
+  std::optional<SeedPlacement> seed;
+  // The seed length whose list was missing or empty; 0 when none was.
+  int missing_length = 0;
+  DrawStats stats;
+  // The finished puzzle of the kept draw, as the generation leaves it.
+  Grid grid;
+  std::vector<std::string> words;
+};
+
+// The seed lengths the game draws from.
+inline constexpr int kShortestSeedWord = 9;
+inline constexpr int kLongestSeedWord = 14;
+
+// Draws seeds in the game's order — the length (9 to 14), then the list of that length is
+// asked for, then the word's index in it, its column (2 to 19 - length) and its row (2 to
+// 19) — and generates each one to the end on a scratch grid with the lists of `lists`
+// (asked through a CachedWordLists, so once per length). With the filter on, the first
+// draw whose puzzle is consistent with exactly one solution is kept; when the bounds run
+// out first, the best draw seen is kept: consistent before not, then fewer solutions, then
+// the earlier. With the filter off the first draw is kept.
+//
+// A drawn length whose list is missing or empty stops the search at once: no seed is kept
+// and missing_length names the length, for the caller to tell the user; the draws before it
+// are dropped. Each draw takes four numbers from `hasard` (one for a stopping length).
+DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& bounds = {});
+
+}  // namespace gridlark

@@ -1,0 +1,274 @@
+#include "core/puzzle/draw_search.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/files/word_lists.h"
+#include "core/puzzle/solver.h"
+
+namespace gridlark {
+namespace {
+
+// Long enough never to be the bound that stops a search in these tests.
+constexpr std::chrono::milliseconds kNoTimeBound = std::chrono::hours(1);
+
+class StoreLists : public GenerationHost {
+ public:
+  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
+  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+
+ private:
+  std::string m_langue;
+  WordListStore m_store{GRIDLARK_DATA};
+};
+
+class MapLists : public GenerationHost {
+ public:
+  const WordList* MakeMotList(int length) override {
+    const auto found = lists.find(length);
+    return found == lists.end() ? nullptr : &found->second;
+  }
+  std::map<int, WordList> lists;
+};
+
+// Lists where every puzzle has two solutions: the seeds are A...A and A...AB, the crossing
+// words two letters long, and BA and CA (or AB and AC) hanging from the same seed swap.
+MapLists swapping_lists() {
+  MapLists host;
+  for (int length = kShortestSeedWord; length <= kLongestSeedWord; ++length) {
+    const auto n = static_cast<std::size_t>(length);
+    host.lists[length] = {std::string(n, 'A'), std::string(n - 1, 'A') + "B"};
+  }
+  host.lists[2] = {"BA", "CA", "AB", "AC", "DA", "AD"};
+  host.lists[3] = {"BAB", "CAC"};
+  return host;
+}
+
+// One draw made as the game makes it, generated to the end and judged.
+struct Replayed {
+  SeedPlacement seed;
+  DrawStats stats;
+  Grid grid;
+  std::vector<std::string> words;
+};
+
+Replayed replay_draw(Hasard& hasard, GenerationHost& lists) {
+  Replayed draw;
+  const int length = hasard(14, 9);
+  const WordList* list = lists.MakeMotList(length);
+  if (list == nullptr || list->empty()) {
+    ADD_FAILURE() << "no list of length " << length;
+    return draw;
+  }
+  draw.seed.word = (*list)[static_cast<std::size_t>(hasard(static_cast<int>(list->size()), 1) - 1)];
+  draw.seed.x = hasard(19 - length, 2);
+  draw.seed.y = hasard(19, 2);
+  Generator generator(draw.grid, lists);
+  generator.Placermot(draw.seed);
+  generator.run_to_end(1000);
+  draw.words = generator.used_words();
+  draw.stats.consistent = is_consistent(draw.grid, draw.words);
+  draw.stats.solutions = count_solutions(draw.grid, draw.words, 2);
+  return draw;
+}
+
+std::vector<Replayed> replay_draws(std::uint32_t seed, GenerationHost& lists, int count) {
+  Hasard hasard(seed);
+  std::vector<Replayed> draws;
+  for (int n = 0; n < count; ++n) draws.push_back(replay_draw(hasard, lists));
+  return draws;
+}
+
+void expect_same_seed(const std::optional<SeedPlacement>& kept, const SeedPlacement& expected) {
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->word, expected.word);
+  EXPECT_EQ(kept->x, expected.x);
+  EXPECT_EQ(kept->y, expected.y);
+}
+
+DrawBounds draw_bound(int max_draws, bool filter = true) {
+  DrawBounds bounds;
+  bounds.filter = filter;
+  bounds.max_draws = max_draws;
+  bounds.max_time = kNoTimeBound;
+  return bounds;
+}
+
+// --- Over the real word lists -----------------------------------------------------------
+
+class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t>> {};
+
+TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
+  const auto [langue, seed] = GetParam();
+  StoreLists lists(langue);
+  Hasard hasard(seed);
+  const DrawResult result = search_draw(hasard, lists, draw_bound(500));
+
+  ASSERT_TRUE(result.seed.has_value());
+  EXPECT_EQ(result.missing_length, 0);
+  EXPECT_TRUE(result.stats.good());
+  EXPECT_TRUE(is_consistent(result.grid, result.words));
+  EXPECT_EQ(count_solutions(result.grid, result.words, 2), 1);
+  EXPECT_EQ(result.stats.words, static_cast<int>(result.words.size()));
+  int lettered = 0;
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) lettered += is_lettered(result.grid.at(x, y)) ? 1 : 0;
+  EXPECT_EQ(result.stats.filled_cells, lettered);
+
+  // The draws come in the game's order, and the search stops at the first good one.
+  Hasard replay(seed);
+  for (int n = 1; n < result.stats.draws; ++n)
+    EXPECT_FALSE(replay_draw(replay, lists).stats.good()) << "draw " << n << " was good already";
+  const Replayed kept = replay_draw(replay, lists);
+  expect_same_seed(result.seed, kept.seed);
+  EXPECT_EQ(result.grid, kept.grid) << "the generation from the kept seed ends on the same grid";
+  EXPECT_EQ(result.words, kept.words);
+  EXPECT_EQ(hasard(1 << 30, 0), replay(1 << 30, 0)) << "the search took exactly its draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
+                         ::testing::Combine(::testing::Values("En", "Fr"),
+                                            ::testing::Values(1u, 2u, 3u, 77u)));
+
+TEST(DrawSearch, SameSeedSameDraw) {
+  for (const char* langue : {"En", "Fr"}) {
+    StoreLists lists(langue);
+    Hasard a(4242);
+    Hasard b(4242);
+    const DrawResult first = search_draw(a, lists);
+    const DrawResult second = search_draw(b, lists);
+    ASSERT_TRUE(first.seed.has_value());
+    expect_same_seed(second.seed, *first.seed);
+    EXPECT_EQ(first.stats.draws, second.stats.draws);
+    EXPECT_EQ(first.grid, second.grid);
+    EXPECT_EQ(a(1 << 30, 0), b(1 << 30, 0));
+  }
+}
+
+TEST(DrawSearch, FilterOffKeepsTheFirstDrawEvenWhenItIsNotGood) {
+  for (const char* langue : {"En", "Fr"}) {
+    StoreLists lists(langue);
+    std::uint32_t seed = 1;
+    while (seed < 200 && replay_draws(seed, lists, 1).front().stats.good()) ++seed;
+    ASSERT_LT(seed, 200u) << "some first draw is not good";
+
+    const Replayed first = replay_draws(seed, lists, 1).front();
+    Hasard hasard(seed);
+    const DrawResult result = search_draw(hasard, lists, draw_bound(500, false));
+    expect_same_seed(result.seed, first.seed);
+    EXPECT_EQ(result.stats.draws, 1);
+    EXPECT_EQ(result.stats.consistent, first.stats.consistent);
+    EXPECT_EQ(result.stats.solutions, first.stats.solutions);
+    EXPECT_EQ(result.grid, first.grid);
+  }
+}
+
+// --- Missing lists ----------------------------------------------------------------------
+
+TEST(DrawSearch, AMissingOrEmptySeedListStopsTheSearchAndIsReported) {
+  for (const bool empty : {false, true}) {
+    MapLists lists;
+    if (empty)
+      for (int length = kShortestSeedWord; length <= kLongestSeedWord; ++length) lists.lists[length] = {};
+    Hasard hasard(9);
+    const DrawResult result = search_draw(hasard, lists);
+    EXPECT_FALSE(result.seed.has_value()) << "empty lists: " << empty;
+    EXPECT_EQ(result.missing_length, Hasard(9)(14, 9));
+    EXPECT_EQ(result.stats.draws, 1);
+  }
+
+  // A missing length drawn after draws that were not good drops them too.
+  MapLists lists = swapping_lists();
+  lists.lists.erase(14);
+  std::uint32_t seed = 1;
+  while (Hasard(seed)(14, 9) == 14) ++seed;
+  Hasard hasard(seed);
+  const DrawResult result = search_draw(hasard, lists, draw_bound(500));
+  EXPECT_FALSE(result.seed.has_value());
+  EXPECT_EQ(result.missing_length, 14);
+  EXPECT_GT(result.stats.draws, 1);
+}
+
+// --- When no draw is good ---------------------------------------------------------------
+
+TEST(DrawSearch, AfterTheDrawBoundTheBestDrawSeenIsKept) {
+  // Every draw alike (consistent, two solutions): the earliest is kept.
+  {
+    MapLists lists = swapping_lists();
+    const auto draws = replay_draws(5, lists, 25);
+    for (const auto& draw : draws) {
+      ASSERT_TRUE(draw.stats.consistent);
+      ASSERT_EQ(draw.stats.solutions, 2);
+    }
+    Hasard hasard(5);
+    const DrawResult result = search_draw(hasard, lists, draw_bound(25));
+    EXPECT_EQ(result.stats.draws, 25);
+    expect_same_seed(result.seed, draws.front().seed);
+    EXPECT_TRUE(result.stats.consistent);
+    EXPECT_EQ(result.stats.solutions, 2);
+    EXPECT_EQ(result.grid, draws.front().grid);
+  }
+
+  // The real lists, from a seed whose first draw is inconsistent and whose first eight
+  // hold no good draw: the first consistent one of the eight is kept.
+  constexpr int kDraws = 8;
+  StoreLists lists("En");
+  for (std::uint32_t seed = 1; seed < 3000; ++seed) {
+    if (replay_draws(seed, lists, 1).front().stats.consistent) continue;
+    const auto draws = replay_draws(seed, lists, kDraws);
+    bool any_good = false;
+    const Replayed* first_consistent = nullptr;
+    for (const auto& draw : draws) {
+      any_good = any_good || draw.stats.good();
+      if (first_consistent == nullptr && draw.stats.consistent) first_consistent = &draw;
+    }
+    if (any_good || first_consistent == nullptr) continue;
+
+    Hasard hasard(seed);
+    const DrawResult result = search_draw(hasard, lists, draw_bound(kDraws));
+    EXPECT_EQ(result.stats.draws, kDraws) << "seed " << seed;
+    expect_same_seed(result.seed, first_consistent->seed);
+    EXPECT_TRUE(result.stats.consistent);
+    EXPECT_EQ(result.stats.solutions, 2);
+    EXPECT_EQ(result.grid, first_consistent->grid);
+    return;
+  }
+  FAIL() << "no seed below 3000 starts with an inconsistent draw and has no good one in "
+         << kDraws;
+}
+
+TEST(DrawSearch, AnElapsedTimeBoundStopsAfterOneDraw) {
+  MapLists lists = swapping_lists();
+  DrawBounds bounds;
+  bounds.max_time = std::chrono::milliseconds(0);
+  Hasard hasard(5);
+  const DrawResult result = search_draw(hasard, lists, bounds);
+  EXPECT_EQ(result.stats.draws, 1);
+  expect_same_seed(result.seed, replay_draws(5, lists, 1).front().seed);
+}
+
+TEST(CachedWordLists, AsksItsSourceOncePerLength) {
+  class CountingLists : public MapLists {
+   public:
+    const WordList* MakeMotList(int length) override {
+      ++asked[length];
+      return MapLists::MakeMotList(length);
+    }
+    std::map<int, int> asked;
+  };
+  CountingLists source;
+  source.lists[5] = {"ABCDE"};
+  CachedWordLists cache(source);
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(cache.MakeMotList(5), &source.lists[5]);
+    EXPECT_EQ(cache.MakeMotList(6), nullptr);
+  }
+  EXPECT_EQ(source.asked, (std::map<int, int>{{5, 1}, {6, 1}}));
+}
+
+}  // namespace
+}  // namespace gridlark
