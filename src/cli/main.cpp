@@ -15,6 +15,7 @@
 #include "core/files/program_folders.h"
 #include "core/files/word_lists.h"
 #include "core/puzzle/hasard.h"
+#include "core/puzzle/solver.h"
 #include "core/shell/crossword.h"
 
 namespace {
@@ -22,7 +23,8 @@ namespace {
 using namespace gridlark;
 
 constexpr std::string_view kUsage =
-    "Usage: gridlark-gen [--lang en|fr] [--seed N] [--count K] [--data DIR]\n"
+    "Usage: gridlark-gen [--lang en|fr] [--seed N] [--count K] [--data DIR] [--any-draw]\n"
+    "                    [--stats]\n"
     "\n"
     "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
     "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
@@ -30,12 +32,24 @@ constexpr std::string_view kUsage =
     "length and character code, lines ended by CR LF, in Windows-1252. Puzzles are\n"
     "separated by one empty line.\n"
     "\n"
+    "Like the game, each puzzle comes from a seed draw whose finished puzzle is consistent\n"
+    "(every run of two or more letters is one of its words) and has exactly one solution;\n"
+    "draws are tried until one is, and when none is found in time the best one tried is\n"
+    "kept.\n"
+    "\n"
     "  --lang en|fr  language of the word lists (default en)\n"
     "  --seed N      seed of the random draws; the same seed gives the same puzzles\n"
-    "                (default: taken from the clock)\n"
+    "                (default: taken from the clock), except when a search for a good\n"
+    "                draw runs out of time, which depends on the machine's speed\n"
     "  --count K     number of puzzles, 1 or more (default 1)\n"
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
     "                mots2.txt..mots14.txt (default: the program's folder)\n"
+    "  --any-draw    keep the first draw, whatever its puzzle is like\n"
+    "  --stats       after each puzzle, print one line to standard error:\n"
+    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+ words=W filled=F\n"
+    "                N counts from 1, D is the number of draws tried, solutions counts\n"
+    "                the ways its words fill its blocks (2+ for two or more), W is the\n"
+    "                number of words and F the number of lettered cells\n"
     "  --help        show this help\n"
     "\n"
     "The working files go to a temporary folder that is removed at the end; nothing is\n"
@@ -46,6 +60,8 @@ struct Options {
   std::optional<std::uint32_t> seed;
   long count = 1;
   std::filesystem::path data;
+  bool any_draw = false;
+  bool stats = false;
 };
 
 [[noreturn]] void fail(const std::string& problem) {
@@ -71,6 +87,14 @@ Options parse(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       std::exit(0);
+    }
+    if (arg == "--any-draw") {
+      options.any_draw = true;
+      continue;
+    }
+    if (arg == "--stats") {
+      options.stats = true;
+      continue;
     }
     if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data") {
       fail("unknown argument: " + std::string(arg));
@@ -128,6 +152,21 @@ class ScratchFolder {
   std::filesystem::path m_path;
 };
 
+// One line about the finished puzzle: the draws its start tried (as the game counted them),
+// then what its grid and words are like, worked out here from the finished grid.
+void print_stats(long number, const Crossword& game) {
+  const Grid& grid = game.Grille();
+  const auto& words = game.used_words();
+  int filled = 0;
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) filled += is_lettered(grid.at(x, y)) ? 1 : 0;
+  const int solutions = count_solutions(grid, words, 2);
+  std::cerr << "puzzle=" << number << " draws=" << game.last_draw_stats().draws
+            << " consistent=" << (is_consistent(grid, words) ? "yes" : "no")
+            << " solutions=" << (solutions >= 2 ? "2+" : std::to_string(solutions))
+            << " words=" << words.size() << " filled=" << filled << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +184,7 @@ int main(int argc, char** argv) {
   StderrMessages messages;
   Crossword game({options.data, scratch.path()}, messages, options.seed.value_or(Hasard::clock_seed()));
   game.Langue = options.langue;
+  game.set_draw_filter(!options.any_draw);
 
   for (long n = 0; n < options.count; ++n) {
     game.generate_Click();
@@ -154,6 +194,10 @@ int main(int argc, char** argv) {
     if (!puzzle) return 1;
     if (n > 0) std::cout << "\r\n";
     std::cout << *puzzle;
+    if (options.stats) {
+      std::cout.flush();
+      print_stats(n + 1, game);
+    }
   }
   std::cout.flush();
   return std::cout ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "core/files/word_lists.h"
 #include "core/platform/platform.h"
 #include "core/play/painted_board.h"
+#include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/hasard.h"
@@ -133,6 +134,12 @@ class Crossword : private GenerationHost {
   // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A
   // damaged file stops the restore quietly where the damage is.
   void loadfile();
+  // The choice of the seed draw: with the filter on (the default) a start keeps a draw whose
+  // puzzle is consistent with exactly one solution; with it off, the first draw.
+  void set_draw_filter(bool on) { m_draw_filter = on; }
+  [[nodiscard]] bool draw_filter() const { return m_draw_filter; }
+  // What the last start learnt about the draw it kept (all zero before the first start).
+  [[nodiscard]] const DrawStats& last_draw_stats() const { return m_draw_stats; }
 
   // --- Play ---------------------------------------------------------------------------
   // A press on the window at (x, y) twips with the given button (1 = left).
@@ -197,6 +204,8 @@ class Crossword : private GenerationHost {
   int m_gen_fini = 0;
   int m_turns = 0;
   Colour m_couleur_marque = 0;
+  bool m_draw_filter = true;
+  DrawStats m_draw_stats;
   std::function<void()> m_repaint;
   ShellHost* m_shell = nullptr;
   std::optional<WebCommands> m_web;
