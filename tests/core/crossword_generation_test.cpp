@@ -5,6 +5,8 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/solver.h"
 #include "tests/core/game_fixture.h"
 #include "tests/core/puzzle_checks.h"
 
@@ -43,6 +45,9 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
   const std::set<std::string> distinct(used.begin(), used.end());
   EXPECT_EQ(distinct.size(), used.size()) << "no word twice";
   EXPECT_TRUE(words_stand_framed(game.Grille(), used));
+  EXPECT_TRUE(is_consistent(game.Grille(), used)) << "every run is a listed word";
+  EXPECT_EQ(count_solutions(game.Grille(), used, 2), 1) << "exactly one solution";
+  EXPECT_TRUE(game.last_draw_stats().good());
   EXPECT_GE(used.front().size(), 9u);
   EXPECT_LE(used.front().size(), 14u);
 
@@ -96,6 +101,42 @@ TEST(Generation, SameSeedSamePuzzle) {
   EXPECT_EQ(a.read("entre.txt"), b.read("entre.txt"));
   a.generate_to_end();
   EXPECT_NE(a.read("entre.txt"), b.read("entre.txt"));
+}
+
+// The animated generation, tick by tick, ends on the very grid the draw search found
+// headless for the draw it kept.
+TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
+  for (const char* langue : {"En", "Fr"}) {
+    for (std::uint32_t seed : {11u, 12u, 13u}) {
+      GameFixture fx(seed);
+      fx.game->Langue = langue;
+      fx.generate_to_end();
+
+      class Lists : public GenerationHost {
+       public:
+        explicit Lists(std::string langue) : m_langue(std::move(langue)) {}
+        const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+
+       private:
+        std::string m_langue;
+        WordListStore m_store{GRIDLARK_DATA};
+      } lists(langue);
+      Hasard hasard(seed);
+      const DrawResult draw = search_draw(hasard, lists);
+      ASSERT_TRUE(draw.seed.has_value());
+      EXPECT_EQ(fx.game->Grille(), draw.grid) << langue << seed;
+      EXPECT_EQ(fx.game->used_words(), draw.words);
+      EXPECT_EQ(fx.game->last_draw_stats().draws, draw.stats.draws);
+    }
+  }
+}
+
+TEST(Generation, WithoutTheFilterTheFirstDrawIsKept) {
+  GameFixture fx(21);
+  fx.game->set_draw_filter(false);
+  fx.generate_to_end();
+  EXPECT_EQ(fx.game->last_draw_stats().draws, 1);
+  EXPECT_TRUE(board_is_full(fx.game->Grille()));
 }
 
 TEST(Generation, SeedsVaryInLengthAndPlace) {

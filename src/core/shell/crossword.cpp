@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kPuzzleFile = "entre.txt";
 constexpr const char* kUsedWordsFile = "croise.txt";
-constexpr int kShortestSeed = 9;
-constexpr int kLongestSeed = 14;
 
 bool is_heading_or_empty(const std::string& caption) {
   return caption.empty() || caption.front() == ' ';
@@ -143,11 +141,17 @@ void Crossword::write_used_words_file() {
 }
 
 void Crossword::generate_Click() {
-  const int length = m_hasard(kLongestSeed, kShortestSeed);
-  const WordList* list = MakeMotList(length);
-  if (list == nullptr || list->empty()) {
+  // The seed is drawn as the game always has (length, word, column, row), but a draw is
+  // kept only when the puzzle it grows into is consistent with exactly one solution; the
+  // generation being deterministic from its seed, the turns below rebuild that puzzle.
+  DrawBounds bounds;
+  bounds.filter = m_draw_filter;
+  bounds.turn_limit = kTurnLimit;
+  const DrawResult draw = search_draw(m_hasard, *this, bounds);
+  m_draw_stats = draw.stats;
+  if (!draw.seed) {
     m_messages.show(say(Langue, "Word list missing or empty: ", "Liste de mots absente ou vide : ") +
-                        word_list_file_name(Langue, length),
+                        word_list_file_name(Langue, draw.missing_length),
                     "", MessageButtons::Ok);
     return;
   }
@@ -157,16 +161,10 @@ void Crossword::generate_Click() {
   for (auto& label : m_view.Label1) label.caption.clear();
   m_view.board.wipe();
 
-  const int index = m_hasard(static_cast<int>(list->size()), 1);
-  SeedPlacement seed;
-  seed.word = (*list)[static_cast<std::size_t>(index - 1)];
-  m_entremot = seed.word;
-  const int seed_length = static_cast<int>(seed.word.size());
-  seed.x = m_hasard(19 - seed_length, 2);
-  seed.y = m_hasard(19, 2);
+  m_entremot = draw.seed->word;
   m_gen_fini = 0;
   m_turns = 0;
-  m_generator.Placermot(seed);
+  m_generator.Placermot(*draw.seed);
   FillGrill();
   nivdeux();
 }
