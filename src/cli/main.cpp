@@ -1,6 +1,7 @@
 // gridlark-gen: builds puzzles without the window, as the game would, and prints each
 // one as its puzzle file (entre.txt) reads.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -39,8 +40,7 @@ constexpr std::string_view kUsage =
     "\n"
     "  --lang en|fr  language of the word lists (default en)\n"
     "  --seed N      seed of the random draws; the same seed gives the same puzzles\n"
-    "                (default: taken from the clock), except when a search for a good\n"
-    "                draw runs out of time, which depends on the machine's speed\n"
+    "                on every machine (default: taken from the clock)\n"
     "  --count K     number of puzzles, 1 or more (default 1)\n"
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
     "                mots2.txt..mots14.txt (default: the program's folder)\n"
@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
   Crossword game({options.data, scratch.path()}, messages, options.seed.value_or(Hasard::clock_seed()));
   game.Langue = options.langue;
   game.set_draw_filter(!options.any_draw);
+  game.set_draw_time_limit(std::chrono::hours(1));  // the same seed gives the same puzzles
 
   for (long n = 0; n < options.count; ++n) {
     game.generate_Click();

@@ -122,7 +122,9 @@ TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
         WordListStore m_store{GRIDLARK_DATA};
       } lists(langue);
       Hasard hasard(seed);
-      const DrawResult draw = search_draw(hasard, lists);
+      DrawBounds bounds;
+      bounds.max_time = GameFixture::kReplayable;
+      const DrawResult draw = search_draw(hasard, lists, bounds);
       ASSERT_TRUE(draw.seed.has_value());
       EXPECT_EQ(fx.game->Grille(), draw.grid) << langue << seed;
       EXPECT_EQ(fx.game->used_words(), draw.words);

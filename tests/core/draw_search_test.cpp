@@ -139,8 +139,8 @@ TEST(DrawSearch, SameSeedSameDraw) {
     StoreLists lists(langue);
     Hasard a(4242);
     Hasard b(4242);
-    const DrawResult first = search_draw(a, lists);
-    const DrawResult second = search_draw(b, lists);
+    const DrawResult first = search_draw(a, lists, draw_bound(500));
+    const DrawResult second = search_draw(b, lists, draw_bound(500));
     ASSERT_TRUE(first.seed.has_value());
     expect_same_seed(second.seed, *first.seed);
     EXPECT_EQ(first.stats.draws, second.stats.draws);

@@ -17,7 +17,12 @@ namespace gridlark {
 class GameFixture {
  public:
   explicit GameFixture(std::uint32_t seed = 1, std::filesystem::path program = GRIDLARK_DATA)
-      : game(std::make_unique<Crossword>(ProgramFolders{std::move(program), files.path()}, messages, seed)) {}
+      : game(std::make_unique<Crossword>(ProgramFolders{std::move(program), files.path()}, messages, seed)) {
+    game->set_draw_time_limit(kReplayable);
+  }
+
+  // No clock bound on the draw search, so a seed gives the same puzzle however slow the build.
+  static constexpr std::chrono::milliseconds kReplayable = std::chrono::hours(1);
 
   // Starts a puzzle and runs ticks until the turn timer stays off.
   void generate_to_end() {

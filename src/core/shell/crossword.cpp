@@ -147,6 +147,7 @@ void Crossword::generate_Click() {
   DrawBounds bounds;
   bounds.filter = m_draw_filter;
   bounds.turn_limit = kTurnLimit;
+  bounds.max_time = m_draw_time_limit;
   const DrawResult draw = search_draw(m_hasard, *this, bounds);
   m_draw_stats = draw.stats;
   if (!draw.seed) {

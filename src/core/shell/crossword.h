@@ -5,6 +5,7 @@
 // window layer only draws this state and forwards events. Texts are Windows-1252.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -137,6 +138,10 @@ class Crossword : private GenerationHost {
   // The choice of the seed draw: with the filter on (the default) a start keeps a draw whose
   // puzzle is consistent with exactly one solution; with it off, the first draw.
   void set_draw_filter(bool on) { m_draw_filter = on; }
+  // The time a start may spend looking for a good draw (the draw count bounds it too). A
+  // search that ends on its draw bound, not on the clock, keeps the same draw for the same
+  // seed on every machine: tests and the headless generator give it all the time it needs.
+  void set_draw_time_limit(std::chrono::milliseconds limit) { m_draw_time_limit = limit; }
   [[nodiscard]] bool draw_filter() const { return m_draw_filter; }
   // What the last start learnt about the draw it kept (all zero before the first start).
   [[nodiscard]] const DrawStats& last_draw_stats() const { return m_draw_stats; }
@@ -205,6 +210,7 @@ class Crossword : private GenerationHost {
   int m_turns = 0;
   Colour m_couleur_marque = 0;
   bool m_draw_filter = true;
+  std::chrono::milliseconds m_draw_time_limit{300};
   DrawStats m_draw_stats;
   std::function<void()> m_repaint;
   ShellHost* m_shell = nullptr;
