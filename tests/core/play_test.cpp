@@ -15,9 +15,9 @@ namespace {
 //   R 0 Z O O 0
 std::string corner_puzzle() {
   std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0].replace(0, 3, "CAT");
-  rows[1].replace(0, 1, "A");
-  rows[2].replace(0, 5, "R0ZOO");
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "R0ZOO000000000000000";
   return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "ZOO", "ZOOMS"});
 }
 

@@ -16,10 +16,9 @@ using ::testing::ElementsAre;
 // A small finished puzzle: CAT and ZOO across, CAR down, all else blocked.
 Grid small_grid() {
   std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0].replace(0, 3, "CAT");
-  rows[1].replace(0, 1, "A");
-  rows[2].replace(0, 5, "R0ZOO");
-  rows[3].replace(0, 5, "00000");
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "R0ZOO000000000000000";
   return grid_from_text(rows);
 }
 
@@ -85,7 +84,7 @@ TEST_F(LoadFile, APuzzleWithoutWordsShowsOneHeading) {
 
 TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
   std::vector<std::string> words;
-  for (int i = 0; i < 120; ++i) words.push_back("W" + std::to_string(1000 + i));
+  for (int i = 0; i < 120; ++i) words.push_back(std::string("W").append(std::to_string(1000 + i)));
   fx.write("entre.txt", small_puzzle_file(words));
   game().loadfile();
   EXPECT_EQ(game().ListeMots().size(), 120u);
