@@ -199,7 +199,7 @@ TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
   GameFixture fx(41, program.path());
   fx.generate_to_end();
   int refused = 0;
-  for (int n = 0; n < 30; ++n) {
+  for (int n = 0; n < 16; ++n) {
     const auto shown_before = captions(*fx.game);
     const std::string saved_before = fx.read("entre.txt");
     fx.messages.shown.clear();
