@@ -98,7 +98,8 @@ TEST_P(Soak, EveryGenerationFinishesWholeAndSavesWhatItShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, Soak, ::testing::Values("En", "Fr"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Soak, ::testing::Values("En", "Fr"),
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace gridlark
