@@ -233,9 +233,7 @@ void MainWindow::sync(bool now) {
     bool changed = false;
     if (all || wanted.caption != shown.caption) {
       shown.caption = wanted.caption;
-      const QString word = to_qstring(wanted.caption);
-      label->setFont(list_font_fitting(word, label->width()));
-      label->setText(word);
+      label->setText(to_qstring(wanted.caption));
       changed = true;
     }
     if (all || wanted.colour != shown.colour) {

@@ -166,6 +166,21 @@ struct PressCase {
   int y;
 };
 
+TEST_F(MainWindowTest, LongWordsShrinkToTheirColumnAndLabelButtonsKeepTheirFont) {
+  write_file_atomically(files.path() / "entre.txt",
+                        small_puzzle().substr(0, 22 * 20) + " 2 \r\nCAT\r\nNONCONFORMITY\r\n");
+  game.loadfile();
+  window.sync();
+  ASSERT_EQ(word(3)->text(), QStringLiteral("NONCONFORMITY"));
+  EXPECT_EQ(word(1)->font().pixelSize(), 11) << "a short word keeps the list font";
+  EXPECT_LT(word(3)->font().pixelSize(), 11) << "a word wider than its column gets smaller";
+  for (const char* name : {"generate", "Effacer", "Quit_Button"}) {
+    const QFont font = child<QLabel>(QString::fromLatin1(name))->font();
+    EXPECT_TRUE(font.bold()) << name;
+    EXPECT_EQ(font.pixelSize(), 13) << name;
+  }
+}
+
 TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
   // 164 and 6420 twips lie outside the board, 165 and 6405 on its first and last cells.
   // 100 pixels are 1500 twips: cell 5.
