@@ -25,17 +25,6 @@ namespace {
 
 int g_seeds = 300;
 
-// The game's lists: read from the data folder, kept in memory.
-class StoreLists : public GenerationHost {
- public:
-  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
-  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
-
- private:
-  std::string m_langue;
-  WordListStore m_store{GRIDLARK_DATA};
-};
-
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -43,7 +32,7 @@ double percentile(std::vector<double> values, double p) {
 }
 
 void search_many(benchmark::State& state, const char* langue, bool filter) {
-  StoreLists lists(langue);
+  LanguageWordLists lists(GRIDLARK_DATA, langue);
   for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
   DrawBounds bounds;
   bounds.filter = filter;

@@ -25,16 +25,6 @@ namespace {
 
 constexpr int kTurnLimit = 1000;
 
-class StoreLists : public GenerationHost {
- public:
-  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
-  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
-
- private:
-  std::string m_langue;
-  WordListStore m_store{GRIDLARK_DATA};
-};
-
 // The first draws of seeds 1 to 64, taken as the game takes them.
 std::vector<SeedPlacement> seed_draws(GenerationHost& lists) {
   std::vector<SeedPlacement> seeds;
@@ -49,7 +39,7 @@ std::vector<SeedPlacement> seed_draws(GenerationHost& lists) {
 }
 
 void whole_generation(benchmark::State& state, const char* langue, bool cached) {
-  StoreLists store(langue);
+  LanguageWordLists store(GRIDLARK_DATA, langue);
   CachedWordLists cache(store);
   GenerationHost& lists = cached ? static_cast<GenerationHost&>(cache) : store;
   const std::vector<SeedPlacement> seeds = seed_draws(lists);
@@ -72,7 +62,7 @@ void whole_generation(benchmark::State& state, const char* langue, bool cached) 
 }
 
 void one_turn(benchmark::State& state, const char* langue) {
-  StoreLists store(langue);
+  LanguageWordLists store(GRIDLARK_DATA, langue);
   const std::vector<SeedPlacement> seeds = seed_draws(store);
   if (seeds.empty()) {
     state.SkipWithError("no word lists");

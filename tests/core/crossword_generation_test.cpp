@@ -112,15 +112,7 @@ TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
       fx.game->Langue = langue;
       fx.generate_to_end();
 
-      class Lists : public GenerationHost {
-       public:
-        explicit Lists(std::string langue) : m_langue(std::move(langue)) {}
-        const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
-
-       private:
-        std::string m_langue;
-        WordListStore m_store{GRIDLARK_DATA};
-      } lists(langue);
+      LanguageWordLists lists(GRIDLARK_DATA, langue);
       Hasard hasard(seed);
       DrawBounds bounds;
       bounds.max_time = GameFixture::kReplayable;

@@ -16,16 +16,6 @@ namespace {
 // Long enough never to be the bound that stops a search in these tests.
 constexpr std::chrono::milliseconds kNoTimeBound = std::chrono::hours(1);
 
-class StoreLists : public GenerationHost {
- public:
-  explicit StoreLists(std::string langue) : m_langue(std::move(langue)) {}
-  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
-
- private:
-  std::string m_langue;
-  WordListStore m_store{GRIDLARK_DATA};
-};
-
 class MapLists : public GenerationHost {
  public:
   const WordList* MakeMotList(int length) override {
@@ -104,7 +94,7 @@ class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::ui
 
 TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
   const auto [langue, seed] = GetParam();
-  StoreLists lists(langue);
+  LanguageWordLists lists(GRIDLARK_DATA, langue);
   Hasard hasard(seed);
   const DrawResult result = search_draw(hasard, lists, draw_bound(500));
 
@@ -136,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
 
 TEST(DrawSearch, SameSeedSameDraw) {
   for (const char* langue : {"En", "Fr"}) {
-    StoreLists lists(langue);
+    LanguageWordLists lists(GRIDLARK_DATA, langue);
     Hasard a(4242);
     Hasard b(4242);
     const DrawResult first = search_draw(a, lists, draw_bound(500));
@@ -151,7 +141,7 @@ TEST(DrawSearch, SameSeedSameDraw) {
 
 TEST(DrawSearch, FilterOffKeepsTheFirstDrawEvenWhenItIsNotGood) {
   for (const char* langue : {"En", "Fr"}) {
-    StoreLists lists(langue);
+    LanguageWordLists lists(GRIDLARK_DATA, langue);
     std::uint32_t seed = 1;
     while (seed < 200 && replay_draws(seed, lists, 1).front().stats.good()) ++seed;
     ASSERT_LT(seed, 200u) << "some first draw is not good";
@@ -216,7 +206,7 @@ TEST(DrawSearch, AfterTheDrawBoundTheBestDrawSeenIsKept) {
   // The real lists, from a seed whose first draw is inconsistent and whose first eight
   // hold no good draw: the first consistent one of the eight is kept.
   constexpr int kDraws = 8;
-  StoreLists lists("En");
+  LanguageWordLists lists(GRIDLARK_DATA, "En");
   for (std::uint32_t seed = 1; seed < 3000; ++seed) {
     if (replay_draws(seed, lists, 1).front().stats.consistent) continue;
     const auto draws = replay_draws(seed, lists, kDraws);

@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/puzzle/generator.h"
+
 namespace gridlark {
 
 inline constexpr int kShortestWord = 2;
 inline constexpr int kLongestWord = 14;
 inline constexpr std::size_t kWordListCapacity = 1000;
 
-using WordList = std::vector<std::string>;
 
 // "mots9.txt" when the language is exactly "Fr", "words9.txt" for any other language.
 std::string word_list_file_name(std::string_view langue, int length);
@@ -51,6 +52,19 @@ class WordListStore {
   };
   std::filesystem::path m_folder;
   std::array<std::array<Entry, kLongestWord + 1>, 2> m_entries{};
+};
+
+// The lists of one language read from a folder: the word source of a generation run
+// without the window (benchmarks, tests, tools).
+class LanguageWordLists : public GenerationHost {
+ public:
+  LanguageWordLists(std::filesystem::path folder, std::string langue)
+      : m_store(std::move(folder)), m_langue(std::move(langue)) {}
+  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+
+ private:
+  WordListStore m_store;
+  std::string m_langue;
 };
 
 }  // namespace gridlark
