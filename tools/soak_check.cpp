@@ -11,28 +11,11 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/puzzle/grid.h"
+#include "core/puzzle/solver.h"
 
 namespace {
 
 using namespace gridlark;
-
-// The word stands whole in the grid, across or down, with a block or the border at both ends.
-bool stands_framed(const Grid& grid, const std::string& word) {
-  const int length = static_cast<int>(word.size());
-  for (const bool across : {true, false})
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x) {
-        const auto cell = [&](int k) {
-          const int cx = across ? x + k : x;
-          const int cy = across ? y : y + k;
-          return on_board(cx, cy) ? grid.at(cx, cy) : kBlockCell;
-        };
-        bool match = is_blocked(cell(-1)) && is_blocked(cell(length));
-        for (int k = 0; match && k < length; ++k) match = cell(k) == word[static_cast<std::size_t>(k)];
-        if (match) return true;
-      }
-  return false;
-}
 
 // What is wrong with one printed puzzle; empty when nothing is.
 std::string problem(const std::vector<std::string>& lines) {
@@ -56,7 +39,7 @@ std::string problem(const std::vector<std::string>& lines) {
   if (sorted_puzzle_words(words) != words) return "words not sorted by length then character code";
   if (std::set<std::string>(words.begin(), words.end()).size() != words.size()) return "a word is listed twice";
   for (const auto& word : words)
-    if (!stands_framed(grid, word)) return "\"" + word + "\" does not stand whole in the grid";
+    if (!word_stands_framed(grid, word)) return "\"" + word + "\" does not stand whole in the grid";
   // The seed is the one longest word (9 to 14 letters); crossing words are shorter.
   const std::size_t longest = words.back().size();
   if (longest < 9 || longest > 14) return "the longest word is not a seed length";

@@ -306,3 +306,25 @@ TEST(SolverCount, CrissCrossPuzzleFiles) {
 
 }  // namespace
 }  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+TEST(WordStandsFramed, OnlyAWholeRunBetweenBlocksOrTheBorderCounts) {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "CAT0CATS000000000000";
+  rows[1] = "O0000000000000000000";
+  rows[2] = "W0000000000000000000";
+  Grid grid;
+  for (int y = 1; y <= 20; ++y)
+    for (int x = 1; x <= 20; ++x) grid.at(x, y) = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+  EXPECT_TRUE(word_stands_framed(grid, "CAT")) << "from the border to a block";
+  EXPECT_TRUE(word_stands_framed(grid, "CATS"));
+  EXPECT_TRUE(word_stands_framed(grid, "COW")) << "down";
+  EXPECT_FALSE(word_stands_framed(grid, "ATS")) << "part of a longer run";
+  EXPECT_FALSE(word_stands_framed(grid, "CO"));
+  EXPECT_FALSE(word_stands_framed(grid, "DOG"));
+}
+
+}  // namespace
+}  // namespace gridlark

@@ -300,4 +300,10 @@ int count_solutions(const Grid& pattern, const std::vector<std::string>& words, 
   return solver.count_solutions(pattern, words, limit);
 }
 
+bool word_stands_framed(const Grid& grid, std::string_view word) {
+  for (const Slot& slot : find_slots(grid))
+    if (static_cast<std::size_t>(slot.length) == word.size() && slot_text(grid, slot) == word) return true;
+  return false;
+}
+
 }  // namespace gridlark

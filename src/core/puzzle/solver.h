@@ -33,6 +33,10 @@ std::vector<Slot> find_slots(const Grid& grid);
 // The cells of the slot read in order, bytes as they are (a free cell reads as '\0').
 std::string slot_text(const Grid& grid, const Slot& slot);
 
+// True when the word is the whole text of one of the grid's slots: it stands in the grid,
+// across or down, with a block or the border at both ends.
+bool word_stands_framed(const Grid& grid, std::string_view word);
+
 // True when the grid's slot texts and the listed words are the same multiset (each text
 // matched by one listed word, byte for byte) and every non-blocked cell lies in some slot.
 // A grid where two parallel words touch has a run that no listed word accounts for, and is
