@@ -1,6 +1,7 @@
 #pragma once
 // Test stand-ins for the platform services.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,31 @@ class RecordingMessages : public MessageBoxService {
   }
   std::vector<Shown> shown;
   MessageAnswer answer = MessageAnswer::Ok;
+};
+
+// Answers every fetch with a preset text and records the addresses asked for;
+// while_fetching runs during the fetch, as events would while a real one waits.
+class FakeFetcher : public UrlFetcher {
+ public:
+  std::string fetch_text(const std::string& url) override {
+    urls.push_back(url);
+    if (while_fetching) while_fetching();
+    return answer;
+  }
+  std::string answer;
+  std::vector<std::string> urls;
+  std::function<void()> while_fetching;
+};
+
+// Records the addresses it is asked to open; starts a browser unless told otherwise.
+class FakeLauncher : public BrowserLauncher {
+ public:
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return starts;
+  }
+  bool starts = true;
+  std::vector<std::string> opened;
 };
 
 }  // namespace gridlark

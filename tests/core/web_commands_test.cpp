@@ -1,6 +1,7 @@
 #include "core/update/web_commands.h"
 
 #include "core/files/file_io.h"
+#include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,28 +29,6 @@ const std::string kFrDiffer =
     "Une nouvelle version du programme est disponible. Voulez-vous la t\xE9l\xE9" "charger?";
 const std::string kEnEqual = "There is no newer version of this program available. ";
 const std::string kFrEqual = "Il n'y a pas de nouvelle version du programme disponible. ";
-
-class FakeFetcher : public UrlFetcher {
- public:
-  std::string fetch_text(const std::string& url) override {
-    urls.push_back(url);
-    if (while_fetching) while_fetching();
-    return answer;
-  }
-  std::string answer;
-  std::vector<std::string> urls;
-  std::function<void()> while_fetching;
-};
-
-class FakeLauncher : public BrowserLauncher {
- public:
-  bool open(const std::string& url) override {
-    opened.push_back(url);
-    return starts;
-  }
-  bool starts = true;
-  std::vector<std::string> opened;
-};
 
 struct Shown {
   std::string text;

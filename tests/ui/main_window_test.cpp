@@ -43,26 +43,6 @@ std::string small_puzzle() {
   return format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "ZOO"});
 }
 
-class FakeFetcher : public UrlFetcher {
- public:
-  std::string fetch_text(const std::string& url) override {
-    urls.push_back(url);
-    if (while_fetching) while_fetching();
-    return {};
-  }
-  std::vector<std::string> urls;
-  std::function<void()> while_fetching;
-};
-
-class FakeLauncher : public BrowserLauncher {
- public:
-  bool open(const std::string& url) override {
-    opened.push_back(url);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
-
 void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPointF at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
   QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);

@@ -1,6 +1,7 @@
 // The update check against a real HTTP server on 127.0.0.1, through the Qt fetch.
 #include "core/files/file_io.h"
 #include "core/update/web_commands.h"
+#include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/qt_url_fetcher.h"
@@ -90,15 +91,6 @@ quint16 closed_port() {
   server.listen(QHostAddress::LocalHost);
   return server.serverPort();
 }
-
-class FakeLauncher : public BrowserLauncher {
- public:
-  bool open(const std::string& url) override {
-    opened.push_back(url);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
 
 struct Shown {
   std::string text;
