@@ -15,11 +15,7 @@ void Generator::Placermot(const SeedPlacement& seed) {
   Entremot = seed.word;
   DebutX = seed.x;
   DebutY = seed.y;
-
-  const int length = static_cast<int>(seed.word.size());
-  for (int k = 0; k < length; ++k) m_grille.at(DebutX + k, DebutY) = seed.word[static_cast<std::size_t>(k)];
-  if (DebutX > 1) m_grille.at(DebutX - 1, DebutY) = kBlockCell;
-  if (DebutX + length < kGridSize + 1) m_grille.at(DebutX + length, DebutY) = kBlockCell;
+  writehor();
   m_host.FillGrill();
 
   m_used_set.insert(seed.word);
@@ -205,11 +201,15 @@ bool Generator::fits_in_line(Direction dir, const std::string& word, int start) 
 }
 
 void Generator::write(Direction dir) {
-  const int length = static_cast<int>(Entremot.size());
+  // The word runs from (DebutX, DebutY), framed by a block at each end inside the board.
+  const auto cell = [&](int k) -> char& {
+    return dir == Direction::Across ? m_grille.at(DebutX + k, DebutY) : m_grille.at(DebutX, DebutY + k);
+  };
   const int start = dir == Direction::Across ? DebutX : DebutY;
-  for (int k = 0; k < length; ++k) line(dir, start + k) = Entremot[static_cast<std::size_t>(k)];
-  if (start > 1) line(dir, start - 1) = kBlockCell;
-  if (start + length < kGridSize + 1) line(dir, start + length) = kBlockCell;
+  const int length = static_cast<int>(Entremot.size());
+  for (int k = 0; k < length; ++k) cell(k) = Entremot[static_cast<std::size_t>(k)];
+  if (start > 1) cell(-1) = kBlockCell;
+  if (start + length < kGridSize + 1) cell(length) = kBlockCell;
 }
 
 void Generator::record(const std::string& word) {

@@ -133,11 +133,11 @@ void Crossword::used_words_started(const std::string& /*seed*/) { write_used_wor
 void Crossword::used_word_added(const std::string& /*word*/) { write_used_words_file(); }
 
 void Crossword::write_used_words_file() {
-  m_used_words_file.clear();
-  for (const auto& word : m_generator.used_words()) print_line(m_used_words_file, word);
+  std::string lines;
+  for (const auto& word : m_generator.used_words()) print_line(lines, word);
   // The words are kept in memory; the file only mirrors them, so a folder that cannot be
   // written costs nothing but the mirror.
-  write_file_atomically(m_folders.files / kUsedWordsFile, m_used_words_file, false);
+  write_file_atomically(m_folders.files / kUsedWordsFile, lines, false);
 }
 
 void Crossword::generate_Click() {

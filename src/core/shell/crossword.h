@@ -203,7 +203,6 @@ class Crossword : private GenerationHost {
   Generator m_generator;
   std::vector<std::string> m_liste_mots;
   std::string m_entremot;
-  std::string m_used_words_file;
   int m_case_x = 0;
   int m_case_y = 0;
   int m_gen_fini = 0;
