@@ -4,6 +4,7 @@
 GRIDLARK_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
 )
