@@ -19,4 +19,9 @@ inline std::string say(std::string_view langue, std::string_view english, std::s
 
 inline constexpr std::string_view kAppTitle = "Gridlark";
 
+// The heading above the words of one length on a printed puzzle: "5 letters", "5 lettres".
+std::string length_heading_text(std::string_view langue, int length);
+// The heading of a printed solution page.
+std::string solution_text(std::string_view langue);
+
 }  // namespace gridlark

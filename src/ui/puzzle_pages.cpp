@@ -1,0 +1,233 @@
+#include "ui/puzzle_pages.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "core/files/cp1252.h"
+#include "core/files/puzzle_file.h"
+#include "core/shell/texts.h"
+
+namespace gridlark::ui {
+
+namespace {
+
+// The face of the paper: plain and clear, unlike the window's.
+constexpr const char* kPaperFont = "DejaVu Sans";
+constexpr double kMarginMm = 12.0;
+
+QString qtext(std::string_view cp1252) {
+  const std::string utf8 = cp1252_to_utf8(cp1252);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont paper_font(double points, bool bold = false) {
+  QFont font(QString::fromLatin1(kPaperFont));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Device pixels in one millimetre of the painter's device.
+double pixels_per_mm(const QPainter& painter) {
+  return painter.device()->logicalDpiX() / 25.4;
+}
+
+// The board at `origin` with the given side: blocks black, other cells white with thin
+// lines, and the letters of the solution when `letters` is set.
+void paint_board(QPainter& painter, QPointF origin, double side, const Grid& grid, bool letters) {
+  const double mm = pixels_per_mm(painter);
+  const double cell = side / kGridSize;
+  painter.save();
+  painter.fillRect(QRectF(origin, QSizeF(side, side)), Qt::white);
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (is_blocked(grid.at(x, y)))
+        painter.fillRect(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell), Qt::black);
+
+  painter.setPen(QPen(Qt::black, 0.2 * mm));
+  for (int i = 1; i < kGridSize; ++i) {
+    painter.drawLine(QLineF(origin.x() + i * cell, origin.y(), origin.x() + i * cell, origin.y() + side));
+    painter.drawLine(QLineF(origin.x(), origin.y() + i * cell, origin.x() + side, origin.y() + i * cell));
+  }
+  painter.setPen(QPen(Qt::black, 0.5 * mm));
+  painter.drawRect(QRectF(origin, QSizeF(side, side)));
+
+  if (letters) {
+    // Sized so that a capital fills about 60 % of its cell.
+    QFont font = paper_font(1.0);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * 0.62))));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x) {
+        const char c = grid.at(x, y);
+        if (!is_lettered(c)) continue;
+        painter.drawText(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell),
+                         Qt::AlignCenter, qtext(std::string_view(&c, 1)));
+      }
+  }
+  painter.restore();
+}
+
+void paint_title(QPainter& painter, const QRectF& area, const QString& title, double height) {
+  painter.setFont(paper_font(16, true));
+  painter.setPen(Qt::black);
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), height), Qt::AlignHCenter | Qt::AlignTop, title);
+}
+
+// One line of the word list: a length heading or a word.
+struct ListLine {
+  QString text;
+  bool heading = false;
+};
+
+std::vector<ListLine> word_list_lines(const PrintedPuzzle& puzzle) {
+  std::vector<ListLine> lines;
+  std::size_t length = 0;
+  for (const auto& word : sorted_puzzle_words(puzzle.words)) {
+    if (word.size() != length || lines.empty()) {
+      length = word.size();
+      lines.push_back({qtext(length_heading_text(puzzle.number.langue(), static_cast<int>(length))), true});
+    }
+    lines.push_back({qtext(word), false});
+  }
+  return lines;
+}
+
+struct PlacedLine {
+  std::size_t line;
+  QPointF baseline;
+};
+
+// Where each line goes when the list is set in columns at `points` inside `area`; nullopt
+// when it does not fit. A heading never ends a column, and has half a line of space above it
+// unless it opens one.
+std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine>& lines, const QRectF& area,
+                                                      double points, const QPaintDevice& device,
+                                                      double gap) {
+  const QFontMetricsF word_metrics(paper_font(points), const_cast<QPaintDevice*>(&device));
+  const QFontMetricsF heading_metrics(paper_font(points, true), const_cast<QPaintDevice*>(&device));
+  double widest = 0;
+  for (const auto& line : lines)
+    widest = std::max(widest, (line.heading ? heading_metrics : word_metrics).horizontalAdvance(line.text));
+  const double step = std::max(word_metrics.lineSpacing(), heading_metrics.lineSpacing()) * 1.05;
+  const double column_width = widest + gap;
+  const int columns = static_cast<int>((area.width() + gap) / column_width);
+  if (columns < 1 || step * 2 > area.height()) return std::nullopt;
+
+  std::vector<PlacedLine> placed;
+  int column = 0;
+  double y = 0;  // top of the next line within the column
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool heading = lines[i].heading;
+    double top = (heading && y > 0) ? y + step / 2 : y;
+    // A heading needs room for itself and its first word.
+    const double needed = heading ? 2 * step : step;
+    if (top + needed > area.height()) {
+      ++column;
+      top = 0;
+      if (column >= columns) return std::nullopt;
+    }
+    placed.push_back({i, QPointF(area.left() + column * column_width, area.top() + top + word_metrics.ascent())});
+    y = top + step;
+  }
+  return placed;
+}
+
+}  // namespace
+
+void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const {
+  const double mm = pixels_per_mm(painter);
+  const double title_height = 14 * mm;
+  paint_title(painter, area, qtext("Gridlark \x97 " + puzzle.number.label()), title_height);
+
+  const auto lines = word_list_lines(puzzle);
+  // The board takes what the words leave: the largest board whose list still fits at a
+  // readable size, shrinking the type before the board.
+  const double full_side = std::min(area.width() * 0.78, (area.height() - title_height) * 0.52);
+  for (const double share : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+    const double side = full_side * share;
+    const double list_top = area.top() + title_height + side + 8 * mm;
+    const QRectF list_area(area.left(), list_top, area.width(), area.bottom() - list_top);
+    for (double points = 11; points >= 5; points -= 0.5) {
+      const auto placed = set_in_columns(lines, list_area, points, *painter.device(), 5 * mm);
+      if (!placed && !(share == 0.5 && points <= 5)) continue;
+      paint_board(painter, QPointF(area.center().x() - side / 2, area.top() + title_height), side,
+                  puzzle.solution, false);
+      if (!placed) return;  // more words than any page holds: the board alone
+      painter.setPen(Qt::black);
+      for (const auto& at : *placed) {
+        const ListLine& line = lines[at.line];
+        painter.setFont(paper_font(points, line.heading));
+        painter.drawText(at.baseline, line.text);
+      }
+      return;
+    }
+  }
+}
+
+void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const {
+  const double mm = pixels_per_mm(painter);
+  const double title_height = 14 * mm;
+  paint_title(painter, area,
+              qtext(solution_text(puzzle.number.langue()) + " \x97 " + puzzle.number.label()), title_height);
+  const double side = std::min(area.width(), area.height() - title_height) * 0.6;
+  paint_board(painter, QPointF(area.center().x() - side / 2, area.top() + title_height), side, puzzle.solution,
+              true);
+}
+
+bool PuzzlePages::paint_on(QPagedPaintDevice& device) const {
+  if (m_puzzles.empty()) return false;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF area(0, 0, device.width(), device.height());
+  bool first = true;
+  for (const auto& puzzle : m_puzzles) {
+    if (!first && !device.newPage()) return false;
+    paint_puzzle_page(painter, area, puzzle);
+    if (!device.newPage()) return false;
+    paint_solution_page(painter, area, puzzle);
+    first = false;
+  }
+  return painter.end();
+}
+
+PdfOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPageSize& page_size) const {
+  if (m_puzzles.empty()) return PdfOutcome::NothingToPrint;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return PdfOutcome::IsAFolder;
+  QSaveFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::WriteOnly)) return PdfOutcome::CannotWrite;
+  {
+    QPdfWriter writer(&file);
+    writer.setPageSize(page_size);
+    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    writer.setCreator(QStringLiteral("Gridlark"));
+    writer.setTitle(m_puzzles.size() == 1 ? qtext("Gridlark " + m_puzzles.front().number.label())
+                                          : QStringLiteral("Gridlark"));
+    if (!paint_on(writer)) {
+      file.cancelWriting();
+      return PdfOutcome::CannotWrite;
+    }
+  }
+  return file.commit() ? PdfOutcome::Written : PdfOutcome::CannotWrite;
+}
+
+QPageSize PuzzlePages::default_page_size() {
+  // glibc gives the height of the locale's paper, in millimetres, for LC_PAPER.
+  const auto height_mm = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+  return QPageSize(height_mm == 279 ? QPageSize::Letter : QPageSize::A4);
+}
+
+}  // namespace gridlark::ui
