@@ -203,12 +203,12 @@ bool PuzzlePages::paint_on(QPagedPaintDevice& device) const {
   return painter.end();
 }
 
-PdfOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPageSize& page_size) const {
-  if (m_puzzles.empty()) return PdfOutcome::NothingToPrint;
+SaveOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPageSize& page_size) const {
+  if (m_puzzles.empty()) return SaveOutcome::CannotWrite;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return PdfOutcome::IsAFolder;
+  if (std::filesystem::is_directory(path, ec)) return SaveOutcome::IsAFolder;
   QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return PdfOutcome::CannotWrite;
+  if (!file.open(QIODevice::WriteOnly)) return SaveOutcome::CannotWrite;
   {
     QPdfWriter writer(&file);
     writer.setPageSize(page_size);
@@ -218,10 +218,10 @@ PdfOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPage
                                           : QStringLiteral("Gridlark"));
     if (!paint_on(writer)) {
       file.cancelWriting();
-      return PdfOutcome::CannotWrite;
+      return SaveOutcome::CannotWrite;
     }
   }
-  return file.commit() ? PdfOutcome::Written : PdfOutcome::CannotWrite;
+  return file.commit() ? SaveOutcome::Written : SaveOutcome::CannotWrite;
 }
 
 QPageSize PuzzlePages::default_page_size() {

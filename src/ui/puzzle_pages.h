@@ -13,6 +13,7 @@
 
 #include <QPageSize>
 
+#include "core/files/file_io.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/puzzle_number.h"
 
@@ -29,13 +30,6 @@ struct PrintedPuzzle {
   PuzzleNumber number{PuzzleNumber::kSmallest, "En"};
 };
 
-enum class PdfOutcome {
-  Written,
-  IsAFolder,     // the chosen name is an existing folder
-  CannotWrite,   // the folder is missing or read-only, or the disk is full
-  NothingToPrint
-};
-
 class PuzzlePages {
  public:
   explicit PuzzlePages(std::vector<PrintedPuzzle> puzzles) : m_puzzles(std::move(puzzles)) {}
@@ -49,9 +43,9 @@ class PuzzlePages {
 
   // Writes the pages as a PDF file at `path` on paper of `page_size`. The file appears whole
   // or not at all: the pages go to a temporary file in the same folder, renamed over `path`
-  // once complete; on failure no file is left under either name and an old file at `path`
-  // stays as it was.
-  [[nodiscard]] PdfOutcome write_pdf(const std::filesystem::path& path,
+  // once complete; on failure (or with no puzzle) no file is left under either name and an
+  // old file at `path` stays as it was.
+  [[nodiscard]] SaveOutcome write_pdf(const std::filesystem::path& path,
                                      const QPageSize& page_size) const;
 
   // The paper of the user's locale: Letter where the locale's paper is Letter, A4 elsewhere

@@ -17,48 +17,10 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "tests/core/temp_folder.h"
+#include "tests/ui/paper_checks.h"
 
 namespace gridlark::ui {
 namespace {
-
-// The first `count` puzzles of a golden file: real puzzles of the generator.
-std::vector<PrintedPuzzle> golden_puzzles(const char* name, std::string_view langue, int count) {
-  const auto bytes = read_file(std::filesystem::path(GRIDLARK_FIXTURES) / "golden" / name).value_or("");
-  std::vector<PrintedPuzzle> puzzles;
-  std::size_t at = 0;
-  for (int i = 0; i < count && at < bytes.size(); ++i) {
-    const auto end = bytes.find("\r\n\r\n", at);
-    const auto content = read_puzzle(std::string_view(bytes).substr(at, end == std::string::npos ? std::string::npos : end - at + 2));
-    puzzles.push_back({grid_from_rows(content.rows), content.words.value_or(std::vector<std::string>{}),
-                       PuzzleNumber(static_cast<std::uint32_t>(100 + i), langue)});
-    at = end == std::string::npos ? bytes.size() : end + 4;
-  }
-  return puzzles;
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdf_text(const std::filesystem::path& pdf, int first_page, int last_page) {
-  return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(first_page), QStringLiteral("-l"),
-                                           QString::number(last_page), QString::fromStdString(pdf.string()),
-                                           QStringLiteral("-")});
-}
-
-QString pdf_info(const std::filesystem::path& pdf) {
-  return run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-}
-
-QStringList tokens(const QString& text) {
-  return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
 
 std::vector<std::string> folder_listing(const std::filesystem::path& folder) {
   std::vector<std::string> names;
@@ -74,7 +36,7 @@ TEST(PuzzlePages, APdfHoldsTwoPagesAPuzzleWithEveryWordAsTextOnItsFirstPage) {
   ASSERT_EQ(puzzles.size(), 3u);
   const auto pdf = folder.path() / "booklet.pdf";
 
-  ASSERT_EQ(PuzzlePages(puzzles).write_pdf(pdf, QPageSize(QPageSize::A4)), PdfOutcome::Written);
+  ASSERT_EQ(PuzzlePages(puzzles).write_pdf(pdf, QPageSize(QPageSize::A4)), SaveOutcome::Written);
 
   const QString info = pdf_info(pdf);
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
@@ -106,7 +68,7 @@ TEST(PuzzlePages, LetterPaperWhenAsked) {
   TempFolder folder;
   const auto pdf = folder.path() / "letter.pdf";
   ASSERT_EQ(PuzzlePages(golden_puzzles("en-seed7-filter.txt", "En", 1)).write_pdf(pdf, QPageSize(QPageSize::Letter)),
-            PdfOutcome::Written);
+            SaveOutcome::Written);
   const QString info = pdf_info(pdf);
   EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
 }
@@ -118,10 +80,10 @@ TEST(PuzzlePages, ABadPathIsReportedAndLeavesNoFileBehind) {
   const PuzzlePages pages(golden_puzzles("en-seed7-filter.txt", "En", 1));
   struct Case {
     const char* name;
-    PdfOutcome outcome;
+    SaveOutcome outcome;
   };
-  for (const Case& c : {Case{"taken.pdf", PdfOutcome::IsAFolder}, Case{"missing-folder/out.pdf", PdfOutcome::CannotWrite},
-                        Case{"plain-file/out.pdf", PdfOutcome::CannotWrite}}) {
+  for (const Case& c : {Case{"taken.pdf", SaveOutcome::IsAFolder}, Case{"missing-folder/out.pdf", SaveOutcome::CannotWrite},
+                        Case{"plain-file/out.pdf", SaveOutcome::CannotWrite}}) {
     EXPECT_EQ(pages.write_pdf(folder.path() / c.name, QPageSize(QPageSize::A4)), c.outcome) << c.name;
   }
   auto names = folder_listing(folder.path());
@@ -129,7 +91,7 @@ TEST(PuzzlePages, ABadPathIsReportedAndLeavesNoFileBehind) {
   EXPECT_EQ(names, (std::vector<std::string>{"plain-file", "taken.pdf"})) << "no temporary file stays either";
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "taken.pdf"));
   EXPECT_EQ(PuzzlePages({}).write_pdf(folder.path() / "none.pdf", QPageSize(QPageSize::A4)),
-            PdfOutcome::NothingToPrint);
+            SaveOutcome::CannotWrite);
   EXPECT_FALSE(file_exists(folder.path() / "none.pdf"));
 }
 

@@ -47,6 +47,12 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
   return true;
 }
 
+SaveOutcome save_chosen_file(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return SaveOutcome::IsAFolder;
+  return write_file_atomically(path, bytes) ? SaveOutcome::Written : SaveOutcome::CannotWrite;
+}
+
 bool file_exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

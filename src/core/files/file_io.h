@@ -20,6 +20,17 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                            bool durable = true);
 
+// What became of a file saved under a name the user chose.
+enum class SaveOutcome {
+  Written,
+  IsAFolder,    // the name is an existing folder: nothing was written
+  CannotWrite,  // the folder is missing or read-only, or the disk is full: nothing was written
+};
+
+// Saves the bytes under a name the user chose, whole or not at all as write_file_atomically
+// does; a folder standing under that name is left alone.
+SaveOutcome save_chosen_file(const std::filesystem::path& path, std::string_view bytes);
+
 // True when the file exists as a regular file (or a link to one).
 bool file_exists(const std::filesystem::path& path);
 

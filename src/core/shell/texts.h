@@ -19,6 +19,23 @@ inline std::string say(std::string_view langue, std::string_view english, std::s
 
 inline constexpr std::string_view kAppTitle = "Gridlark";
 
+// The commands and dialogs that share a puzzle (number, print, PDF, ipuz).
+enum class SharingText {
+  OpenNumberCommand,
+  PrintCommand,
+  ExportPdfCommand,
+  ExportIpuzCommand,
+  OpenNumberTitle,
+  OpenNumberPrompt,
+  PdfFiles,
+  IpuzFiles,
+  NoPuzzleYet,
+};
+std::string sharing_text(std::string_view langue, SharingText which);
+
+// Why a file the user chose was not saved, naming it (`path` in Windows-1252).
+std::string save_failure_text(std::string_view langue, bool is_a_folder, std::string_view path);
+
 // The heading above the words of one length on a printed puzzle: "5 letters", "5 lettres".
 std::string length_heading_text(std::string_view langue, int length);
 // The heading of a printed solution page.
