@@ -92,7 +92,7 @@ struct ListLine {
   bool heading = false;
 };
 
-std::vector<ListLine> word_list_lines(const PrintedPuzzle& puzzle) {
+std::vector<ListLine> word_list_lines(const NumberedPuzzle& puzzle) {
   std::vector<ListLine> lines;
   std::size_t length = 0;
   for (const auto& word : sorted_puzzle_words(puzzle.words)) {
@@ -147,7 +147,7 @@ std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine
 
 }  // namespace
 
-void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const {
+void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const {
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
   paint_title(painter, area, qtext("Gridlark \x97 " + puzzle.number.label()), title_height);
@@ -177,7 +177,7 @@ void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const
   }
 }
 
-void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const {
+void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const {
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
   paint_title(painter, area,

@@ -14,25 +14,16 @@
 #include <QPageSize>
 
 #include "core/files/file_io.h"
-#include "core/puzzle/grid.h"
-#include "core/puzzle/puzzle_number.h"
+#include "core/puzzle/numbered_puzzle.h"
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace gridlark::ui {
 
-// One finished puzzle to put on paper: its grid, its words (Windows-1252, in any order) and
-// its number.
-struct PrintedPuzzle {
-  Grid solution;
-  std::vector<std::string> words;
-  PuzzleNumber number{PuzzleNumber::kSmallest, "En"};
-};
-
 class PuzzlePages {
  public:
-  explicit PuzzlePages(std::vector<PrintedPuzzle> puzzles) : m_puzzles(std::move(puzzles)) {}
+  explicit PuzzlePages(std::vector<NumberedPuzzle> puzzles) : m_puzzles(std::move(puzzles)) {}
 
   [[nodiscard]] int page_count() const { return 2 * static_cast<int>(m_puzzles.size()); }
 
@@ -53,10 +44,10 @@ class PuzzlePages {
   static QPageSize default_page_size();
 
  private:
-  void paint_puzzle_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const;
-  void paint_solution_page(QPainter& painter, const QRectF& area, const PrintedPuzzle& puzzle) const;
+  void paint_puzzle_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const;
+  void paint_solution_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const;
 
-  std::vector<PrintedPuzzle> m_puzzles;
+  std::vector<NumberedPuzzle> m_puzzles;
 };
 
 }  // namespace gridlark::ui

@@ -13,7 +13,7 @@
 
 namespace gridlark::ui {
 
-void PuzzleSharing::print(const PrintedPuzzle& puzzle, const std::string& langue) {
+void PuzzleSharing::print(const NumberedPuzzle& puzzle, const std::string& langue) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(PuzzlePages::default_page_size());
   printer.setDocName(to_qstring("Gridlark " + puzzle.number.label()));
@@ -23,7 +23,7 @@ void PuzzleSharing::print(const PrintedPuzzle& puzzle, const std::string& langue
   print_to(printer, puzzle, langue);
 }
 
-bool PuzzleSharing::print_to(QPrinter& printer, const PrintedPuzzle& puzzle, const std::string& langue) {
+bool PuzzleSharing::print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& langue) {
   if (PuzzlePages({puzzle}).paint_on(printer)) return true;
   m_messages.show(save_failure_text(langue, false, to_cp1252(printer.outputFileName().isEmpty()
                                                                  ? printer.printerName()
@@ -32,20 +32,20 @@ bool PuzzleSharing::print_to(QPrinter& printer, const PrintedPuzzle& puzzle, con
   return false;
 }
 
-void PuzzleSharing::export_pdf(const PrintedPuzzle& puzzle, const std::string& langue) {
+void PuzzleSharing::export_pdf(const NumberedPuzzle& puzzle, const std::string& langue) {
   if (const auto path = choose_file(puzzle, langue, true)) export_pdf_to(*path, puzzle, langue);
 }
 
-void PuzzleSharing::export_ipuz(const PrintedPuzzle& puzzle, const std::string& langue) {
+void PuzzleSharing::export_ipuz(const NumberedPuzzle& puzzle, const std::string& langue) {
   if (const auto path = choose_file(puzzle, langue, false)) export_ipuz_to(*path, puzzle, langue);
 }
 
-bool PuzzleSharing::export_pdf_to(const std::filesystem::path& path, const PrintedPuzzle& puzzle,
+bool PuzzleSharing::export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle,
                                   const std::string& langue) {
   return report(PuzzlePages({puzzle}).write_pdf(path, PuzzlePages::default_page_size()), path, langue);
 }
 
-bool PuzzleSharing::export_ipuz_to(const std::filesystem::path& path, const PrintedPuzzle& puzzle,
+bool PuzzleSharing::export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle,
                                    const std::string& langue) {
   return report(save_chosen_file(path, format_ipuz(puzzle.solution, puzzle.words, puzzle.number)), path, langue);
 }
@@ -60,7 +60,7 @@ std::optional<std::uint32_t> PuzzleSharing::ask_number(std::uint32_t suggested, 
   return static_cast<std::uint32_t>(value);
 }
 
-std::optional<std::filesystem::path> PuzzleSharing::choose_file(const PrintedPuzzle& puzzle,
+std::optional<std::filesystem::path> PuzzleSharing::choose_file(const NumberedPuzzle& puzzle,
                                                                 const std::string& langue, bool pdf) {
   const QString suggested = QDir::home().filePath(
       QStringLiteral("gridlark-%1-%2.%3")

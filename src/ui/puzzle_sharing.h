@@ -23,24 +23,24 @@ class PuzzleSharing {
 
   // Shows the print dialog on the paper of the locale and prints the puzzle's two pages
   // when the player accepts. Nothing happens when the player cancels.
-  void print(const PrintedPuzzle& puzzle, const std::string& langue);
+  void print(const NumberedPuzzle& puzzle, const std::string& langue);
   // What print does once the dialog is accepted: the two pages onto the printer. False when
   // the printer cannot be painted on (the player is told).
-  bool print_to(QPrinter& printer, const PrintedPuzzle& puzzle, const std::string& langue);
+  bool print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& langue);
 
   // Ask for a file name, then save there; nothing happens when the player cancels.
-  void export_pdf(const PrintedPuzzle& puzzle, const std::string& langue);
-  void export_ipuz(const PrintedPuzzle& puzzle, const std::string& langue);
+  void export_pdf(const NumberedPuzzle& puzzle, const std::string& langue);
+  void export_ipuz(const NumberedPuzzle& puzzle, const std::string& langue);
   // What the exports do once a name is chosen: true when the file was written; otherwise the
   // player is told why and no file is left under that name.
-  bool export_pdf_to(const std::filesystem::path& path, const PrintedPuzzle& puzzle, const std::string& langue);
-  bool export_ipuz_to(const std::filesystem::path& path, const PrintedPuzzle& puzzle, const std::string& langue);
+  bool export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& langue);
+  bool export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& langue);
 
   // Asks for a puzzle number, offering `suggested`; nullopt when the player cancels.
   std::optional<std::uint32_t> ask_number(std::uint32_t suggested, const std::string& langue);
 
  private:
-  std::optional<std::filesystem::path> choose_file(const PrintedPuzzle& puzzle, const std::string& langue,
+  std::optional<std::filesystem::path> choose_file(const NumberedPuzzle& puzzle, const std::string& langue,
                                                    bool pdf);
   bool report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& langue);
 

@@ -18,9 +18,9 @@
 namespace gridlark::ui {
 
 // The first `count` puzzles of a golden file: real puzzles of the generator.
-inline std::vector<PrintedPuzzle> golden_puzzles(const char* name, std::string_view langue, int count) {
+inline std::vector<NumberedPuzzle> golden_puzzles(const char* name, std::string_view langue, int count) {
   const auto bytes = read_file(std::filesystem::path(GRIDLARK_FIXTURES) / "golden" / name).value_or("");
-  std::vector<PrintedPuzzle> puzzles;
+  std::vector<NumberedPuzzle> puzzles;
   std::size_t at = 0;
   for (int i = 0; i < count && at < bytes.size(); ++i) {
     const auto end = bytes.find("\r\n\r\n", at);

@@ -46,7 +46,7 @@ TEST(PuzzlePages, APdfHoldsTwoPagesAPuzzleWithEveryWordAsTextOnItsFirstPage) {
       << "no picture: the boards are drawn as lines and fills";
 
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
-    const PrintedPuzzle& puzzle = puzzles[i];
+    const NumberedPuzzle& puzzle = puzzles[i];
     const int page = 2 * static_cast<int>(i) + 1;
     const QString puzzle_page = pdf_text(pdf, page, page);
     const QStringList words_on_page = tokens(puzzle_page);

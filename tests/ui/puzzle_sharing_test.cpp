@@ -24,7 +24,7 @@ class PuzzleSharingTest : public ::testing::Test {
   RecordingMessages messages;
   PuzzleSharing sharing{window, messages};
   TempFolder folder;
-  PrintedPuzzle puzzle = golden_puzzles("fr-seed42-filter.txt", "Fr", 1).front();
+  NumberedPuzzle puzzle = golden_puzzles("fr-seed42-filter.txt", "Fr", 1).front();
 };
 
 TEST_F(PuzzleSharingTest, PrintingToAPdfPrinterGivesThePuzzleAndItsSolution) {
