@@ -1,0 +1,18 @@
+#pragma once
+// The draw of a numbered puzzle: the seed draw search seeded with the puzzle's number and
+// bounded by its draw count only, never by the clock, so that a number gives the same puzzle
+// on every machine with the same word lists, however fast the machine is.
+
+#include <cstdint>
+
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/puzzle_number.h"
+
+namespace gridlark {
+
+// The game's search for puzzle `number` over the lists of `lists` (the lists of the number's
+// language): the filter on, the usual draw count, no time bound. A generation that starts
+// from the kept seed and runs at most `turn_limit` turns builds exactly the result's grid.
+DrawResult search_numbered_draw(const PuzzleNumber& number, GenerationHost& lists, int turn_limit);
+
+}  // namespace gridlark
