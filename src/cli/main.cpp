@@ -1,5 +1,6 @@
 // gridlark-gen: builds puzzles without the window, as the game would, and prints each
-// one as its puzzle file (entre.txt) reads.
+// one as its puzzle file (entre.txt) reads. It runs the game's draw search straight on the
+// engine: no window model, no file written.
 
 #include <chrono>
 #include <cstdlib>
@@ -9,15 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include <stdlib.h>
-
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
 #include "core/files/program_folders.h"
+#include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
-#include "core/puzzle/hasard.h"
-#include "core/puzzle/solver.h"
-#include "core/shell/crossword.h"
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/random.h"
+#include "core/shell/texts.h"
 
 namespace {
 
@@ -52,11 +52,10 @@ constexpr std::string_view kUsage =
     "                number of words and F the number of lettered cells\n"
     "  --help        show this help\n"
     "\n"
-    "The working files go to a temporary folder that is removed at the end; nothing is\n"
-    "written into the data folder.\n";
+    "Nothing is written to disk.\n";
 
 struct Options {
-  std::string langue = "En";
+  std::string language = "En";
   std::optional<std::uint32_t> seed;
   long count = 1;
   std::filesystem::path data;
@@ -103,9 +102,9 @@ Options parse(int argc, char** argv) {
     const std::string_view value = argv[++i];
     if (arg == "--lang") {
       if (value == "en") {
-        options.langue = "En";
+        options.language = "En";
       } else if (value == "fr") {
-        options.langue = "Fr";
+        options.language = "Fr";
       } else {
         fail("--lang takes en or fr, not " + std::string(value));
       }
@@ -124,47 +123,13 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
-// Messages the game would show in a box go to standard error.
-class StderrMessages : public MessageBoxService {
- public:
-  MessageAnswer show(std::string_view text, std::string_view, MessageButtons) override {
-    std::cerr << "gridlark-gen: " << cp1252_to_utf8(text) << '\n';
-    return MessageAnswer::Ok;
-  }
-};
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-gen-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) fail("cannot create a temporary folder");
-    m_path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
-// One line about the finished puzzle: the draws its start tried (as the game counted them),
-// then what its grid and words are like, worked out here from the finished grid.
-void print_stats(long number, const Crossword& game) {
-  const Grid& grid = game.Grille();
-  const auto& words = game.used_words();
-  int filled = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) filled += is_lettered(grid.at(x, y)) ? 1 : 0;
-  const int solutions = count_solutions(grid, words, 2);
-  std::cerr << "puzzle=" << number << " draws=" << game.last_draw_stats().draws
-            << " consistent=" << (is_consistent(grid, words) ? "yes" : "no")
-            << " solutions=" << (solutions >= 2 ? "2+" : std::to_string(solutions))
-            << " words=" << words.size() << " filled=" << filled << '\n';
+// One line about the finished puzzle: the draws its start tried, then what its grid and
+// words are like.
+void print_stats(long number, const DrawStats& stats) {
+  std::cerr << "puzzle=" << number << " draws=" << stats.draws
+            << " consistent=" << (stats.consistent ? "yes" : "no")
+            << " solutions=" << (stats.solutions >= 2 ? "2+" : std::to_string(stats.solutions))
+            << " words=" << stats.words << " filled=" << stats.filled_cells << '\n';
 }
 
 }  // namespace
@@ -176,28 +141,30 @@ int main(int argc, char** argv) {
     fail("data folder not found: " + options.data.string());
   }
   for (int length = kShortestWord; length <= kLongestWord; ++length) {
-    const auto list = options.data / word_list_file_name(options.langue, length);
+    const auto list = options.data / word_list_file_name(options.language, length);
     if (!file_exists(list)) fail("word list missing: " + list.string());
   }
 
-  ScratchFolder scratch;
-  StderrMessages messages;
-  Crossword game({options.data, scratch.path()}, messages, options.seed.value_or(Hasard::clock_seed()));
-  game.Langue = options.langue;
-  game.set_draw_filter(!options.any_draw);
-  game.set_draw_time_limit(std::chrono::hours(1));  // the same seed gives the same puzzles
+  LanguageWordLists lists(options.data, options.language);
+  Random random(options.seed.value_or(Random::clock_seed()));
+  DrawBounds bounds;
+  bounds.filter = !options.any_draw;
+  bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
 
   for (long n = 0; n < options.count; ++n) {
-    game.generate_Click();
-    if (!game.view().Timer1_enabled) return 1;  // the reason went to standard error
-    while (game.view().Timer1_enabled) game.Timer1_Timer();
-    const auto puzzle = read_file(scratch.path() / "entre.txt");
-    if (!puzzle) return 1;
+    const DrawResult draw = search_draw(random, lists, bounds);
+    if (!draw.seed) {
+      std::cerr << "gridlark-gen: "
+                << cp1252_to_utf8(text(options.language, Text::WordListMissing) +
+                                  word_list_file_name(options.language, draw.missing_length))
+                << '\n';
+      return 1;
+    }
     if (n > 0) std::cout << "\r\n";
-    std::cout << *puzzle;
+    std::cout << format_puzzle(draw.grid, draw.words);
     if (options.stats) {
       std::cout.flush();
-      print_stats(n + 1, game);
+      print_stats(n + 1, draw.stats);
     }
   }
   std::cout.flush();

@@ -1,8 +1,64 @@
 #include "core/shell/texts.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/files/cp1252.h"
 
 namespace gridlark {
+namespace {
+
+using Table = std::array<std::string_view, static_cast<std::size_t>(Text::kCount)>;
+
+// In the order of Text.
+constexpr Table kEnglish{
+    "Gridlark ",
+    "Quit",
+    "Erase",
+    "Generate",
+    "Français",
+    "Web Page",
+    "Update",
+    "Word list missing or empty: ",
+    "The puzzle could not be saved to ",
+    "Use a different cell",
+    "The word does not fit",
+    "Program Update",
+    "Can't contact server, please try again later.",
+    "There is a newer version of this program available. Would you like to download it?",
+    "There is no newer version of this program available. ",
+    "The address is not valid: ",
+    "No web browser could be started.",
+    "New puzzle",
+};
+
+constexpr Table kFrench{
+    "Grillemots ",
+    "Quitter",
+    "Effacer",
+    "Générer",
+    "English",
+    "Page Web",
+    "Mise à jour",
+    "Liste de mots absente ou vide : ",
+    "La grille n'a pas pu être enregistrée dans ",
+    "changez de cellule",
+    "Le mot n'est pas correct",
+    "Mise à jour",
+    "Impossible de contacter le serveur.",
+    "Une nouvelle version du programme est disponible. Voulez-vous la télécharger?",
+    "Il n'y a pas de nouvelle version du programme disponible. ",
+    "L'adresse n'est pas valide : ",
+    "Aucun navigateur web n'a pu être lancé.",
+    "Nouvelle grille",
+};
+
+}  // namespace
+
+std::string text(std::string_view language_code, Text which) {
+  const Table& table = is_french(language_code) ? kFrench : kEnglish;
+  return cp1252_text(table[static_cast<std::size_t>(which)]);
+}
 
 std::string cp1252_text(std::string_view utf8) {
   return utf8_to_cp1252(utf8).value_or(std::string(utf8));

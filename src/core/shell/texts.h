@@ -1,22 +1,41 @@
 #pragma once
-// The program's own texts in both languages. Exactly "Fr" means French; any other
-// language, the empty one included, means English. Texts are Windows-1252.
+// The program's own texts, one table per language, handed out in Windows-1252.
 
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
+
 namespace gridlark {
 
-inline bool is_french(std::string_view langue) { return langue == "Fr"; }
+inline constexpr std::string_view kAppTitle = "Gridlark";
+
+enum class Text {
+  WindowTitle,      // followed by the version
+  QuitButton,
+  EraseButton,
+  GenerateButton,
+  SwitchLanguageButton,
+  WebPageButton,
+  UpdateButton,
+  WordListMissing,  // followed by the file name
+  PuzzleNotSaved,   // followed by the path
+  UseDifferentCell,
+  WordDoesNotFit,
+  UpdateTitle,
+  ServerUnreachable,
+  NewerVersion,
+  NoNewerVersion,
+  AddressNotValid,  // followed by the address
+  NoBrowser,
+  NewPuzzleCommand,
+  kCount
+};
+
+// The text in the language of the code, in Windows-1252.
+std::string text(std::string_view language_code, Text which);
 
 // The Windows-1252 form of a text written in this program's (UTF-8) source.
 std::string cp1252_text(std::string_view utf8);
-
-// The text for the language: the French one when the language is "Fr".
-inline std::string say(std::string_view langue, std::string_view english, std::string_view french) {
-  return cp1252_text(is_french(langue) ? french : english);
-}
-
-inline constexpr std::string_view kAppTitle = "Gridlark";
 
 }  // namespace gridlark
