@@ -18,7 +18,7 @@
 #include "core/files/word_lists.h"
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/random.h"
 
 namespace gridlark {
 namespace {
@@ -33,7 +33,7 @@ double percentile(std::vector<double> values, double p) {
 
 void search_many(benchmark::State& state, const char* langue, bool filter) {
   LanguageWordLists lists(GRIDLARK_DATA, langue);
-  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.filter = filter;
 
@@ -47,9 +47,9 @@ void search_many(benchmark::State& state, const char* langue, bool filter) {
     draws_total = 0;
     draws_max = consistent = unique = 0;
     for (int seed = 1; seed <= g_seeds; ++seed) {
-      Hasard hasard(static_cast<std::uint32_t>(seed));
+      Random random(static_cast<std::uint32_t>(seed));
       const auto start = std::chrono::steady_clock::now();
-      const DrawResult result = search_draw(hasard, lists, bounds);
+      const DrawResult result = search_draw(random, lists, bounds);
       const auto end = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(result.seed);
       times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());

@@ -4,7 +4,7 @@
 //                              "cached" (the lists asked once, as the draw search does) or
 //                              "store" (every list asked of the word-list store, as the game
 //                              does turn by turn, with its file-date check)
-//   turn/<lang>                one generation turn (nivdeux) as the game runs it
+//   turn/<lang>                one generation turn (run_turn) as the game runs it
 //   load/<lang>/<length>       one word-list file read and parsed by a fresh store
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/random.h"
 
 namespace gridlark {
 namespace {
@@ -26,13 +26,13 @@ namespace {
 constexpr int kTurnLimit = 1000;
 
 // The first draws of seeds 1 to 64, taken as the game takes them.
-std::vector<SeedPlacement> seed_draws(GenerationHost& lists) {
+std::vector<SeedPlacement> seed_draws(WordSource& lists) {
   std::vector<SeedPlacement> seeds;
   for (std::uint32_t s = 1; s <= 64; ++s) {
-    Hasard hasard(s);
+    Random random(s);
     DrawBounds bounds;
     bounds.filter = false;
-    const DrawResult result = search_draw(hasard, lists, bounds);
+    const DrawResult result = search_draw(random, lists, bounds);
     if (result.seed) seeds.push_back(*result.seed);
   }
   return seeds;
@@ -40,8 +40,8 @@ std::vector<SeedPlacement> seed_draws(GenerationHost& lists) {
 
 void whole_generation(benchmark::State& state, const char* langue, bool cached) {
   LanguageWordLists store(GRIDLARK_DATA, langue);
-  CachedWordLists cache(store);
-  GenerationHost& lists = cached ? static_cast<GenerationHost&>(cache) : store;
+  CachedWordSource cache(store);
+  WordSource& lists = cached ? static_cast<WordSource&>(cache) : store;
   const std::vector<SeedPlacement> seeds = seed_draws(lists);
   if (seeds.empty()) {
     state.SkipWithError("no word lists");
@@ -52,7 +52,7 @@ void whole_generation(benchmark::State& state, const char* langue, bool cached) 
   std::size_t next = 0;
   std::int64_t turns = 0;
   for (auto _ : state) {
-    generator.Placermot(seeds[next]);
+    generator.place_seed(seeds[next]);
     turns += generator.run_to_end(kTurnLimit);
     benchmark::DoNotOptimize(grid);
     next = (next + 1) % seeds.size();
@@ -75,13 +75,13 @@ void one_turn(benchmark::State& state, const char* langue) {
   int turns = 0;
   for (auto _ : state) {
     if (!running || turns >= kTurnLimit) {
-      generator.Placermot(seeds[next]);
+      generator.place_seed(seeds[next]);
       next = (next + 1) % seeds.size();
       turns = 0;
     }
     ++turns;
     const auto start = std::chrono::steady_clock::now();
-    running = generator.nivdeux();
+    running = generator.run_turn();
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }

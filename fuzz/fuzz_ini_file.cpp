@@ -1,4 +1,4 @@
-// The settings file over any bytes, laid down as grilmo.ini: IniAccess and IniFile read
+// The settings file over any bytes, laid down as grilmo.ini: access_ini_key and IniFile read
 // it without crashing, and a write on it keeps its promises: the key written reads back
 // as written, the other key of the section reads as before, and writing the same value
 // again changes no byte.
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto folder = fuzz::scratch_folder();
   fuzz::lay_file("grilmo.ini", bytes);
 
-  const std::string langue = IniAccess(folder, "grilmo.ini", "get", "Settings", "Text language");
+  const std::string langue = access_ini_key(folder, "grilmo.ini", "get", "Settings", "Text language");
   FUZZ_CHECK(langue.size() <= IniFile::kMaxValueLength);
   FUZZ_CHECK(!langue.starts_with("Failed"));
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(file.write("Settings", "Text language", value));
   FUZZ_CHECK(file.read("Settings", "Text language", "") == value);
   FUZZ_CHECK(file.read("Settings", "Version", "") == version);
-  FUZZ_CHECK(IniAccess(folder, "grilmo.ini", "GET", "settings", "TEXT LANGUAGE") == value);
+  FUZZ_CHECK(access_ini_key(folder, "grilmo.ini", "GET", "settings", "TEXT LANGUAGE") == value);
 
   const auto written = read_file(folder / "grilmo.ini");
   FUZZ_CHECK(written.has_value());

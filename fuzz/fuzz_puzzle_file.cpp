@@ -9,7 +9,7 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
-#include "core/shell/crossword.h"
+#include "core/game.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/core/fakes.h"
 
@@ -26,30 +26,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::lay_file("entre.txt", bytes);
   RecordingMessages messages;
   // The program folder holds no word list: a generation started here would say so.
-  Crossword game({fuzz::scratch_folder() / "no-lists", fuzz::scratch_folder()}, messages, 1);
-  game.loadfile();
+  Game game({fuzz::scratch_folder() / "no-lists", fuzz::scratch_folder()}, messages, 1);
+  game.restore_puzzle();
   FUZZ_CHECK(messages.shown.empty());
-  FUZZ_CHECK(!game.view().Timer1_enabled);
+  FUZZ_CHECK(!game.view().turn_timer_running);
   if (content.has_grid()) {
-    FUZZ_CHECK(game.Grille() == grid);
+    FUZZ_CHECK(game.solution() == grid);
   } else {
-    FUZZ_CHECK(game.Grille() == Grid());
+    FUZZ_CHECK(game.solution() == Grid());
   }
-  FUZZ_CHECK(game.ListeMots() == content.words.value_or(std::vector<std::string>{}));
+  FUZZ_CHECK(game.puzzle_words() == content.words.value_or(std::vector<std::string>{}));
 
   // A few presses, word choices and erasures, picked by the file's own bytes.
   for (std::size_t i = 0; i + 2 < size && i < 48; i += 3) {
     const int x = 1 + data[i] % kGridSize;
     const int y = 1 + data[i + 1] % kGridSize;
     const int label = data[i + 2] % kLabelCount;
-    game.Form_MouseDown(1, cell_left(x) + 10, cell_top(y) + 10);
-    game.Label1_Click(label);
-    game.Label1_DblClick(label);
-    if (data[i + 2] & 1) game.Effacer_Click();
+    game.press_at(1, cell_left(x) + 10, cell_top(y) + 10);
+    game.choose_word(label);
+    game.place_chosen_word(label);
+    if (data[i + 2] & 1) game.erase_selected_cell();
   }
   // The blocks of the puzzle stay in the player's grid whatever was placed or erased.
   for (int y = 1; y <= kGridSize; ++y)
     for (int x = 1; x <= kGridSize; ++x)
-      FUZZ_CHECK(!is_blocked(game.Grille().at(x, y)) || is_blocked(game.GrilleJoueur().at(x, y)));
+      FUZZ_CHECK(!is_blocked(game.solution().at(x, y)) || is_blocked(game.player_grid().at(x, y)));
   return 0;
 }

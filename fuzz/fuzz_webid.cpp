@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   messages.answer = MessageAnswer::Yes;
   WebCommands commands(fetcher, launcher, messages);
   WebContext context{fuzz::scratch_folder(), size % 2 == 0 ? "Fr" : "En", "1.00.18b", 51, 0x80FFFF, {}};
-  std::uint32_t caption = context.couleur_texte;
-  commands.webupdate(caption, context);
-  FUZZ_CHECK(caption == context.couleur_texte);
+  std::uint32_t caption = context.normal_colour;
+  commands.check_for_update(caption, context);
+  FUZZ_CHECK(caption == context.normal_colour);
   FUZZ_CHECK(launcher.opened <= 1);
   FUZZ_CHECK(!messages.shown.empty());
-  commands.Homepage(caption, context);
-  FUZZ_CHECK(caption == context.couleur_texte);
+  commands.open_home_page(caption, context);
+  FUZZ_CHECK(caption == context.normal_colour);
   return 0;
 }

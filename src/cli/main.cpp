@@ -1,5 +1,6 @@
 // gridlark-gen: builds puzzles without the window, as the game would, and prints each
-// one as its puzzle file (entre.txt) reads, or as ipuz, or as a PDF booklet.
+// one as its puzzle file (entre.txt) reads, or as ipuz, or as a PDF booklet. It runs the game's draw search straight on the
+// engine: no window model, no file written.
 
 #include <chrono>
 #include <cstdlib>
@@ -9,17 +10,16 @@
 #include <string>
 #include <string_view>
 
-#include <stdlib.h>
-
 #include "cli/puzzle_output.h"
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
 #include "core/files/program_folders.h"
+#include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/draw_search.h"
 #include "core/puzzle/numbered_draw.h"
-#include "core/puzzle/solver.h"
-#include "core/shell/crossword.h"
+#include "core/puzzle/random.h"
+#include "core/shell/texts.h"
 
 namespace {
 
@@ -71,11 +71,10 @@ constexpr std::string_view kUsage =
     "2 bad arguments; 3 the output file could not be written (nothing is left under\n"
     "its name).\n"
     "\n"
-    "The working files go to a temporary folder that is removed at the end; nothing is\n"
-    "written into the data folder.\n";
+    "Nothing is written to disk.\n";
 
 struct Options {
-  std::string langue = "En";
+  std::string language = "En";
   std::optional<std::uint32_t> seed;
   std::optional<std::uint32_t> number;
   long count = 1;
@@ -126,9 +125,9 @@ Options parse(int argc, char** argv) {
     const std::string_view value = argv[++i];
     if (arg == "--lang") {
       if (value == "en") {
-        options.langue = "En";
+        options.language = "En";
       } else if (value == "fr") {
-        options.langue = "Fr";
+        options.language = "Fr";
       } else {
         fail("--lang takes en or fr, not " + std::string(value));
       }
@@ -167,63 +166,13 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
-// Messages the game would show in a box go to standard error.
-class StderrMessages : public MessageBoxService {
- public:
-  MessageAnswer show(std::string_view text, std::string_view, MessageButtons) override {
-    std::cerr << "gridlark-gen: " << cp1252_to_utf8(text) << '\n';
-    return MessageAnswer::Ok;
-  }
-};
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-gen-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) fail("cannot create a temporary folder");
-    m_path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
-// One line about the finished puzzle: the draws its start tried (as the game counted them),
-// then what its grid and words are like, worked out here from the finished grid.
-void print_stats(long number, int draws, const Grid& grid, const std::vector<std::string>& words) {
-  int filled = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) filled += is_lettered(grid.at(x, y)) ? 1 : 0;
-  const int solutions = count_solutions(grid, words, 2);
-  std::cerr << "puzzle=" << number << " draws=" << draws
-            << " consistent=" << (is_consistent(grid, words) ? "yes" : "no")
-            << " solutions=" << (solutions >= 2 ? "2+" : std::to_string(solutions))
-            << " words=" << words.size() << " filled=" << filled << '\n';
-}
-
-// Builds the numbered puzzle, as the game's Open puzzle number does; false (after saying
-// why) when a word list it needs is missing or empty.
-bool add_numbered_puzzle(const PuzzleNumber& number, GenerationHost& lists, PuzzleOutput& output,
-                         const Options& options, long index) {
-  const DrawResult draw = search_numbered_draw(number, lists, kTurnLimit);
-  if (!draw.seed) {
-    std::cerr << "gridlark-gen: word list missing or empty: "
-              << (options.data / word_list_file_name(number.langue(), draw.missing_length)).string() << '\n';
-    return false;
-  }
-  output.add(draw.grid, draw.words, number);
-  if (options.stats) {
-    std::cout.flush();
-    print_stats(index, draw.stats.draws, draw.grid, draw.words);
-  }
-  return true;
+// One line about the finished puzzle: the draws its start tried, then what its grid and
+// words are like.
+void print_stats(long number, const DrawStats& stats) {
+  std::cerr << "puzzle=" << number << " draws=" << stats.draws
+            << " consistent=" << (stats.consistent ? "yes" : "no")
+            << " solutions=" << (stats.solutions >= 2 ? "2+" : std::to_string(stats.solutions))
+            << " words=" << stats.words << " filled=" << stats.filled_cells << '\n';
 }
 
 }  // namespace
@@ -235,46 +184,45 @@ int main(int argc, char** argv) {
     fail("data folder not found: " + options.data.string());
   }
   for (int length = kShortestWord; length <= kLongestWord; ++length) {
-    const auto list = options.data / word_list_file_name(options.langue, length);
+    const auto list = options.data / word_list_file_name(options.language, length);
     if (!file_exists(list)) fail("word list missing: " + list.string());
   }
+
   PuzzleOutput output(options.format, options.output);
   if (const std::string problem = output.problem(options.count); !problem.empty()) {
     std::cerr << "gridlark-gen: " << problem << '\n';
     return options.format == OutputFormat::Pdf && !options.output ? kExitUsage : kExitOutput;
   }
 
-  // Numbered puzzles: given, or drawn from the seed for the outputs that name them.
-  if (options.number || output.needs_numbers()) {
-    LanguageWordLists lists(options.data, options.langue);
-    Hasard numbers(options.seed.value_or(Hasard::clock_seed()));
-    for (long n = 0; n < options.count; ++n) {
-      const std::uint32_t value =
-          options.number ? *options.number + static_cast<std::uint32_t>(n)
-                         : static_cast<std::uint32_t>(numbers(static_cast<int>(PuzzleNumber::kLargestDrawn),
-                                                              static_cast<int>(PuzzleNumber::kSmallest)));
-      if (!add_numbered_puzzle(PuzzleNumber(value, options.langue), lists, output, options, n + 1))
-        return kExitBuildFailed;
-    }
-    return output.finish();
-  }
-
-  ScratchFolder scratch;
-  StderrMessages messages;
-  Crossword game({options.data, scratch.path()}, messages, options.seed.value_or(Hasard::clock_seed()));
-  game.Langue = options.langue;
-  game.set_draw_filter(!options.any_draw);
-  game.set_draw_time_limit(std::chrono::hours(1));  // the same seed gives the same puzzles
+  LanguageWordLists lists(options.data, options.language);
+  Random random(options.seed.value_or(Random::clock_seed()));
+  DrawBounds bounds;
+  bounds.filter = !options.any_draw;
+  bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
+  // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
+  const bool numbered = options.number || output.needs_numbers();
 
   for (long n = 0; n < options.count; ++n) {
-    game.generate_Click();
-    if (!game.view().Timer1_enabled) return kExitBuildFailed;  // the reason went to standard error
-    while (game.view().Timer1_enabled) game.Timer1_Timer();
-    if (!read_file(scratch.path() / "entre.txt")) return kExitBuildFailed;
-    output.add(game.Grille(), game.used_words(), std::nullopt);
+    std::optional<PuzzleNumber> number;
+    if (options.number) {
+      number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
+    } else if (numbered) {
+      number.emplace(static_cast<std::uint32_t>(random.uniform(static_cast<int>(PuzzleNumber::kSmallest),
+                                                               static_cast<int>(PuzzleNumber::kLargestDrawn))),
+                     options.language);
+    }
+    const DrawResult draw = number ? search_numbered_draw(*number, lists) : search_draw(random, lists, bounds);
+    if (!draw.seed) {
+      std::cerr << "gridlark-gen: "
+                << cp1252_to_utf8(text(options.language, Text::WordListMissing) +
+                                  word_list_file_name(options.language, draw.missing_length))
+                << '\n';
+      return kExitBuildFailed;
+    }
+    output.add(draw.grid, draw.words, number);
     if (options.stats) {
       std::cout.flush();
-      print_stats(n + 1, game.last_draw_stats().draws, game.Grille(), game.used_words());
+      print_stats(n + 1, draw.stats);
     }
   }
   return output.finish();

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "core/puzzle/hasard.h"
-#include "core/shell/crossword.h"
+#include "core/puzzle/random.h"
+#include "core/game.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/main_window.h"
 #include "ui/qt_message_box.h"
@@ -33,14 +33,14 @@ int run_game(const ProgramFolders& folders) {
   QtShellHost shell;
   QtUrlFetcher fetcher;
   DesktopBrowserLauncher launcher;
-  Crossword game(folders, messages, Hasard::clock_seed());
+  Game game(folders, messages, Random::clock_seed());
   game.set_shell(shell);
   game.set_web_services(fetcher, launcher);
 
   MainWindow window(game);  // the start-up timer counts from here
   messages.set_parent(&window);
   shell.set_window(&window);
-  game.Form_Load();
+  game.load();
   if (game.ended()) return EXIT_SUCCESS;
   window.sync();
   window.show();

@@ -1,6 +1,10 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
@@ -99,7 +103,7 @@ constexpr int kMarkerSize = 285;
 
 QPointF pixels_to_twips(QPointF pixels) { return pixels * static_cast<qreal>(kTwipsPerPixel); }
 
-MainWindow::MainWindow(Crossword& game, QWidget* parent)
+MainWindow::MainWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -115,17 +119,17 @@ MainWindow::MainWindow(Crossword& game, QWidget* parent)
   m_board->setGeometry(0, 0, kClientWidth, kClientHeight);
   m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  m_effacer = add_label_button("Effacer", 2880, 6660, 9.75, &Crossword::Effacer_Click);
-  m_generate = add_label_button("generate", 2880, 7920, 9.75, &Crossword::generate_Click);
-  m_quit = add_label_button("Quit_Button", 60, 7920, 9.75, &Crossword::Quit_Button_Click);
-  m_switchlangue = add_label_button("switchlangue", 5160, 6660, 9, &Crossword::switchlangue_Click);
-  m_homepage = add_label_button("Homepage", 5160, 7500, 9, &Crossword::Homepage_Click);
-  m_webupdate = add_label_button("webupdate", 5160, 7920, 9, &Crossword::webupdate_Click);
+  m_erase = add_label_button("erase", 2880, 6660, 9.75, &Game::erase_selected_cell);
+  m_generate = add_label_button("generate", 2880, 7920, 9.75, &Game::start_puzzle);
+  m_quit = add_label_button("quit", 60, 7920, 9.75, &Game::quit);
+  m_switch_language = add_label_button("switch_language", 5160, 6660, 9, &Game::switch_language);
+  m_web_page = add_label_button("web_page", 5160, 7500, 9, &Game::open_home_page);
+  m_update = add_label_button("update", 5160, 7920, 9, &Game::check_for_update);
 
-  add_text_label("Hor", 60, 6660, 1035, 285)->setText(QStringLiteral("Horizontal"));
-  m_horlenth = add_text_label("Horlenth", 1200, 6690, 555, 285);
-  add_text_label("Ver", 60, 7080, 1035, 285)->setText(QStringLiteral("Vertical"));
-  m_verlenth = add_text_label("Verlenth", 1200, 7080, 555, 285);
+  add_text_label("across_caption", 60, 6660, 1035, 285)->setText(QStringLiteral("Horizontal"));
+  m_across_length = add_text_label("across_length", 1200, 6690, 555, 285);
+  add_text_label("down_caption", 60, 7080, 1035, 285)->setText(QStringLiteral("Vertical"));
+  m_down_length = add_text_label("down_length", 1200, 7080, 555, 285);
   m_copyright = add_text_label("copyright", 9150, 8010, 2025, 255);
   m_copyright->setText(QStringLiteral("\u00A9 2026 Gridlark"));
   m_copyright->setToolTip(QStringLiteral("Gridlark \u2014 GPL-3.0+"));
@@ -134,18 +138,18 @@ MainWindow::MainWindow(Crossword& game, QWidget* parent)
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
       auto* label = new ClickableLabel(this);
-      label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+      label->setObjectName(QStringLiteral("word_%1").arg(i));
       label->setGeometry(from_twips(column.left, kListTop + kListRow * (i - column.first),
                                     column.width, kListHeight));
       label->setFont(list_font);
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       label->setAttribute(Qt::WA_NoMousePropagation);
       connect(label, &ClickableLabel::clicked, this, [this, i] {
-        m_game.Label1_Click(i);
+        m_game.choose_word(i);
         sync();
       });
       connect(label, &ClickableLabel::doubleClicked, this, [this, i] {
-        m_game.Label1_DblClick(i);
+        m_game.place_chosen_word(i);
         sync();
       });
       m_words[static_cast<std::size_t>(i)] = label;
@@ -153,21 +157,21 @@ MainWindow::MainWindow(Crossword& game, QWidget* parent)
   }
 
   m_marker = new Marker(this);
-  m_marker->setObjectName(QStringLiteral("Shape1"));
+  m_marker->setObjectName(QStringLiteral("marker"));
   m_marker->resize(kMarkerSize / kTwipsPerPixel, kMarkerSize / kTwipsPerPixel);
   m_marker->raise();
 
-  m_timer1 = new QTimer(this);
-  m_timer1->setObjectName(QStringLiteral("Timer1"));
-  m_timer1->setSingleShot(true);
-  m_timer1->setInterval(kTimerMilliseconds);
-  connect(m_timer1, &QTimer::timeout, this, [this] { run(&Crossword::Timer1_Timer); });
+  m_turn_timer = new QTimer(this);
+  m_turn_timer->setObjectName(QStringLiteral("turn_timer"));
+  m_turn_timer->setSingleShot(true);
+  m_turn_timer->setInterval(kTimerMilliseconds);
+  connect(m_turn_timer, &QTimer::timeout, this, [this] { run(&Game::tick); });
 
-  m_starter = new QTimer(this);
-  m_starter->setObjectName(QStringLiteral("starter"));
-  m_starter->setSingleShot(true);
-  m_starter->setInterval(kTimerMilliseconds);
-  connect(m_starter, &QTimer::timeout, this, [this] { run(&Crossword::starter_Timer); });
+  m_startup_timer = new QTimer(this);
+  m_startup_timer->setObjectName(QStringLiteral("startup_timer"));
+  m_startup_timer->setSingleShot(true);
+  m_startup_timer->setInterval(kTimerMilliseconds);
+  connect(m_startup_timer, &QTimer::timeout, this, [this] { run(&Game::startup_tick); });
 
   m_game.set_repaint_callback([this] { sync(true); });
   sync();
@@ -176,7 +180,7 @@ MainWindow::MainWindow(Crossword& game, QWidget* parent)
 MainWindow::~MainWindow() { m_game.set_repaint_callback({}); }
 
 ClickableLabel* MainWindow::add_label_button(const char* name, int left, int top, qreal points,
-                                             void (Crossword::*handler)()) {
+                                             void (Game::*handler)()) {
   auto* label = new ClickableLabel(this);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(from_twips(left, top, 1485, 315));
@@ -200,7 +204,7 @@ QLabel* MainWindow::add_text_label(const char* name, int left, int top, int widt
   return label;
 }
 
-void MainWindow::run(void (Crossword::*handler)()) {
+void MainWindow::run(void (Game::*handler)()) {
   (m_game.*handler)();
   sync();
 }
@@ -214,7 +218,7 @@ void MainWindow::show_change(QWidget* widget, bool now) {
 }
 
 void MainWindow::sync(bool now) {
-  const WindowView& view = m_game.view();
+  const GameView& view = m_game.view();
   const bool all = !m_synced_once;
   m_synced_once = true;
 
@@ -243,12 +247,12 @@ void MainWindow::sync(bool now) {
     }
     if (changed) show_change(label, now);
   };
-  button(m_effacer, view.Effacer, m_shown.Effacer);
-  button(m_generate, view.generate, m_shown.generate);
-  button(m_quit, view.Quit_Button, m_shown.Quit_Button);
-  button(m_switchlangue, view.switchlangue, m_shown.switchlangue);
-  button(m_homepage, view.Homepage, m_shown.Homepage);
-  button(m_webupdate, view.webupdate, m_shown.webupdate);
+  button(m_erase, view.erase_button, m_shown.erase_button);
+  button(m_generate, view.generate_button, m_shown.generate_button);
+  button(m_quit, view.quit_button, m_shown.quit_button);
+  button(m_switch_language, view.language_button, m_shown.language_button);
+  button(m_web_page, view.web_page_button, m_shown.web_page_button);
+  button(m_update, view.update_button, m_shown.update_button);
 
   const auto text = [&](QLabel* label, const std::string& wanted, std::string& shown) {
     if (!all && wanted == shown) return;
@@ -256,8 +260,8 @@ void MainWindow::sync(bool now) {
     label->setText(to_qstring(wanted));
     show_change(label, now);
   };
-  text(m_horlenth, view.Horlenth, m_shown.Horlenth);
-  text(m_verlenth, view.Verlenth, m_shown.Verlenth);
+  text(m_across_length, view.across_length, m_shown.across_length);
+  text(m_down_length, view.down_length, m_shown.down_length);
   if (all || view.copyright_colour != m_shown.copyright_colour) {
     m_shown.copyright_colour = view.copyright_colour;
     set_text_colour(m_copyright, to_qcolor(view.copyright_colour));
@@ -265,8 +269,8 @@ void MainWindow::sync(bool now) {
   }
 
   for (std::size_t i = 0; i < m_words.size(); ++i) {
-    const WordLabel& wanted = view.Label1[i];
-    WordLabel& shown = m_shown.Label1[i];
+    const WordLabel& wanted = view.word_list.labels()[i];
+    WordLabel& shown = m_shown_labels[i];
     ClickableLabel* label = m_words[i];
     bool changed = false;
     if (all || wanted.caption != shown.caption) {
@@ -289,21 +293,26 @@ void MainWindow::sync(bool now) {
     if (changed) show_change(label, now);
   }
 
-  if (all || view.Shape1_left != m_shown.Shape1_left || view.Shape1_top != m_shown.Shape1_top) {
-    m_shown.Shape1_left = view.Shape1_left;
-    m_shown.Shape1_top = view.Shape1_top;
+  if (all || view.marker_left != m_shown.marker_left || view.marker_top != m_shown.marker_top) {
+    m_shown.marker_left = view.marker_left;
+    m_shown.marker_top = view.marker_top;
     const QRect before = m_marker->geometry();
-    m_marker->move(qRound(view.Shape1_left / static_cast<qreal>(kTwipsPerPixel)),
-                   qRound(view.Shape1_top / static_cast<qreal>(kTwipsPerPixel)));
+    m_marker->move(qRound(view.marker_left / static_cast<qreal>(kTwipsPerPixel)),
+                   qRound(view.marker_top / static_cast<qreal>(kTwipsPerPixel)));
     if (now) repaint(before.united(m_marker->geometry()));
   }
 
   if (m_board->refresh() && now) m_board->repaint();
 
-  if (view.Timer1_enabled && !m_timer1->isActive()) m_timer1->start();
-  if (!view.Timer1_enabled && m_timer1->isActive()) m_timer1->stop();
-  if (view.starter_enabled && !m_starter->isActive()) m_starter->start();
-  if (!view.starter_enabled && m_starter->isActive()) m_starter->stop();
+  if (all || view.board_menu != m_shown.board_menu) {
+    m_shown.board_menu = view.board_menu;
+    sync_menu();
+  }
+
+  if (view.turn_timer_running && !m_turn_timer->isActive()) m_turn_timer->start();
+  if (!view.turn_timer_running && m_turn_timer->isActive()) m_turn_timer->stop();
+  if (view.startup_timer_running && !m_startup_timer->isActive()) m_startup_timer->start();
+  if (!view.startup_timer_running && m_startup_timer->isActive()) m_startup_timer->stop();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -323,16 +332,45 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
       return;
   }
   const QPointF twips = pixels_to_twips(event->position());
-  m_game.Form_MouseDown(button, twips.x(), twips.y());
+  m_game.press_at(button, twips.x(), twips.y());
   sync();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (m_game.Form_QueryUnload()) {
+  if (m_game.refuses_close()) {
     event->ignore();
   } else {
     event->accept();
   }
+}
+
+// The board's right-click menu holds the game's menu commands; their shortcuts work from
+// anywhere in the window, menu open or not.
+void MainWindow::sync_menu() {
+  for (QAction* action : m_menu_actions) {
+    removeAction(action);
+    action->deleteLater();
+  }
+  m_menu_actions.clear();
+  for (const MenuEntry& entry : m_game.view().board_menu) {
+    auto* action = new QAction(to_qstring(entry.caption), this);
+    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const MenuCommand command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] {
+      m_game.run_menu_command(command);
+      sync();
+    });
+    addAction(action);
+    m_menu_actions.append(action);
+  }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_menu_actions.isEmpty()) return;
+  QMenu menu(this);
+  menu.addActions(m_menu_actions);
+  menu.exec(event->globalPos());
 }
 
 }  // namespace gridlark::ui

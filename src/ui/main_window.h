@@ -4,12 +4,14 @@
 // handlers; no rule of the game lives here.
 
 #include <QPointF>
+#include <QList>
 #include <QWidget>
 
 #include <array>
 
-#include "core/shell/crossword.h"
+#include "core/game.h"
 
+class QAction;
 class QLabel;
 class QTimer;
 
@@ -26,7 +28,7 @@ class MainWindow : public QWidget {
 
  public:
   // The game must outlive the window. The start-up timer starts counting here.
-  explicit MainWindow(Crossword& game, QWidget* parent = nullptr);
+  explicit MainWindow(Game& game, QWidget* parent = nullptr);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -39,33 +41,38 @@ class MainWindow : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
-                                   void (Crossword::*handler)());
+                                   void (Game::*handler)());
   QLabel* add_text_label(const char* name, int left, int top, int width, int height);
-  void run(void (Crossword::*handler)());
+  void run(void (Game::*handler)());
   void show_change(QWidget* widget, bool now);
 
-  Crossword& m_game;
-  WindowView m_shown;
+  void sync_menu();
+
+  Game& m_game;
+  GameView m_shown;
+  std::array<WordLabel, kLabelCount> m_shown_labels{};
   bool m_synced_once = false;
 
   BoardWidget* m_board = nullptr;
   QWidget* m_marker = nullptr;
-  ClickableLabel* m_effacer = nullptr;
+  ClickableLabel* m_erase = nullptr;
   ClickableLabel* m_generate = nullptr;
   ClickableLabel* m_quit = nullptr;
-  ClickableLabel* m_switchlangue = nullptr;
-  ClickableLabel* m_homepage = nullptr;
-  ClickableLabel* m_webupdate = nullptr;
-  QLabel* m_horlenth = nullptr;
-  QLabel* m_verlenth = nullptr;
+  ClickableLabel* m_switch_language = nullptr;
+  ClickableLabel* m_web_page = nullptr;
+  ClickableLabel* m_update = nullptr;
+  QLabel* m_across_length = nullptr;
+  QLabel* m_down_length = nullptr;
   QLabel* m_copyright = nullptr;
   std::array<ClickableLabel*, kLabelCount> m_words{};
-  QTimer* m_timer1 = nullptr;
-  QTimer* m_starter = nullptr;
+  QTimer* m_turn_timer = nullptr;
+  QTimer* m_startup_timer = nullptr;
+  QList<QAction*> m_menu_actions;
 };
 
 }  // namespace gridlark::ui

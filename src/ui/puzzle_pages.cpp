@@ -98,7 +98,7 @@ std::vector<ListLine> word_list_lines(const NumberedPuzzle& puzzle) {
   for (const auto& word : sorted_puzzle_words(puzzle.words)) {
     if (word.size() != length || lines.empty()) {
       length = word.size();
-      lines.push_back({qtext(length_heading_text(puzzle.number.langue(), static_cast<int>(length))), true});
+      lines.push_back({qtext(std::to_string(length) + text(puzzle.number.language_code(), Text::LettersHeading)), true});
     }
     lines.push_back({qtext(word), false});
   }
@@ -181,7 +181,7 @@ void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, con
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
   paint_title(painter, area,
-              qtext(solution_text(puzzle.number.langue()) + " \x97 " + puzzle.number.label()), title_height);
+              qtext(text(puzzle.number.language_code(), Text::SolutionHeading) + " \x97 " + puzzle.number.label()), title_height);
   const double side = std::min(area.width(), area.height() - title_height) * 0.6;
   paint_board(painter, QPointF(area.center().x() - side / 2, area.top() + title_height), side, puzzle.solution,
               true);

@@ -13,70 +13,70 @@
 
 namespace gridlark::ui {
 
-void PuzzleSharing::print(const NumberedPuzzle& puzzle, const std::string& langue) {
+void PuzzleSharing::print(const NumberedPuzzle& puzzle, const std::string& language_code) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(PuzzlePages::default_page_size());
   printer.setDocName(to_qstring("Gridlark " + puzzle.number.label()));
   QPrintDialog dialog(&printer, &m_parent);
-  dialog.setWindowTitle(to_qstring(sharing_text(langue, SharingText::PrintCommand)));
+  dialog.setWindowTitle(to_qstring(text(language_code, Text::PrintCommand)));
   if (dialog.exec() != QDialog::Accepted) return;
-  print_to(printer, puzzle, langue);
+  print_to(printer, puzzle, language_code);
 }
 
-bool PuzzleSharing::print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& langue) {
+bool PuzzleSharing::print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& language_code) {
   if (PuzzlePages({puzzle}).paint_on(printer)) return true;
-  m_messages.show(save_failure_text(langue, false, to_cp1252(printer.outputFileName().isEmpty()
-                                                                 ? printer.printerName()
-                                                                 : printer.outputFileName())),
-                  "", MessageButtons::Ok);
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  m_messages.show(text(language_code, Text::CannotWriteFile) + to_cp1252(where), "", MessageButtons::Ok);
   return false;
 }
 
-void PuzzleSharing::export_pdf(const NumberedPuzzle& puzzle, const std::string& langue) {
-  if (const auto path = choose_file(puzzle, langue, true)) export_pdf_to(*path, puzzle, langue);
+void PuzzleSharing::export_pdf(const NumberedPuzzle& puzzle, const std::string& language_code) {
+  if (const auto path = choose_file(puzzle, language_code, true)) export_pdf_to(*path, puzzle, language_code);
 }
 
-void PuzzleSharing::export_ipuz(const NumberedPuzzle& puzzle, const std::string& langue) {
-  if (const auto path = choose_file(puzzle, langue, false)) export_ipuz_to(*path, puzzle, langue);
+void PuzzleSharing::export_ipuz(const NumberedPuzzle& puzzle, const std::string& language_code) {
+  if (const auto path = choose_file(puzzle, language_code, false)) export_ipuz_to(*path, puzzle, language_code);
 }
 
 bool PuzzleSharing::export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle,
-                                  const std::string& langue) {
-  return report(PuzzlePages({puzzle}).write_pdf(path, PuzzlePages::default_page_size()), path, langue);
+                                  const std::string& language_code) {
+  return report(PuzzlePages({puzzle}).write_pdf(path, PuzzlePages::default_page_size()), path, language_code);
 }
 
 bool PuzzleSharing::export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle,
-                                   const std::string& langue) {
-  return report(save_chosen_file(path, format_ipuz(puzzle.solution, puzzle.words, puzzle.number)), path, langue);
+                                   const std::string& language_code) {
+  return report(save_chosen_file(path, format_ipuz(puzzle.solution, puzzle.words, puzzle.number)), path, language_code);
 }
 
-std::optional<std::uint32_t> PuzzleSharing::ask_number(std::uint32_t suggested, const std::string& langue) {
+std::optional<std::uint32_t> PuzzleSharing::ask_number(std::uint32_t suggested, const std::string& language_code) {
   bool accepted = false;
   const int value = QInputDialog::getInt(
-      &m_parent, to_qstring(sharing_text(langue, SharingText::OpenNumberTitle)),
-      to_qstring(sharing_text(langue, SharingText::OpenNumberPrompt)), static_cast<int>(suggested),
+      &m_parent, to_qstring(text(language_code, Text::OpenNumberTitle)),
+      to_qstring(text(language_code, Text::OpenNumberPrompt)), static_cast<int>(suggested),
       static_cast<int>(PuzzleNumber::kSmallest), static_cast<int>(PuzzleNumber::kLargest), 1, &accepted);
   if (!accepted) return std::nullopt;
   return static_cast<std::uint32_t>(value);
 }
 
 std::optional<std::filesystem::path> PuzzleSharing::choose_file(const NumberedPuzzle& puzzle,
-                                                                const std::string& langue, bool pdf) {
+                                                                const std::string& language_code, bool pdf) {
   const QString suggested = QDir::home().filePath(
       QStringLiteral("gridlark-%1-%2.%3")
           .arg(puzzle.number.value())
           .arg(QString::fromStdString(puzzle.number.language_tag()), pdf ? QStringLiteral("pdf") : QStringLiteral("ipuz")));
   const QString chosen = QFileDialog::getSaveFileName(
-      &m_parent, to_qstring(sharing_text(langue, pdf ? SharingText::ExportPdfCommand : SharingText::ExportIpuzCommand)),
-      suggested, to_qstring(sharing_text(langue, pdf ? SharingText::PdfFiles : SharingText::IpuzFiles)));
+      &m_parent, to_qstring(text(language_code, pdf ? Text::ExportPdfCommand : Text::ExportIpuzCommand)),
+      suggested, to_qstring(text(language_code, pdf ? Text::PdfFiles : Text::IpuzFiles)));
   if (chosen.isEmpty()) return std::nullopt;
   return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
-bool PuzzleSharing::report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& langue) {
+bool PuzzleSharing::report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& language_code) {
   if (outcome == SaveOutcome::Written) return true;
-  m_messages.show(save_failure_text(langue, outcome == SaveOutcome::IsAFolder,
-                                    to_cp1252(QFile::decodeName(path.c_str()))),
+  const std::string name = to_cp1252(QFile::decodeName(path.c_str()));
+  m_messages.show(outcome == SaveOutcome::IsAFolder
+                      ? name + text(language_code, Text::IsAFolder)
+                      : text(language_code, Text::CannotWriteFile) + name + text(language_code, Text::CheckTheFolder),
                   "", MessageButtons::Ok);
   return false;
 }

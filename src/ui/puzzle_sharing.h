@@ -23,26 +23,26 @@ class PuzzleSharing {
 
   // Shows the print dialog on the paper of the locale and prints the puzzle's two pages
   // when the player accepts. Nothing happens when the player cancels.
-  void print(const NumberedPuzzle& puzzle, const std::string& langue);
+  void print(const NumberedPuzzle& puzzle, const std::string& language_code);
   // What print does once the dialog is accepted: the two pages onto the printer. False when
   // the printer cannot be painted on (the player is told).
-  bool print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& langue);
+  bool print_to(QPrinter& printer, const NumberedPuzzle& puzzle, const std::string& language_code);
 
   // Ask for a file name, then save there; nothing happens when the player cancels.
-  void export_pdf(const NumberedPuzzle& puzzle, const std::string& langue);
-  void export_ipuz(const NumberedPuzzle& puzzle, const std::string& langue);
+  void export_pdf(const NumberedPuzzle& puzzle, const std::string& language_code);
+  void export_ipuz(const NumberedPuzzle& puzzle, const std::string& language_code);
   // What the exports do once a name is chosen: true when the file was written; otherwise the
   // player is told why and no file is left under that name.
-  bool export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& langue);
-  bool export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& langue);
+  bool export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& language_code);
+  bool export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& language_code);
 
   // Asks for a puzzle number, offering `suggested`; nullopt when the player cancels.
-  std::optional<std::uint32_t> ask_number(std::uint32_t suggested, const std::string& langue);
+  std::optional<std::uint32_t> ask_number(std::uint32_t suggested, const std::string& language_code);
 
  private:
-  std::optional<std::filesystem::path> choose_file(const NumberedPuzzle& puzzle, const std::string& langue,
+  std::optional<std::filesystem::path> choose_file(const NumberedPuzzle& puzzle, const std::string& language_code,
                                                    bool pdf);
-  bool report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& langue);
+  bool report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& language_code);
 
   QWidget& m_parent;
   MessageBoxService& m_messages;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/shell/crossword.h"
+#include "core/platform/platform.h"
 
 namespace gridlark::ui {
 
@@ -13,7 +13,7 @@ class QtShellHost : public ShellHost {
   // The window to fade at Quit; may be set after construction.
   void set_window(QWidget* window) { m_window = window; }
 
-  bool show_licence_agreement(const std::function<void(const std::string&)>& set_langue) override;
+  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override;
   void fade_out() override;
   void end_program() override;
 

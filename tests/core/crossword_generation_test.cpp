@@ -29,24 +29,24 @@ class SeededGeneration : public ::testing::TestWithParam<std::tuple<const char*,
 TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
   const auto [langue, seed] = GetParam();
   GameFixture fx(seed);
-  Crossword& game = *fx.game;
-  game.Langue = langue;
+  Game& game = *fx.game;
+  game.set_language_code(langue);
   fx.generate_to_end();
 
   ASSERT_TRUE(fx.messages.shown.empty()) << fx.messages.shown.front().text;
-  EXPECT_FALSE(game.view().Timer1_enabled);
-  EXPECT_EQ(game.GenFini(), 0);
+  EXPECT_FALSE(game.view().turn_timer_running);
+  EXPECT_EQ(game.finishing(), 0);
   EXPECT_LE(game.turns(), 402);
-  EXPECT_TRUE(board_is_full(game.Grille()));
-  EXPECT_EQ(game.view().Shape1_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
-  EXPECT_EQ(game.view().Shape1_top, 18 * kCellPitch + kBoardTop);
+  EXPECT_TRUE(board_is_full(game.solution()));
+  EXPECT_EQ(game.view().marker_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
+  EXPECT_EQ(game.view().marker_top, 18 * kCellPitch + kBoardTop);
 
   const auto& used = game.used_words();
   const std::set<std::string> distinct(used.begin(), used.end());
   EXPECT_EQ(distinct.size(), used.size()) << "no word twice";
-  EXPECT_TRUE(words_stand_framed(game.Grille(), used));
-  EXPECT_TRUE(is_consistent(game.Grille(), used)) << "every run is a listed word";
-  EXPECT_EQ(count_solutions(game.Grille(), used, 2), 1) << "exactly one solution";
+  EXPECT_TRUE(words_stand_framed(game.solution(), used));
+  EXPECT_TRUE(is_consistent(game.solution(), used)) << "every run is a listed word";
+  EXPECT_EQ(count_solutions(game.solution(), used, 2), 1) << "exactly one solution";
   EXPECT_TRUE(game.last_draw_stats().good());
   EXPECT_GE(used.front().size(), 9u);
   EXPECT_LE(used.front().size(), 14u);
@@ -57,20 +57,20 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
 
   const auto lines = lines_of(fx.read("entre.txt"));
   ASSERT_EQ(lines.size(), 21 + used.size());
-  for (int y = 1; y <= kGridSize; ++y) EXPECT_EQ(lines[static_cast<std::size_t>(y - 1)], game.Grille().row_text(y));
+  for (int y = 1; y <= kGridSize; ++y) EXPECT_EQ(lines[static_cast<std::size_t>(y - 1)], game.solution().row_text(y));
   EXPECT_EQ(lines[20], " " + std::to_string(used.size()) + " ");
   const std::vector<std::string> listed(lines.begin() + 21, lines.end());
   EXPECT_EQ(listed, sorted_puzzle_words(used));
-  EXPECT_EQ(game.ListeMots(), listed);
+  EXPECT_EQ(game.puzzle_words(), listed);
 
   // Set out for play: blocks painted and copied, headings before each length.
   for (int y = 1; y <= kGridSize; ++y)
     for (int x = 1; x <= kGridSize; ++x) {
-      const bool block = is_blocked(game.Grille().at(x, y));
-      EXPECT_EQ(game.GrilleJoueur().at(x, y), block ? kBlockCell : kFreeCell);
+      const bool block = is_blocked(game.solution().at(x, y));
+      EXPECT_EQ(game.player_grid().at(x, y), block ? kBlockCell : kFreeCell);
       EXPECT_EQ(game.view().board.paint(x, y), block ? CellPaint::Block : CellPaint::Nothing);
     }
-  const auto& labels = game.view().Label1;
+  const auto& labels = game.view().word_list.labels();
   std::size_t k = 0;
   std::size_t length = 0;
   for (const auto& word : listed) {
@@ -109,16 +109,16 @@ TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
   for (const char* langue : {"En", "Fr"}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
       GameFixture fx(seed);
-      fx.game->Langue = langue;
+      fx.game->set_language_code(langue);
       fx.generate_to_end();
 
       LanguageWordLists lists(GRIDLARK_DATA, langue);
-      Hasard hasard(seed);
+      Random random(seed);
       DrawBounds bounds;
       bounds.max_time = GameFixture::kReplayable;
-      const DrawResult draw = search_draw(hasard, lists, bounds);
+      const DrawResult draw = search_draw(random, lists, bounds);
       ASSERT_TRUE(draw.seed.has_value());
-      EXPECT_EQ(fx.game->Grille(), draw.grid) << langue << seed;
+      EXPECT_EQ(fx.game->solution(), draw.grid) << langue << seed;
       EXPECT_EQ(fx.game->used_words(), draw.words);
       EXPECT_EQ(fx.game->last_draw_stats().draws, draw.stats.draws);
     }
@@ -130,23 +130,23 @@ TEST(Generation, WithoutTheFilterTheFirstDrawIsKept) {
   fx.game->set_draw_filter(false);
   fx.generate_to_end();
   EXPECT_EQ(fx.game->last_draw_stats().draws, 1);
-  EXPECT_TRUE(board_is_full(fx.game->Grille()));
+  EXPECT_TRUE(board_is_full(fx.game->solution()));
 }
 
 TEST(Generation, SeedsVaryInLengthAndPlace) {
   GameFixture fx(5);
   std::set<std::size_t> lengths;
   for (int n = 0; n < 60; ++n) {
-    fx.game->generate_Click();
+    fx.game->start_puzzle();
     const std::string seed = fx.game->used_words().front();
     lengths.insert(seed.size());
     int row = 0;
     int column = 0;
     for (int y = 1; y <= kGridSize && row == 0; ++y)
       for (int x = 1; x <= kGridSize; ++x)
-        if (fx.game->Grille().row_text(y).find(seed) != std::string::npos) {
+        if (fx.game->solution().row_text(y).find(seed) != std::string::npos) {
           row = y;
-          column = static_cast<int>(fx.game->Grille().row_text(y).find(seed)) + 1;
+          column = static_cast<int>(fx.game->solution().row_text(y).find(seed)) + 1;
           break;
         }
     ASSERT_GE(row, 2);
@@ -154,22 +154,22 @@ TEST(Generation, SeedsVaryInLengthAndPlace) {
     EXPECT_GE(column, 2);
     EXPECT_LE(column + static_cast<int>(seed.size()) - 1, 18);
     EXPECT_EQ(fx.read("croise.txt").substr(0, seed.size() + 2), seed + "\r\n");
-    EXPECT_EQ(fx.game->GrilleJoueur(), Grid()) << "the player's grid starts empty";
+    EXPECT_EQ(fx.game->player_grid(), Grid()) << "the player's grid starts empty";
   }
   EXPECT_EQ(lengths, (std::set<std::size_t>{9, 10, 11, 12, 13, 14}));
 }
 
 TEST(Generation, ARestartWhileFinishingStillRunsToTheEnd) {
   GameFixture fx(3);
-  Crossword& game = *fx.game;
-  game.generate_Click();
-  while (game.GenFini() == 0) game.Timer1_Timer();
-  game.generate_Click();  // between the finishing tick and the one that would stop
-  EXPECT_EQ(game.GenFini(), 0);
+  Game& game = *fx.game;
+  game.start_puzzle();
+  while (game.finishing() == 0) game.tick();
+  game.start_puzzle();  // between the finishing tick and the one that would stop
+  EXPECT_EQ(game.finishing(), 0);
   fx.run_ticks();
-  EXPECT_TRUE(board_is_full(game.Grille()));
-  EXPECT_TRUE(words_stand_framed(game.Grille(), game.used_words()));
-  EXPECT_EQ(fx.read("entre.txt").substr(0, 20), game.Grille().row_text(1));
+  EXPECT_TRUE(board_is_full(game.solution()));
+  EXPECT_TRUE(words_stand_framed(game.solution(), game.used_words()));
+  EXPECT_EQ(fx.read("entre.txt").substr(0, 20), game.solution().row_text(1));
 }
 
 TEST(Generation, AMissingWordListStartsNothingAndKeepsTheLastPuzzle) {
@@ -178,9 +178,9 @@ TEST(Generation, AMissingWordListStartsNothingAndKeepsTheLastPuzzle) {
   fx.write("entre.txt", "last good puzzle");
   for (const char* langue : {"En", "Fr"}) {
     fx.messages.shown.clear();
-    fx.game->Langue = langue;
-    fx.game->generate_Click();
-    EXPECT_FALSE(fx.game->view().Timer1_enabled);
+    fx.game->set_language_code(langue);
+    fx.game->start_puzzle();
+    EXPECT_FALSE(fx.game->view().turn_timer_running);
     ASSERT_EQ(fx.messages.shown.size(), 1u);
     EXPECT_THAT(fx.messages.shown[0].text,
                 ::testing::MatchesRegex(std::string(langue) == "Fr"
@@ -196,12 +196,12 @@ TEST(Generation, WordListsAreReadAgainWhenTheyChange) {
     GameFixture::write_list(program.path(), "words" + std::to_string(length) + ".txt",
                             {std::string(static_cast<std::size_t>(length), 'A')});
   GameFixture fx(1, program.path());
-  fx.game->generate_Click();
+  fx.game->start_puzzle();
   EXPECT_EQ(fx.game->used_words().front().front(), 'A');
   for (int length = 9; length <= 14; ++length)
     GameFixture::write_list(program.path(), "words" + std::to_string(length) + ".txt",
                             {std::string(static_cast<std::size_t>(length), 'B') + "X", std::string(static_cast<std::size_t>(length), 'B')});
-  fx.game->generate_Click();
+  fx.game->start_puzzle();
   EXPECT_EQ(fx.game->used_words().front().front(), 'B') << "the changed files were read";
 }
 

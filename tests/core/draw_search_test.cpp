@@ -16,9 +16,9 @@ namespace {
 // Long enough never to be the bound that stops a search in these tests.
 constexpr std::chrono::milliseconds kNoTimeBound = std::chrono::hours(1);
 
-class MapLists : public GenerationHost {
+class MapLists : public WordSource {
  public:
-  const WordList* MakeMotList(int length) override {
+  const WordList* word_list(int length) override {
     const auto found = lists.find(length);
     return found == lists.end() ? nullptr : &found->second;
   }
@@ -46,19 +46,19 @@ struct Replayed {
   std::vector<std::string> words;
 };
 
-Replayed replay_draw(Hasard& hasard, GenerationHost& lists) {
+Replayed replay_draw(Random& random, WordSource& lists) {
   Replayed draw;
-  const int length = hasard(14, 9);
-  const WordList* list = lists.MakeMotList(length);
+  const int length = random.uniform(9, 14);
+  const WordList* list = lists.word_list(length);
   if (list == nullptr || list->empty()) {
     ADD_FAILURE() << "no list of length " << length;
     return draw;
   }
-  draw.seed.word = (*list)[static_cast<std::size_t>(hasard(static_cast<int>(list->size()), 1) - 1)];
-  draw.seed.x = hasard(19 - length, 2);
-  draw.seed.y = hasard(19, 2);
+  draw.seed.word = (*list)[static_cast<std::size_t>(random.uniform(1, static_cast<int>(list->size())) - 1)];
+  draw.seed.x = random.uniform(2, 19 - length);
+  draw.seed.y = random.uniform(2, 19);
   Generator generator(draw.grid, lists);
-  generator.Placermot(draw.seed);
+  generator.place_seed(draw.seed);
   generator.run_to_end(1000);
   draw.words = generator.used_words();
   draw.stats.consistent = is_consistent(draw.grid, draw.words);
@@ -66,10 +66,10 @@ Replayed replay_draw(Hasard& hasard, GenerationHost& lists) {
   return draw;
 }
 
-std::vector<Replayed> replay_draws(std::uint32_t seed, GenerationHost& lists, int count) {
-  Hasard hasard(seed);
+std::vector<Replayed> replay_draws(std::uint32_t seed, WordSource& lists, int count) {
+  Random random(seed);
   std::vector<Replayed> draws;
-  for (int n = 0; n < count; ++n) draws.push_back(replay_draw(hasard, lists));
+  for (int n = 0; n < count; ++n) draws.push_back(replay_draw(random, lists));
   return draws;
 }
 
@@ -95,8 +95,8 @@ class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::ui
 TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
   const auto [langue, seed] = GetParam();
   LanguageWordLists lists(GRIDLARK_DATA, langue);
-  Hasard hasard(seed);
-  const DrawResult result = search_draw(hasard, lists, draw_bound(500));
+  Random random(seed);
+  const DrawResult result = search_draw(random, lists, draw_bound(500));
 
   ASSERT_TRUE(result.seed.has_value());
   EXPECT_EQ(result.missing_length, 0);
@@ -110,14 +110,14 @@ TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
   EXPECT_EQ(result.stats.filled_cells, lettered);
 
   // The draws come in the game's order, and the search stops at the first good one.
-  Hasard replay(seed);
+  Random replay(seed);
   for (int n = 1; n < result.stats.draws; ++n)
     EXPECT_FALSE(replay_draw(replay, lists).stats.good()) << "draw " << n << " was good already";
   const Replayed kept = replay_draw(replay, lists);
   expect_same_seed(result.seed, kept.seed);
   EXPECT_EQ(result.grid, kept.grid) << "the generation from the kept seed ends on the same grid";
   EXPECT_EQ(result.words, kept.words);
-  EXPECT_EQ(hasard(1 << 30, 0), replay(1 << 30, 0)) << "the search took exactly its draws";
+  EXPECT_EQ(random.uniform(0, 1 << 30), replay.uniform(0, 1 << 30)) << "the search took exactly its draws";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
@@ -127,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
 TEST(DrawSearch, SameSeedSameDraw) {
   for (const char* langue : {"En", "Fr"}) {
     LanguageWordLists lists(GRIDLARK_DATA, langue);
-    Hasard a(4242);
-    Hasard b(4242);
+    Random a(4242);
+    Random b(4242);
     const DrawResult first = search_draw(a, lists, draw_bound(500));
     const DrawResult second = search_draw(b, lists, draw_bound(500));
     ASSERT_TRUE(first.seed.has_value());
     expect_same_seed(second.seed, *first.seed);
     EXPECT_EQ(first.stats.draws, second.stats.draws);
     EXPECT_EQ(first.grid, second.grid);
-    EXPECT_EQ(a(1 << 30, 0), b(1 << 30, 0));
+    EXPECT_EQ(a.uniform(0, 1 << 30), b.uniform(0, 1 << 30));
   }
 }
 
@@ -147,8 +147,8 @@ TEST(DrawSearch, FilterOffKeepsTheFirstDrawEvenWhenItIsNotGood) {
     ASSERT_LT(seed, 200u) << "some first draw is not good";
 
     const Replayed first = replay_draws(seed, lists, 1).front();
-    Hasard hasard(seed);
-    const DrawResult result = search_draw(hasard, lists, draw_bound(500, false));
+    Random random(seed);
+    const DrawResult result = search_draw(random, lists, draw_bound(500, false));
     expect_same_seed(result.seed, first.seed);
     EXPECT_EQ(result.stats.draws, 1);
     EXPECT_EQ(result.stats.consistent, first.stats.consistent);
@@ -164,10 +164,10 @@ TEST(DrawSearch, AMissingOrEmptySeedListStopsTheSearchAndIsReported) {
     MapLists lists;
     if (empty)
       for (int length = kShortestSeedWord; length <= kLongestSeedWord; ++length) lists.lists[length] = {};
-    Hasard hasard(9);
-    const DrawResult result = search_draw(hasard, lists);
+    Random random(9);
+    const DrawResult result = search_draw(random, lists);
     EXPECT_FALSE(result.seed.has_value()) << "empty lists: " << empty;
-    EXPECT_EQ(result.missing_length, Hasard(9)(14, 9));
+    EXPECT_EQ(result.missing_length, Random(9).uniform(9, 14));
     EXPECT_EQ(result.stats.draws, 1);
   }
 
@@ -175,9 +175,9 @@ TEST(DrawSearch, AMissingOrEmptySeedListStopsTheSearchAndIsReported) {
   MapLists lists = swapping_lists();
   lists.lists.erase(14);
   std::uint32_t seed = 1;
-  while (Hasard(seed)(14, 9) == 14) ++seed;
-  Hasard hasard(seed);
-  const DrawResult result = search_draw(hasard, lists, draw_bound(500));
+  while (Random(seed).uniform(9, 14) == 14) ++seed;
+  Random random(seed);
+  const DrawResult result = search_draw(random, lists, draw_bound(500));
   EXPECT_FALSE(result.seed.has_value());
   EXPECT_EQ(result.missing_length, 14);
   EXPECT_GT(result.stats.draws, 1);
@@ -194,8 +194,8 @@ TEST(DrawSearch, AfterTheDrawBoundTheBestDrawSeenIsKept) {
       ASSERT_TRUE(draw.stats.consistent);
       ASSERT_EQ(draw.stats.solutions, 2);
     }
-    Hasard hasard(5);
-    const DrawResult result = search_draw(hasard, lists, draw_bound(25));
+    Random random(5);
+    const DrawResult result = search_draw(random, lists, draw_bound(25));
     EXPECT_EQ(result.stats.draws, 25);
     expect_same_seed(result.seed, draws.front().seed);
     EXPECT_TRUE(result.stats.consistent);
@@ -218,8 +218,8 @@ TEST(DrawSearch, AfterTheDrawBoundTheBestDrawSeenIsKept) {
     }
     if (any_good || first_consistent == nullptr) continue;
 
-    Hasard hasard(seed);
-    const DrawResult result = search_draw(hasard, lists, draw_bound(kDraws));
+    Random random(seed);
+    const DrawResult result = search_draw(random, lists, draw_bound(kDraws));
     EXPECT_EQ(result.stats.draws, kDraws) << "seed " << seed;
     expect_same_seed(result.seed, first_consistent->seed);
     EXPECT_TRUE(result.stats.consistent);
@@ -235,27 +235,27 @@ TEST(DrawSearch, AnElapsedTimeBoundStopsAfterOneDraw) {
   MapLists lists = swapping_lists();
   DrawBounds bounds;
   bounds.max_time = std::chrono::milliseconds(0);
-  Hasard hasard(5);
-  const DrawResult result = search_draw(hasard, lists, bounds);
+  Random random(5);
+  const DrawResult result = search_draw(random, lists, bounds);
   EXPECT_EQ(result.stats.draws, 1);
   expect_same_seed(result.seed, replay_draws(5, lists, 1).front().seed);
 }
 
-TEST(CachedWordLists, AsksItsSourceOncePerLength) {
+TEST(CachedWordSource, AsksItsSourceOncePerLength) {
   class CountingLists : public MapLists {
    public:
-    const WordList* MakeMotList(int length) override {
+    const WordList* word_list(int length) override {
       ++asked[length];
-      return MapLists::MakeMotList(length);
+      return MapLists::word_list(length);
     }
     std::map<int, int> asked;
   };
   CountingLists source;
   source.lists[5] = {"ABCDE"};
-  CachedWordLists cache(source);
+  CachedWordSource cache(source);
   for (int n = 0; n < 3; ++n) {
-    EXPECT_EQ(cache.MakeMotList(5), &source.lists[5]);
-    EXPECT_EQ(cache.MakeMotList(6), nullptr);
+    EXPECT_EQ(cache.word_list(5), &source.lists[5]);
+    EXPECT_EQ(cache.word_list(6), nullptr);
   }
   EXPECT_EQ(source.asked, (std::map<int, int>{{5, 1}, {6, 1}}));
 }

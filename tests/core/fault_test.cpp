@@ -29,19 +29,19 @@ std::string random_bytes(std::size_t size, std::uint32_t seed) {
   return bytes;
 }
 
-std::vector<std::string> captions(const Crossword& game) {
+std::vector<std::string> captions(const Game& game) {
   std::vector<std::string> out;
-  for (const auto& label : game.view().Label1) out.push_back(label.caption);
+  for (const auto& label : game.view().word_list.labels()) out.push_back(label.caption);
   return out;
 }
 
 // The finished puzzle stands whole on the board and in the list beside it.
-void expect_whole_puzzle(const Crossword& game) {
-  EXPECT_FALSE(game.view().Timer1_enabled);
-  EXPECT_TRUE(board_is_full(game.Grille()));
-  EXPECT_TRUE(words_stand_framed(game.Grille(), game.used_words()));
-  EXPECT_EQ(game.ListeMots(), sorted_puzzle_words(game.used_words()));
-  EXPECT_EQ(game.view().Label1[1].caption, game.ListeMots().front());
+void expect_whole_puzzle(const Game& game) {
+  EXPECT_FALSE(game.view().turn_timer_running);
+  EXPECT_TRUE(board_is_full(game.solution()));
+  EXPECT_TRUE(words_stand_framed(game.solution(), game.used_words()));
+  EXPECT_EQ(game.puzzle_words(), sorted_puzzle_words(game.used_words()));
+  EXPECT_EQ(game.view().word_list.labels()[1].caption, game.puzzle_words().front());
 }
 
 // --- Files the game cannot write ----------------------------------------------------------
@@ -72,7 +72,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
     expect_whole_puzzle(*fx.game);
     if (c.puzzle_saved) {
       EXPECT_TRUE(fx.messages.shown.empty());
-      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->Grille(), fx.game->used_words()));
+      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->used_words()));
     } else {
       ASSERT_EQ(fx.messages.shown.size(), static_cast<std::size_t>(n)) << "one message a failed save";
       EXPECT_THAT(fx.messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
@@ -82,11 +82,11 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
 
   // The next start restores the last puzzle that could be saved.
   RecordingMessages messages;
-  Crossword restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
-  restarted.starter_Timer();
+  Game restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
+  restarted.startup_tick();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_FALSE(restarted.view().Timer1_enabled);
-  EXPECT_EQ(restarted.Grille(), c.puzzle_saved ? fx.game->Grille() : first.game->Grille());
+  EXPECT_FALSE(restarted.view().turn_timer_running);
+  EXPECT_EQ(restarted.solution(), c.puzzle_saved ? fx.game->solution() : first.game->solution());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,12 +109,12 @@ TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
   TempFolder root;
   ASSERT_TRUE(write_file_atomically(root.path() / "plain-file", "not a folder"));
   RecordingMessages messages;
-  Crossword game({GRIDLARK_DATA, root.path() / "plain-file" / "files"}, messages, 21);
+  Game game({GRIDLARK_DATA, root.path() / "plain-file" / "files"}, messages, 21);
 
-  game.starter_Timer();  // no puzzle to restore: a new one starts
+  game.startup_tick();  // no puzzle to restore: a new one starts
   for (int n = 1; n <= 3; ++n) {
-    if (n > 1) game.generate_Click();
-    for (int ticks = 0; game.view().Timer1_enabled && ticks < 2000; ++ticks) game.Timer1_Timer();
+    if (n > 1) game.start_puzzle();
+    for (int ticks = 0; game.view().turn_timer_running && ticks < 2000; ++ticks) game.tick();
     expect_whole_puzzle(game);
     ASSERT_EQ(messages.shown.size(), static_cast<std::size_t>(n));
     EXPECT_THAT(messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
@@ -124,7 +124,7 @@ TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
 TEST(Faults, APuzzleFileThatIsAFolderIsReplacedByANewPuzzleInMemory) {
   GameFixture fx(31);
   std::filesystem::create_directory(fx.file("entre.txt"));
-  fx.game->starter_Timer();
+  fx.game->startup_tick();
   fx.run_ticks();
   expect_whole_puzzle(*fx.game);
   ASSERT_EQ(fx.messages.shown.size(), 1u);
@@ -259,8 +259,8 @@ TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
   GameFixture real(52);
   real.generate_to_end();
   const std::string bytes = real.read("entre.txt");
-  const Grid real_grid = real.game->Grille();
-  const std::vector<std::string> real_words = real.game->ListeMots();
+  const Grid real_grid = real.game->solution();
+  const std::vector<std::string> real_words = real.game->puzzle_words();
   const std::size_t rows_end = bytes.find(" " + std::to_string(real_words.size()) + " \r\n");
   ASSERT_EQ(rows_end, 20u * 22u);
 
@@ -268,19 +268,19 @@ TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     SCOPED_TRACE("cut at byte " + std::to_string(cut));
     fx.write("entre.txt", other_bytes);
-    fx.game->loadfile();
+    fx.game->restore_puzzle();
     fx.write("entre.txt", bytes.substr(0, cut));
-    fx.game->loadfile();
+    fx.game->restore_puzzle();
 
     ASSERT_TRUE(fx.messages.shown.empty());
-    ASSERT_FALSE(fx.game->view().Timer1_enabled);
-    const Grid& grid = fx.game->Grille();
+    ASSERT_FALSE(fx.game->view().turn_timer_running);
+    const Grid& grid = fx.game->solution();
     if (cut <= 19 * 22) {
-      EXPECT_EQ(grid, other.game->Grille()) << "fewer than 20 rows: the board stays";
+      EXPECT_EQ(grid, other.game->solution()) << "fewer than 20 rows: the board stays";
     } else if (cut >= rows_end - 2) {
       EXPECT_EQ(grid, real_grid);
     }
-    const auto& words = fx.game->ListeMots();
+    const auto& words = fx.game->puzzle_words();
     if (words.empty()) {
       EXPECT_THAT(captions(*fx.game), ::testing::Each(""));
       continue;
@@ -290,9 +290,9 @@ TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
     EXPECT_TRUE(real_words.back().starts_with(words.back()));
   }
   fx.write("entre.txt", bytes);
-  fx.game->loadfile();
-  EXPECT_EQ(fx.game->Grille(), real_grid);
-  EXPECT_EQ(fx.game->ListeMots(), real_words);
+  fx.game->restore_puzzle();
+  EXPECT_EQ(fx.game->solution(), real_grid);
+  EXPECT_EQ(fx.game->puzzle_words(), real_words);
 }
 
 // --- A damaged settings file --------------------------------------------------------------
@@ -311,12 +311,12 @@ TEST_P(DamagedSettings, ReadsTheValueOrNothingAndCanStillBeWritten) {
   const IniDamage& c = GetParam();
   TempFolder folder;
   ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", c.bytes));
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), c.langue);
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "En"), "");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Version", "1.00.18b"), "");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Version"), "1.00.18b");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), c.langue);
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "En"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Version", "1.00.18b"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Version"), "1.00.18b");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
 }
 
 const std::string kGood = "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n";
@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Faults, ASettingsFileThatIsAFolderReadsNothingAndIgnoresWrites) {
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "grilmo.ini");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "Fr"), "");
-  EXPECT_EQ(IniAccess(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "Fr"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "grilmo.ini"));
 }
 

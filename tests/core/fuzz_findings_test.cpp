@@ -28,8 +28,8 @@ TEST(FuzzFindings, AWordListEntryHoldingANulIsNoWord) {
     GameFixture::write_list(program.path(), word_list_file_name("En", length), {word});
   }
   GameFixture fx(1, program.path());
-  fx.game->generate_Click();
-  EXPECT_FALSE(fx.game->view().Timer1_enabled) << "no seed word to start with";
+  fx.game->start_puzzle();
+  EXPECT_FALSE(fx.game->view().turn_timer_running) << "no seed word to start with";
   ASSERT_EQ(fx.messages.shown.size(), 1u);
   EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("Word list missing or empty: "));
 }

@@ -8,7 +8,7 @@
 
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
-#include "core/shell/crossword.h"
+#include "core/game.h"
 #include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 
@@ -17,7 +17,7 @@ namespace gridlark {
 class GameFixture {
  public:
   explicit GameFixture(std::uint32_t seed = 1, std::filesystem::path program = GRIDLARK_DATA)
-      : game(std::make_unique<Crossword>(ProgramFolders{std::move(program), files.path()}, messages, seed)) {
+      : game(std::make_unique<Game>(ProgramFolders{std::move(program), files.path()}, messages, seed)) {
     game->set_draw_time_limit(kReplayable);
   }
 
@@ -26,11 +26,11 @@ class GameFixture {
 
   // Starts a puzzle and runs ticks until the turn timer stays off.
   void generate_to_end() {
-    game->generate_Click();
+    game->start_puzzle();
     run_ticks();
   }
   void run_ticks(int limit = 2000) {
-    while (game->view().Timer1_enabled && limit-- > 0) game->Timer1_Timer();
+    while (game->view().turn_timer_running && limit-- > 0) game->tick();
   }
 
   std::filesystem::path file(const char* name) const { return files.path() / name; }
@@ -47,7 +47,7 @@ class GameFixture {
 
   TempFolder files;
   RecordingMessages messages;
-  std::unique_ptr<Crossword> game;
+  std::unique_ptr<Game> game;
 };
 
 }  // namespace gridlark

@@ -36,7 +36,7 @@ TEST_P(IniAccessCalls, AnswerWithoutTouchingTheFile) {
   TempFolder folder;
   ASSERT_TRUE(write_file_atomically(folder.path() / kIni, kSettings));
   const auto& call = GetParam();
-  EXPECT_EQ(IniAccess(folder.path(), kIni, call.mode, call.section, call.key, call.value),
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, call.mode, call.section, call.key, call.value),
             call.result);
   EXPECT_EQ(read_file(folder.path() / kIni), kSettings);
 }
@@ -60,21 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"mode_longer_than_get", "gets", "Settings", "Version", std::nullopt, ""}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
-TEST(IniAccess, WritesAndReadsInAnyCaseOfMode) {
+TEST(access_ini_key, WritesAndReadsInAnyCaseOfMode) {
   TempFolder folder;
-  EXPECT_EQ(IniAccess(folder.path(), kIni, "get", "Settings", "Text language"), "")
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Text language"), "")
       << "no file reads as empty";
-  EXPECT_EQ(IniAccess(folder.path(), kIni, "write", "Settings", "Version", "1.00.18b"), "");
-  EXPECT_EQ(IniAccess(folder.path(), kIni, "WrItE", "Settings", "Text language", "Fr"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, "write", "Settings", "Version", "1.00.18b"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, "WrItE", "Settings", "Text language", "Fr"), "");
   EXPECT_EQ(read_file(folder.path() / kIni), kSettings);
 
   for (const char* mode : {"get", "GET", "gEt"}) {
-    EXPECT_EQ(IniAccess(folder.path(), kIni, mode, "settings", "TEXT LANGUAGE"), "Fr") << mode;
+    EXPECT_EQ(access_ini_key(folder.path(), kIni, mode, "settings", "TEXT LANGUAGE"), "Fr") << mode;
   }
-  EXPECT_EQ(IniAccess(folder.path(), kIni, "get", "Settings", "Missing", "ignored"), "");
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Missing", "ignored"), "");
 }
 
-TEST(IniAccess, ReadsValuesThroughTheHundredCharacterBuffer) {
+TEST(access_ini_key, ReadsValuesThroughTheHundredCharacterBuffer) {
   struct Case {
     std::string stored;
     std::string read;
@@ -94,16 +94,16 @@ TEST(IniAccess, ReadsValuesThroughTheHundredCharacterBuffer) {
     SCOPED_TRACE(c.stored);
     TempFolder folder;
     ASSERT_TRUE(write_file_atomically(folder.path() / kIni, "[Settings]\r\nKey=" + c.stored + "\r\n"));
-    EXPECT_EQ(IniAccess(folder.path(), kIni, "get", "Settings", "Key"), c.read);
+    EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Key"), c.read);
   }
 }
 
-TEST(IniAccess, AWriteThatCannotBeDoneGoesUnnoticed) {
+TEST(access_ini_key, AWriteThatCannotBeDoneGoesUnnoticed) {
   TempFolder folder;
   const auto missing = folder.path() / "missing";
-  EXPECT_EQ(IniAccess(missing, kIni, "write", "Settings", "Version", "1.00.18b"), "");
+  EXPECT_EQ(access_ini_key(missing, kIni, "write", "Settings", "Version", "1.00.18b"), "");
   EXPECT_FALSE(std::filesystem::exists(missing));
-  EXPECT_EQ(IniAccess(missing, kIni, "get", "Settings", "Version"), "");
+  EXPECT_EQ(access_ini_key(missing, kIni, "get", "Settings", "Version"), "");
 }
 
 }  // namespace

@@ -27,16 +27,16 @@ class Play : public ::testing::Test {
  protected:
   Play() {
     fx.write("entre.txt", corner_puzzle());
-    game().loadfile();
+    game().restore_puzzle();
   }
-  Crossword& game() { return *fx.game; }
-  void select(int x, int y) { game().Form_MouseDown(1, centre(x), cell_top(y) + 140.0); }
+  Game& game() { return *fx.game; }
+  void select(int x, int y) { game().press_at(1, centre(x), cell_top(y) + 140.0); }
   // The label index of a word of the list: 0 "   3", 1 CAR, 2 CAT, 3 ZOO, 4 "   5", 5 ZOOMS.
   void place(int label) {
-    game().Label1_Click(label);
-    game().Label1_DblClick(label);
+    game().choose_word(label);
+    game().place_chosen_word(label);
   }
-  std::string row(int y, int width = 5) { return row_of(game().GrilleJoueur(), y, width); }
+  std::string row(int y, int width = 5) { return row_of(game().player_grid(), y, width); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& shown : fx.messages.shown) out.push_back(shown.text);
@@ -49,27 +49,27 @@ class Play : public ::testing::Test {
 
 TEST_F(Play, SelectingACellShowsItsRunsAndMovesTheMarker) {
   select(2, 1);
-  EXPECT_EQ(game().CaseX(), 2);
-  EXPECT_EQ(game().CaseY(), 1);
-  EXPECT_EQ(game().view().Horlenth, "3");
-  EXPECT_EQ(game().view().Verlenth, "1");
-  EXPECT_EQ(game().view().Shape1_left, cell_left(2));
-  EXPECT_EQ(game().view().Shape1_top, cell_top(1));
+  EXPECT_EQ(game().selected_x(), 2);
+  EXPECT_EQ(game().selected_y(), 1);
+  EXPECT_EQ(game().view().across_length, "3");
+  EXPECT_EQ(game().view().down_length, "1");
+  EXPECT_EQ(game().view().marker_left, cell_left(2));
+  EXPECT_EQ(game().view().marker_top, cell_top(1));
 
-  game().Form_MouseDown(2, centre(1), centre(2));
-  game().Form_MouseDown(1, centre(2), centre(2));  // a blocked cell
-  EXPECT_EQ(game().CaseX(), 2) << "right button and blocked cells change nothing";
-  EXPECT_EQ(game().view().Shape1_left, cell_left(2));
-  EXPECT_EQ(game().view().Verlenth, "1");
+  game().press_at(2, centre(1), centre(2));
+  game().press_at(1, centre(2), centre(2));  // a blocked cell
+  EXPECT_EQ(game().selected_x(), 2) << "right button and blocked cells change nothing";
+  EXPECT_EQ(game().view().marker_left, cell_left(2));
+  EXPECT_EQ(game().view().down_length, "1");
 
   select(1, 2);
-  EXPECT_EQ(game().view().Horlenth, "1");
-  EXPECT_EQ(game().view().Verlenth, "3");
+  EXPECT_EQ(game().view().across_length, "1");
+  EXPECT_EQ(game().view().down_length, "3");
 }
 
 TEST(Selection, PressesAtTheEdgesOfTheBoard) {
   GameFixture fx;  // no puzzle: every cell is free and every run spans the board
-  Crossword& game = *fx.game;
+  Game& game = *fx.game;
   struct Press {
     double x;
     double y;
@@ -79,18 +79,18 @@ TEST(Selection, PressesAtTheEdgesOfTheBoard) {
   for (const Press& p : {Press{164, 3000, 0, 0}, Press{3000, 164, 0, 0}, Press{6420, 3000, 0, 0},
                          Press{165, 165, 1, 1}, Press{179, 179, 1, 1}, Press{480, 479, 2, 1},
                          Press{6405, 6405, 20, 20}, Press{6419.4, 165, 20, 1}}) {
-    game.Form_MouseDown(1, 3000, 3000);
-    const int before_x = game.CaseX();
-    game.Form_MouseDown(1, p.x, p.y);
+    game.press_at(1, 3000, 3000);
+    const int before_x = game.selected_x();
+    game.press_at(1, p.x, p.y);
     if (p.cell_x == 0) {
-      EXPECT_EQ(game.CaseX(), before_x) << p.x << "," << p.y;
+      EXPECT_EQ(game.selected_x(), before_x) << p.x << "," << p.y;
       continue;
     }
-    EXPECT_EQ(game.CaseX(), p.cell_x) << p.x;
-    EXPECT_EQ(game.CaseY(), p.cell_y) << p.y;
-    EXPECT_EQ(game.view().Shape1_left, cell_left(p.cell_x)) << "the marker frames the cell selected";
-    EXPECT_EQ(game.view().Shape1_top, cell_top(p.cell_y));
-    EXPECT_EQ(game.view().Horlenth, "20");
+    EXPECT_EQ(game.selected_x(), p.cell_x) << p.x;
+    EXPECT_EQ(game.selected_y(), p.cell_y) << p.y;
+    EXPECT_EQ(game.view().marker_left, cell_left(p.cell_x)) << "the marker frames the cell selected";
+    EXPECT_EQ(game.view().marker_top, cell_top(p.cell_y));
+    EXPECT_EQ(game.view().across_length, "20");
   }
 }
 
@@ -100,8 +100,8 @@ TEST_F(Play, AWordGoesIntoTheRunOfItsLength) {
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(game().view().board.paint(1, 1), CellPaint::Letter);
   EXPECT_EQ(game().view().board.letter(3, 1), 'T');
-  EXPECT_EQ(game().view().Label1[2].colour, kHighlight);
-  EXPECT_TRUE(game().view().Label1[2].border);
+  EXPECT_EQ(game().view().word_list.labels()[2].colour, kHighlight);
+  EXPECT_TRUE(game().view().word_list.labels()[2].border);
 
   select(1, 3);
   place(1);  // CAR crosses C: accepted
@@ -112,7 +112,7 @@ TEST_F(Play, AWordGoesIntoTheRunOfItsLength) {
   place(3);  // ZOO down would change the C of CAT
   EXPECT_THAT(messages(), ::testing::ElementsAre("The word does not fit"));
   EXPECT_EQ(row(2, 1), "A") << "no letter of a refused word is written";
-  EXPECT_EQ(game().view().Label1[3].colour, game().view().copyright_colour);
+  EXPECT_EQ(game().view().word_list.labels()[3].colour, game().view().copyright_colour);
 
   select(4, 3);
   place(2);  // CAT fits any run of three whose letters agree, ZOO's run included
@@ -127,7 +127,7 @@ TEST_F(Play, PlacementsThatCannotBeMade) {
   EXPECT_THAT(messages(), ::testing::ElementsAre("Use a different cell"))
       << "no cell selected in this puzzle yet";
   select(1, 1);  // three across and three down
-  game().Langue = "Fr";
+  game().set_language_code("Fr");
   place(2);
   EXPECT_THAT(messages(), ::testing::ElementsAre("changez de cellule"));
   select(2, 1);
@@ -135,20 +135,20 @@ TEST_F(Play, PlacementsThatCannotBeMade) {
   place(0);  // a heading
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(row(1), "...00");
-  EXPECT_EQ(game().view().Label1[5].colour, game().view().copyright_colour);
-  EXPECT_FALSE(game().view().Label1[0].border) << "headings cannot be chosen";
+  EXPECT_EQ(game().view().word_list.labels()[5].colour, game().view().copyright_colour);
+  EXPECT_FALSE(game().view().word_list.labels()[0].border) << "headings cannot be chosen";
 }
 
 TEST_F(Play, ErasingEmptiesTheSelectedCellOnly) {
-  game().Effacer_Click();  // nothing selected yet
+  game().erase_selected_cell();  // nothing selected yet
   EXPECT_EQ(game().view().board.paint(1, 1), CellPaint::Nothing);
 
   select(3, 1);
   place(2);
-  game().Effacer_Click();
+  game().erase_selected_cell();
   EXPECT_EQ(row(1), "CA.00");
   EXPECT_EQ(game().view().board.paint(3, 1), CellPaint::WhiteBlock);
-  EXPECT_EQ(game().view().Label1[2].colour, kHighlight) << "the word keeps its colour";
+  EXPECT_EQ(game().view().word_list.labels()[2].colour, kHighlight) << "the word keeps its colour";
 
   select(3, 1);
   place(2);
@@ -159,25 +159,25 @@ TEST_F(Play, ErasingEmptiesTheSelectedCellOnly) {
 TEST_F(Play, SettingOutAPuzzleClearsTheSelectionAndThePlayersLetters) {
   select(3, 1);
   place(2);
-  game().loadfile();
-  EXPECT_EQ(game().CaseX(), 0);
-  EXPECT_EQ(game().view().Horlenth, "");
+  game().restore_puzzle();
+  EXPECT_EQ(game().selected_x(), 0);
+  EXPECT_EQ(game().view().across_length, "");
   EXPECT_EQ(row(1), "...00");
   EXPECT_EQ(game().view().board.paint(1, 1), CellPaint::Nothing);
-  EXPECT_FALSE(game().view().Label1[2].border);
+  EXPECT_FALSE(game().view().word_list.labels()[2].border);
   place(2);
   EXPECT_THAT(messages(), ::testing::ElementsAre("Use a different cell"));
 }
 
 TEST_F(Play, DuringAGenerationTheBoardShowsBlocksOnly) {
-  game().generate_Click();
-  for (int tick = 0; tick < 30 && game().view().Timer1_enabled; ++tick) {
-    game().Timer1_Timer();
+  game().start_puzzle();
+  for (int tick = 0; tick < 30 && game().view().turn_timer_running; ++tick) {
+    game().tick();
     for (int y = 1; y <= kGridSize; ++y)
       for (int x = 1; x <= kGridSize; ++x) {
         const CellPaint paint = game().view().board.paint(x, y);
         ASSERT_NE(paint, CellPaint::Letter);
-        ASSERT_EQ(paint == CellPaint::Block, is_blocked(game().Grille().at(x, y)));
+        ASSERT_EQ(paint == CellPaint::Block, is_blocked(game().solution().at(x, y)));
       }
   }
 }

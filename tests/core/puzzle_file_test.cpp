@@ -53,10 +53,10 @@ TEST(PuzzleFile, ShortRowsRepeatTheirLastCharacter) {
 
 class LoadFile : public ::testing::Test {
  protected:
-  Crossword& game() { return *fx.game; }
+  Game& game() { return *fx.game; }
   std::vector<std::string> captions() {
     std::vector<std::string> out;
-    for (const auto& label : game().view().Label1)
+    for (const auto& label : game().view().word_list.labels())
       if (!label.caption.empty()) out.push_back(label.caption);
     return out;
   }
@@ -65,20 +65,20 @@ class LoadFile : public ::testing::Test {
 
 TEST_F(LoadFile, ListsTheWordsUnderLengthHeadings) {
   fx.write("entre.txt", small_puzzle_file({"ZOOMS", "CAT", "CAR"}));
-  game().loadfile();
+  game().restore_puzzle();
   EXPECT_THAT(captions(), ElementsAre("   3", "CAR", "CAT", "   5", "ZOOMS"));
-  EXPECT_EQ(game().view().Label1[0].colour, kHighlight);
-  EXPECT_EQ(game().view().Label1[1].colour, game().view().copyright_colour);
-  EXPECT_EQ(game().Grille(), small_grid());
-  EXPECT_EQ(game().GrilleJoueur().at(4, 1), kBlockCell);
-  EXPECT_EQ(game().GrilleJoueur().at(1, 1), kFreeCell);
+  EXPECT_EQ(game().view().word_list.labels()[0].colour, kHighlight);
+  EXPECT_EQ(game().view().word_list.labels()[1].colour, game().view().copyright_colour);
+  EXPECT_EQ(game().solution(), small_grid());
+  EXPECT_EQ(game().player_grid().at(4, 1), kBlockCell);
+  EXPECT_EQ(game().player_grid().at(1, 1), kFreeCell);
   EXPECT_EQ(game().view().board.paint(4, 1), CellPaint::Block);
-  EXPECT_FALSE(game().view().Timer1_enabled) << "a saved puzzle starts no generation";
+  EXPECT_FALSE(game().view().turn_timer_running) << "a saved puzzle starts no generation";
 }
 
 TEST_F(LoadFile, APuzzleWithoutWordsShowsOneHeading) {
   fx.write("entre.txt", small_puzzle_file({}));
-  game().loadfile();
+  game().restore_puzzle();
   EXPECT_THAT(captions(), ElementsAre("   0"));
 }
 
@@ -86,8 +86,8 @@ TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
   std::vector<std::string> words;
   for (int i = 0; i < 120; ++i) words.push_back(std::string("W").append(std::to_string(1000 + i)));
   fx.write("entre.txt", small_puzzle_file(words));
-  game().loadfile();
-  EXPECT_EQ(game().ListeMots().size(), 120u);
+  game().restore_puzzle();
+  EXPECT_EQ(game().puzzle_words().size(), 120u);
   EXPECT_EQ(captions().size(), 101u);
   EXPECT_EQ(captions().back(), "W1099");
 }
@@ -95,8 +95,8 @@ TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
 TEST_F(LoadFile, ADamagedFileStopsQuietlyWhereTheDamageIs) {
   const std::string good = small_puzzle_file({"CAT", "ZOO", "CAR"});
   fx.write("entre.txt", good);
-  game().loadfile();
-  const Grid before = game().Grille();
+  game().restore_puzzle();
+  const Grid before = game().solution();
 
   struct Damage {
     const char* name;
@@ -114,19 +114,19 @@ TEST_F(LoadFile, ADamagedFileStopsQuietlyWhereTheDamageIs) {
        }) {
     SCOPED_TRACE(damage.name);
     fx.write("entre.txt", damage.bytes);
-    game().loadfile();
+    game().restore_puzzle();
     EXPECT_TRUE(captions().empty());
     EXPECT_TRUE(fx.messages.shown.empty());
     if (!damage.grid_read) {
-      EXPECT_EQ(game().Grille(), before) << "the board keeps its puzzle";
+      EXPECT_EQ(game().solution(), before) << "the board keeps its puzzle";
     }
   }
 }
 
 TEST_F(LoadFile, WithNoSavedPuzzleANewOneIsGenerated) {
-  game().loadfile();
-  EXPECT_TRUE(game().view().Timer1_enabled);
-  EXPECT_EQ(game().CouleurMarque(), kHighlight);
+  game().restore_puzzle();
+  EXPECT_TRUE(game().view().turn_timer_running);
+  EXPECT_EQ(game().highlight_colour(), kHighlight);
   fx.run_ticks();
   EXPECT_NE(fx.read("entre.txt"), "<missing>");
   EXPECT_FALSE(captions().empty());
@@ -135,16 +135,16 @@ TEST_F(LoadFile, WithNoSavedPuzzleANewOneIsGenerated) {
 TEST_F(LoadFile, AFailedSaveKeepsTheOldFileAndPlaysTheNewPuzzleFromMemory) {
   const std::string old = small_puzzle_file({"CAT", "ZOO", "CAR"});
   fx.write("entre.txt", old);
-  game().generate_Click();
+  game().start_puzzle();
   // A folder where the temporary file would go makes every write of entre.txt fail.
   std::filesystem::create_directory(fx.file("entre.txt").string() + ".tmp-" + std::to_string(::getpid()));
   fx.run_ticks();
   EXPECT_EQ(fx.read("entre.txt"), old);
   ASSERT_EQ(fx.messages.shown.size(), 1u);
   EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("The puzzle could not be saved to "));
-  EXPECT_EQ(game().ListeMots(), sorted_puzzle_words(game().used_words()));
+  EXPECT_EQ(game().puzzle_words(), sorted_puzzle_words(game().used_words()));
   EXPECT_FALSE(captions().empty());
-  EXPECT_FALSE(game().view().Timer1_enabled);
+  EXPECT_FALSE(game().view().turn_timer_running);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class ScriptedShell : public ShellHost {
 class Shell : public ::testing::Test {
  protected:
   Shell() { fx.game->set_shell(shell); }
-  Crossword& game() { return *fx.game; }
+  Game& game() { return *fx.game; }
   std::string ini() { return fx.read("grilmo.ini"); }
 
   GameFixture fx;
@@ -43,19 +43,19 @@ class Shell : public ::testing::Test {
 };
 
 TEST_F(Shell, FirstRunAcceptedInFrenchWritesTheSettingsAndShowsFrench) {
-  game().Form_Load();
+  game().load();
   EXPECT_EQ(shell.dialogs, 1);
   EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n");
-  EXPECT_EQ(game().Langue, "Fr");
-  const WindowView& view = game().view();
+  EXPECT_EQ(game().language_code(), "Fr");
+  const GameView& view = game().view();
   EXPECT_EQ(view.caption, "Grillemots 1.00.18b");
-  EXPECT_EQ(view.Quit_Button.caption, "Quitter");
-  EXPECT_EQ(view.generate.caption, "G\xE9n\xE9rer");
-  EXPECT_EQ(view.switchlangue.caption, "English");
-  EXPECT_EQ(view.webupdate.caption, "Mise \xE0 jour");
+  EXPECT_EQ(view.quit_button.caption, "Quitter");
+  EXPECT_EQ(view.generate_button.caption, "G\xE9n\xE9rer");
+  EXPECT_EQ(view.language_button.caption, "English");
+  EXPECT_EQ(view.update_button.caption, "Mise \xE0 jour");
   EXPECT_FALSE(view.close_command);
-  EXPECT_EQ(game().CouleurTexte, kLightYellow);
-  for (const auto& label : view.Label1) {
+  EXPECT_EQ(game().normal_colour(), kLightYellow);
+  for (const auto& label : view.word_list.labels()) {
     EXPECT_FALSE(label.border);
     EXPECT_EQ(label.colour, kLightYellow);
   }
@@ -63,19 +63,19 @@ TEST_F(Shell, FirstRunAcceptedInFrenchWritesTheSettingsAndShowsFrench) {
 
 TEST_F(Shell, TheLanguageChosenInTheDialogIsKept) {
   shell.switches = {"En", "Fr", "En"};
-  game().Form_Load();
+  game().load();
   EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n");
-  const WindowView& view = game().view();
+  const GameView& view = game().view();
   EXPECT_EQ(view.caption, "Gridlark 1.00.18b");
-  EXPECT_THAT((std::vector<std::string>{view.Quit_Button.caption, view.Effacer.caption,
-                                        view.generate.caption, view.switchlangue.caption,
-                                        view.Homepage.caption, view.webupdate.caption}),
+  EXPECT_THAT((std::vector<std::string>{view.quit_button.caption, view.erase_button.caption,
+                                        view.generate_button.caption, view.language_button.caption,
+                                        view.web_page_button.caption, view.update_button.caption}),
               ElementsAre("Quit", "Erase", "Generate", "Fran\xE7" "ais", "Web Page", "Update"));
 }
 
 TEST_F(Shell, RefusingEndsTheProgramAndWritesNothing) {
   shell.accept = false;
-  game().Form_Load();
+  game().load();
   EXPECT_TRUE(game().ended());
   EXPECT_THAT(shell.calls, ElementsAre("end"));
   EXPECT_FALSE(file_exists(fx.file("grilmo.ini")));
@@ -83,16 +83,16 @@ TEST_F(Shell, RefusingEndsTheProgramAndWritesNothing) {
 }
 
 TEST_F(Shell, TheFirstPuzzleIsMadeWhileTheDialogWaitsInTheLanguageOfThatMoment) {
-  shell.during = [this] { game().starter_Timer(); };
+  shell.during = [this] { game().startup_tick(); };
   shell.switches = {"En"};
-  game().Form_Load();
-  ASSERT_TRUE(game().view().Timer1_enabled);
+  game().load();
+  ASSERT_TRUE(game().view().turn_timer_running);
   const std::string seed = game().used_words().front();
   WordListStore lists(GRIDLARK_DATA);
   const WordList* french = lists.load("Fr", static_cast<int>(seed.size()));
   ASSERT_NE(french, nullptr);
   EXPECT_NE(std::find(french->begin(), french->end(), seed), french->end());
-  EXPECT_FALSE(game().view().starter_enabled);
+  EXPECT_FALSE(game().view().startup_timer_running);
 }
 
 TEST_F(Shell, AStoredLanguageIsReadAndTheSwitchWritesItAtOnce) {
@@ -107,13 +107,13 @@ TEST_F(Shell, AStoredLanguageIsReadAndTheSwitchWritesItAtOnce) {
                         Case{"Deutsch", {"Fr", "En"}, "Gridlark 1.00.18b"}}) {
     SCOPED_TRACE(c.stored);
     fx.write("grilmo.ini", std::string("[Settings]\r\nVersion=1.00.17\r\nText language=") + c.stored + "\r\n");
-    Crossword game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    Game game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
     game2.set_shell(shell);
-    game2.Form_Load();
-    EXPECT_EQ(game2.Langue, c.stored);
+    game2.load();
+    EXPECT_EQ(game2.language_code(), c.stored);
     EXPECT_EQ(game2.view().caption, c.first_caption);
     for (const auto& expected : c.after_each_switch) {
-      game2.switchlangue_Click();
+      game2.switch_language();
       EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\nText language=" + expected + "\r\n");
     }
   }
@@ -122,19 +122,19 @@ TEST_F(Shell, AStoredLanguageIsReadAndTheSwitchWritesItAtOnce) {
 
 TEST_F(Shell, ASettingsFileWithoutALanguageMeansEnglishAndStaysWithoutIt) {
   fx.write("grilmo.ini", "[Settings]\r\nVersion=1.00.18b\r\n");
-  game().Form_Load();
-  EXPECT_EQ(game().Langue, "");
-  EXPECT_EQ(game().view().switchlangue.caption, "Fran\xE7" "ais");
-  game().Quit_Button_Click();
+  game().load();
+  EXPECT_EQ(game().language_code(), "");
+  EXPECT_EQ(game().view().language_button.caption, "Fran\xE7" "ais");
+  game().quit();
   EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\n");
 }
 
 TEST_F(Shell, OnlyQuitClosesTheWindowAfterSavingAndFading) {
   fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
-  game().Form_Load();
-  EXPECT_TRUE(game().Form_QueryUnload()) << "any other close request is refused";
-  game().Quit_Button_Click();
-  EXPECT_FALSE(game().Form_QueryUnload());
+  game().load();
+  EXPECT_TRUE(game().refuses_close()) << "any other close request is refused";
+  game().quit();
+  EXPECT_FALSE(game().refuses_close());
   EXPECT_THAT(shell.calls, ElementsAre("fade", "end"));
   EXPECT_EQ(ini(), "[Settings]\r\nText language=En\r\nVersion=1.00.18b\r\n");
 }

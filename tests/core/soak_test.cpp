@@ -10,7 +10,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
-#include "core/shell/crossword.h"
+#include "core/game.h"
 #include "tests/core/fakes.h"
 #include "tests/core/puzzle_checks.h"
 #include "tests/core/temp_folder.h"
@@ -53,29 +53,29 @@ class MemoryFolder {
 };
 
 // Everything a finished generation must leave behind.
-::testing::AssertionResult finished_whole(const Crossword& game, const RecordingMessages& messages,
+::testing::AssertionResult finished_whole(const Game& game, const RecordingMessages& messages,
                                           const std::filesystem::path& files) {
   if (!messages.shown.empty()) return ::testing::AssertionFailure() << "message: " << messages.shown.front().text;
-  if (game.view().Timer1_enabled) return ::testing::AssertionFailure() << "the turn timer still runs";
+  if (game.view().turn_timer_running) return ::testing::AssertionFailure() << "the turn timer still runs";
   // At most 400 turns that each letter or block a cell, the turn that finds no crossing
   // cell, and the one run right after the save.
   if (game.turns() > 402) return ::testing::AssertionFailure() << game.turns() << " turns";
-  if (auto full = board_is_full(game.Grille()); !full) return full;
+  if (auto full = board_is_full(game.solution()); !full) return full;
 
   const auto& used = game.used_words();
   if (used.empty()) return ::testing::AssertionFailure() << "no words";
   if (const std::set<std::string> distinct(used.begin(), used.end()); distinct.size() != used.size())
     return ::testing::AssertionFailure() << "a word is listed twice";
-  if (auto framed = words_stand_framed(game.Grille(), used); !framed) return framed;
+  if (auto framed = words_stand_framed(game.solution(), used); !framed) return framed;
 
   const auto saved = read_file(files / "entre.txt");
   if (!saved) return ::testing::AssertionFailure() << "no entre.txt";
   const PuzzleFileContent content = read_puzzle(*saved);
-  if (!content.has_grid() || grid_from_rows(content.rows) != game.Grille())
+  if (!content.has_grid() || grid_from_rows(content.rows) != game.solution())
     return ::testing::AssertionFailure() << "entre.txt does not load back to the grid";
   const auto words = sorted_puzzle_words(used);
   if (content.words != words) return ::testing::AssertionFailure() << "entre.txt does not list the words";
-  if (game.ListeMots() != words) return ::testing::AssertionFailure() << "the list shown is not the puzzle's";
+  if (game.puzzle_words() != words) return ::testing::AssertionFailure() << "the list shown is not the puzzle's";
   return ::testing::AssertionSuccess();
 }
 
@@ -87,11 +87,11 @@ TEST_P(Soak, EveryGenerationFinishesWholeAndSavesWhatItShows) {
   MemoryFolder files;
   for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
     RecordingMessages messages;
-    Crossword game({GRIDLARK_DATA, files.path()}, messages, seed);
-    game.Langue = langue;
+    Game game({GRIDLARK_DATA, files.path()}, messages, seed);
+    game.set_language_code(langue);
     for (int n = 1; n <= per_game; ++n) {
-      game.generate_Click();
-      for (int ticks = 0; game.view().Timer1_enabled && ticks < 2000; ++ticks) game.Timer1_Timer();
+      game.start_puzzle();
+      for (int ticks = 0; game.view().turn_timer_running && ticks < 2000; ++ticks) game.tick();
       const auto result = finished_whole(game, messages, files.path());
       ASSERT_TRUE(result) << "game seed " << seed << ", generation " << n;
     }

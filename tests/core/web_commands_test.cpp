@@ -16,8 +16,8 @@
 namespace gridlark {
 namespace {
 
-constexpr std::uint32_t kMarque = 0x000033;  // red 51
-constexpr std::uint32_t kTexte = 0x80FFFF;   // light yellow
+constexpr std::uint32_t kHighlightColour = 0x000033;  // red 51
+constexpr std::uint32_t kNormalColour = 0x80FFFF;   // light yellow
 
 const std::string kEnTitle = "Program Update";
 const std::string kFrTitle = "Mise \xE0 jour";
@@ -55,8 +55,8 @@ class FakeMessages : public MessageBoxService {
 
 class WebCommandsTest : public ::testing::Test {
  protected:
-  WebContext context(std::string langue = "En") {
-    return {m_folder.path(), std::move(langue), "1.00.18b", kMarque, kTexte,
+  WebContext context(std::string language = "En") {
+    return {m_folder.path(), std::move(language), "1.00.18b", kHighlightColour, kNormalColour,
             [this] { m_repaints.push_back(m_caption); }};
   }
   void write_webid(const std::string& text) {
@@ -68,7 +68,7 @@ class WebCommandsTest : public ::testing::Test {
   FakeLauncher m_launcher;
   FakeMessages m_messages;
   WebCommands m_commands{m_fetcher, m_launcher, m_messages};
-  std::uint32_t m_caption = kTexte;
+  std::uint32_t m_caption = kNormalColour;
   std::vector<std::uint32_t> m_repaints;
 };
 
@@ -80,14 +80,14 @@ TEST_F(WebCommandsTest, BuiltInAddressesUseTheConfiguredServer) {
 }
 
 TEST_F(WebCommandsTest, AHighlightedCaptionIgnoresTheClick) {
-  m_caption = kMarque;
-  m_commands.webupdate(m_caption, context());
-  m_commands.Homepage(m_caption, context());
+  m_caption = kHighlightColour;
+  m_commands.check_for_update(m_caption, context());
+  m_commands.open_home_page(m_caption, context());
   EXPECT_TRUE(m_fetcher.urls.empty());
   EXPECT_TRUE(m_launcher.opened.empty());
   EXPECT_TRUE(m_messages.shown.empty());
   EXPECT_TRUE(m_repaints.empty());
-  EXPECT_EQ(m_caption, kMarque);
+  EXPECT_EQ(m_caption, kHighlightColour);
 }
 
 TEST_F(WebCommandsTest, TheCaptionIsHighlightedWhileTheFetchWaitsThenRestored) {
@@ -95,27 +95,27 @@ TEST_F(WebCommandsTest, TheCaptionIsHighlightedWhileTheFetchWaitsThenRestored) {
   m_fetcher.while_fetching = [&] {
     during.push_back(m_caption);
     // A second click while the first waits is ignored.
-    m_commands.webupdate(m_caption, context());
+    m_commands.check_for_update(m_caption, context());
   };
   m_fetcher.answer = "1.00.18b";
-  m_commands.webupdate(m_caption, context());
+  m_commands.check_for_update(m_caption, context());
 
-  EXPECT_EQ(during, std::vector<std::uint32_t>{kMarque});
+  EXPECT_EQ(during, std::vector<std::uint32_t>{kHighlightColour});
   EXPECT_EQ(m_fetcher.urls.size(), 1u);
-  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kMarque, kTexte}));
-  EXPECT_EQ(m_caption, kTexte);
+  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kHighlightColour, kNormalColour}));
+  EXPECT_EQ(m_caption, kNormalColour);
 
   // An empty repaint is allowed, and the home page command restores the caption too.
   WebContext quiet = context();
   quiet.repaint = nullptr;
   m_caption = 0x123456;
-  m_commands.Homepage(m_caption, quiet);
-  EXPECT_EQ(m_caption, kTexte);
+  m_commands.open_home_page(m_caption, quiet);
+  EXPECT_EQ(m_caption, kNormalColour);
 }
 
 struct CheckCase {
   const char* name;
-  std::string langue;
+  std::string language;
   std::string fetched;
   MessageAnswer answer;
   Shown expected;
@@ -159,16 +159,16 @@ TEST_F(WebCommandsTest, UpdateCheckMessagesInBothLanguages) {
     WebCommands commands(fetcher, launcher, messages);
     fetcher.answer = c.fetched;
     messages.answer = c.answer;
-    std::uint32_t caption = kTexte;
+    std::uint32_t caption = kNormalColour;
 
-    commands.webupdate(caption, context(c.langue));
+    commands.check_for_update(caption, context(c.language));
 
     EXPECT_EQ(fetcher.urls, std::vector<std::string>{builtin_web_addresses().version_file});
     EXPECT_EQ(messages.shown, std::vector<Shown>{c.expected});
     EXPECT_EQ(launcher.opened, c.opens_package
                                    ? std::vector<std::string>{builtin_web_addresses().package}
                                    : std::vector<std::string>{});
-    EXPECT_EQ(caption, kTexte);
+    EXPECT_EQ(caption, kNormalColour);
   }
 }
 
@@ -204,9 +204,9 @@ TEST_F(WebCommandsTest, OverrideFileReplacesTheAddressesItNames) {
     WebCommands commands(fetcher, launcher, messages);
     fetcher.answer = "1.00.19";
     messages.answer = MessageAnswer::Yes;
-    std::uint32_t caption = kTexte;
+    std::uint32_t caption = kNormalColour;
 
-    commands.webupdate(caption, context());
+    commands.check_for_update(caption, context());
 
     EXPECT_EQ(fetcher.urls, std::vector<std::string>{c.fetched_address});
     EXPECT_EQ(launcher.opened, std::vector<std::string>{c.opened_address});
@@ -259,9 +259,9 @@ TEST_F(WebCommandsTest, HostileAddressesNeverReachTheBrowser) {
       {"httpx://example.org/", "httpx://example.org/"},
       {"-nohome http://example.org/", "-nohome http://example.org/"},
   };
-  for (const std::string langue : {"En", "Fr"}) {
+  for (const std::string language : {"En", "Fr"}) {
     for (const HostileCase& c : cases) {
-      SCOPED_TRACE(langue + " " + c.shown);
+      SCOPED_TRACE(language + " " + c.shown);
       EXPECT_EQ(safe_web_address(c.package), "");
       write_webid("\"" + c.package + "\",\"http://mirror.test/v.txt\"\r\n");
       FakeFetcher fetcher;
@@ -270,19 +270,19 @@ TEST_F(WebCommandsTest, HostileAddressesNeverReachTheBrowser) {
       WebCommands commands(fetcher, launcher, messages);
       fetcher.answer = "1.00.19";
       messages.answer = MessageAnswer::Yes;
-      std::uint32_t caption = kTexte;
+      std::uint32_t caption = kNormalColour;
 
-      commands.webupdate(caption, context(langue));
+      commands.check_for_update(caption, context(language));
 
       EXPECT_TRUE(launcher.opened.empty());
       ASSERT_EQ(messages.shown.size(), 2u);
       EXPECT_EQ(messages.shown[1],
-                langue == "Fr"
+                language == "Fr"
                     ? (Shown{"L'adresse n'est pas valide : " + c.shown, kFrTitle,
                              MessageButtons::Ok})
                     : (Shown{"The address is not valid: " + c.shown, kEnTitle,
                              MessageButtons::Ok}));
-      EXPECT_EQ(caption, kTexte);
+      EXPECT_EQ(caption, kNormalColour);
     }
   }
 }
@@ -295,7 +295,7 @@ TEST_F(WebCommandsTest, AVersionAddressThatIsNoWebAddressIsNotFetched) {
     m_fetcher.urls.clear();
     m_messages.shown.clear();
 
-    m_commands.webupdate(m_caption, context());
+    m_commands.check_for_update(m_caption, context());
 
     EXPECT_TRUE(m_fetcher.urls.empty());
     EXPECT_EQ(m_messages.shown, (std::vector<Shown>{{kEnNothing, kEnTitle, MessageButtons::Ok}}));
@@ -308,37 +308,37 @@ TEST_F(WebCommandsTest, LongAddressIsShownCutShort) {
   write_webid("\"javascript:" + path + "\",\"http://mirror.test/v.txt\"\r\n");
   m_fetcher.answer = "1.00.19";
   m_messages.answer = MessageAnswer::Yes;
-  m_commands.webupdate(m_caption, context());
+  m_commands.check_for_update(m_caption, context());
   ASSERT_EQ(m_messages.shown.size(), 2u);
   EXPECT_EQ(m_messages.shown[1].text,
             "The address is not valid: javascript:" + path.substr(0, 189) + "...");
 }
 
 TEST_F(WebCommandsTest, HomepageOpensTheHomePage) {
-  m_commands.Homepage(m_caption, context());
+  m_commands.open_home_page(m_caption, context());
   EXPECT_EQ(m_launcher.opened, std::vector<std::string>{builtin_web_addresses().home_page});
   EXPECT_TRUE(m_messages.shown.empty());
   EXPECT_TRUE(m_fetcher.urls.empty());
-  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kMarque, kTexte}));
+  EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kHighlightColour, kNormalColour}));
 }
 
 TEST_F(WebCommandsTest, HomepageWithAnAddressThatIsNoWebAddressOpensNothing) {
   WebCommands commands(m_fetcher, m_launcher, m_messages,
                        {"http://p.test/p.zip", "http://p.test/v.txt", "file:///etc/passwd"});
-  commands.Homepage(m_caption, context("Fr"));
+  commands.open_home_page(m_caption, context("Fr"));
   EXPECT_TRUE(m_launcher.opened.empty());
   const Shown refused{"L'adresse n'est pas valide : file:///etc/passwd", kFrTitle,
                       MessageButtons::Ok};
   EXPECT_EQ(m_messages.shown, std::vector<Shown>{refused});
-  EXPECT_EQ(m_caption, kTexte);
+  EXPECT_EQ(m_caption, kNormalColour);
 }
 
 TEST_F(WebCommandsTest, NoBrowserIsReported) {
   m_launcher.starts = false;
-  m_commands.Homepage(m_caption, context("En"));
+  m_commands.open_home_page(m_caption, context("En"));
   m_fetcher.answer = "1.00.19";
   m_messages.answer = MessageAnswer::Yes;
-  m_commands.webupdate(m_caption, context("Fr"));
+  m_commands.check_for_update(m_caption, context("Fr"));
 
   EXPECT_EQ(m_launcher.opened.size(), 2u);
   EXPECT_EQ(m_messages.shown,
@@ -347,7 +347,7 @@ TEST_F(WebCommandsTest, NoBrowserIsReported) {
                 {kFrDiffer, kFrTitle, MessageButtons::YesNo},
                 {"Aucun navigateur web n'a pu \xEAtre lanc\xE9.", kFrTitle, MessageButtons::Ok},
             }));
-  EXPECT_EQ(m_caption, kTexte);
+  EXPECT_EQ(m_caption, kNormalColour);
 }
 
 }  // namespace

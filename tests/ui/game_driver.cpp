@@ -51,11 +51,11 @@ int main(int argc, char* argv[]) {
   if (script == "refuse") {
     click_when_shown("refuse");
   } else if (script == "accept-en") {
-    click_when_shown("command3", [] { click_when_shown("accept", [] { click_when_shown("Quit_Button"); }); });
+    click_when_shown("command3", [] { click_when_shown("accept", [] { click_when_shown("quit"); }); });
   } else if (script == "close-quit") {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, files] {
-      QWidget* quit = find_control("Quit_Button");
+      QWidget* quit = find_control("quit");
       if (quit == nullptr) return;
       timer->stop();
       QWidget* window = quit->window();

@@ -20,7 +20,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
-#include "core/shell/crossword.h"
+#include "core/game.h"
 #include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 #include "ui/board_widget.h"
@@ -63,13 +63,13 @@ QPointF cell_centre(int x, int y) { return QRectF(BoardWidget::cell_rect(x, y)).
 // A game over the real word lists with its files in a fresh folder, and its window.
 struct Harness {
   Harness() {
-    game.Langue = "En";
+    game.set_language_code("En");
     game.set_web_services(fetcher, launcher);
   }
 
   void load_small_puzzle() {
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
-    game.loadfile();
+    game.restore_puzzle();
     window.sync();
   }
 
@@ -79,7 +79,7 @@ struct Harness {
     EXPECT_NE(widget, nullptr) << name.toStdString();
     return widget;
   }
-  ClickableLabel* word(int i) { return child<ClickableLabel>(QStringLiteral("Label1_%1").arg(i)); }
+  ClickableLabel* word(int i) { return child<ClickableLabel>(QStringLiteral("word_%1").arg(i)); }
   QString text_of(const char* name) { return child<QLabel>(QString::fromLatin1(name))->text(); }
 
   void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
@@ -102,14 +102,14 @@ struct Harness {
 
   // The start-up tick comes 100 ms after the window's creation.
   void let_starter_fire() {
-    ASSERT_TRUE(wait_until([this] { return !child<QTimer>(QStringLiteral("starter"))->isActive(); }, 5000));
+    ASSERT_TRUE(wait_until([this] { return !child<QTimer>(QStringLiteral("startup_timer"))->isActive(); }, 5000));
   }
 
   TempFolder files;
   RecordingMessages messages;
   FakeFetcher fetcher;
   FakeLauncher launcher;
-  Crossword game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
+  Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
   MainWindow window{game};
 };
 
@@ -122,16 +122,16 @@ TEST_F(MainWindowTest, WordLabelClicksChooseAndDoubleClicksPlaceThroughTheGame) 
   EXPECT_EQ(word(2)->textColour(), kYellow);
 
   press_cell(2, 1);
-  EXPECT_EQ(text_of("Horlenth"), QStringLiteral("3"));
-  EXPECT_EQ(text_of("Verlenth"), QStringLiteral("1"));
+  EXPECT_EQ(text_of("across_length"), QStringLiteral("3"));
+  EXPECT_EQ(text_of("down_length"), QStringLiteral("1"));
 
   click(word(1));
-  EXPECT_EQ(game.Entremot(), "CAR");
+  EXPECT_EQ(game.chosen_word(), "CAR");
   EXPECT_TRUE(word(1)->borderVisible());
 
   // The click of the double-click must choose CAT first, or CAR would go across.
   double_click(word(2));
-  EXPECT_EQ(game.GrilleJoueur().row_text(1).substr(0, 3), "CAT");
+  EXPECT_EQ(game.player_grid().row_text(1).substr(0, 3), "CAT");
   EXPECT_TRUE(word(2)->borderVisible());
   EXPECT_FALSE(word(1)->borderVisible());
   EXPECT_EQ(word(2)->textColour(), kMarque) << "a placed word";
@@ -149,12 +149,12 @@ struct PressCase {
 TEST_F(MainWindowTest, LongWordsShrinkToTheirColumnAndLabelButtonsKeepTheirFont) {
   write_file_atomically(files.path() / "entre.txt",
                         small_puzzle().substr(0, 22 * 20) + " 2 \r\nCAT\r\nNONCONFORMITY\r\n");
-  game.loadfile();
+  game.restore_puzzle();
   window.sync();
   ASSERT_EQ(word(3)->text(), QStringLiteral("NONCONFORMITY"));
   EXPECT_EQ(word(1)->font().pixelSize(), 11) << "a short word keeps the list font";
   EXPECT_LT(word(3)->font().pixelSize(), 11) << "a word wider than its column gets smaller";
-  for (const char* name : {"generate", "Effacer", "Quit_Button"}) {
+  for (const char* name : {"generate", "erase", "quit"}) {
     const QFont font = child<QLabel>(QString::fromLatin1(name))->font();
     EXPECT_TRUE(font.bold()) << name;
     EXPECT_EQ(font.pixelSize(), 13) << name;
@@ -181,17 +181,17 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
                                     << c.button);
     TempFolder files;
     RecordingMessages messages;
-    Crossword game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
-    auto* marker = window.findChild<QWidget*>(QStringLiteral("Shape1"));
+    auto* marker = window.findChild<QWidget*>(QStringLiteral("marker"));
     ASSERT_NE(marker, nullptr);
     const QPoint design_place = marker->pos();
 
     send_mouse(&window, QEvent::MouseButtonPress, c.button, c.at);
 
-    EXPECT_EQ(game.CaseX(), c.x);
-    EXPECT_EQ(game.CaseY(), c.y);
-    const auto* horlenth = window.findChild<QLabel*>(QStringLiteral("Horlenth"));
+    EXPECT_EQ(game.selected_x(), c.x);
+    EXPECT_EQ(game.selected_y(), c.y);
+    const auto* horlenth = window.findChild<QLabel*>(QStringLiteral("across_length"));
     if (c.x == 0) {
       EXPECT_EQ(marker->pos(), design_place);
       EXPECT_EQ(horlenth->text(), QString());
@@ -203,7 +203,7 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
 }
 
 TEST_F(MainWindowTest, PressesOnTheBoardAndTheMarkerReachTheWindow) {
-  const QPoint on_marker = child(QStringLiteral("Shape1"))->geometry().center();
+  const QPoint on_marker = child(QStringLiteral("marker"))->geometry().center();
   EXPECT_EQ(window.childAt(on_marker), nullptr);
   EXPECT_EQ(window.childAt(cell_centre(3, 3).toPoint()), nullptr);
   EXPECT_EQ(window.childAt(word(0)->geometry().center()), word(0));
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, TheBoardShowsBlocksLettersAndErasedCells) {
   press_cell(2, 1);
   double_click(word(2));  // CAT across row 1
   press_cell(3, 1);
-  click("Effacer");       // T erased
+  click("erase");       // T erased
 
   enum class Shows { Block, Free, Letter };
   struct CellCase {
@@ -254,32 +254,32 @@ TEST_F(MainWindowTest, TheBoardShowsBlocksLettersAndErasedCells) {
 
 TEST_F(MainWindowTest, TheStarterFiresOnceAfterCreationAndRestoresThePuzzle) {
   write_file_atomically(files.path() / "entre.txt", small_puzzle());
-  EXPECT_TRUE(child<QTimer>(QStringLiteral("starter"))->isActive());
-  EXPECT_FALSE(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+  EXPECT_TRUE(child<QTimer>(QStringLiteral("startup_timer"))->isActive());
+  EXPECT_FALSE(child<QTimer>(QStringLiteral("turn_timer"))->isActive());
   let_starter_fire();
-  EXPECT_FALSE(game.view().starter_enabled);
+  EXPECT_FALSE(game.view().startup_timer_running);
   EXPECT_EQ(word(1)->text(), QStringLiteral("CAR"));
-  EXPECT_FALSE(child<QTimer>(QStringLiteral("Timer1"))->isActive()) << "a restored puzzle needs no turns";
+  EXPECT_FALSE(child<QTimer>(QStringLiteral("turn_timer"))->isActive()) << "a restored puzzle needs no turns";
 }
 
 TEST_F(MainWindowTest, TheTurnTimerRunsWhileTheGameGeneratesAndStopsAfter) {
   write_file_atomically(files.path() / "entre.txt", small_puzzle());
   let_starter_fire();
-  auto* timer1 = child<QTimer>(QStringLiteral("Timer1"));
+  auto* timer1 = child<QTimer>(QStringLiteral("turn_timer"));
 
   click("generate");
-  EXPECT_TRUE(game.view().Timer1_enabled);
+  EXPECT_TRUE(game.view().turn_timer_running);
   EXPECT_TRUE(timer1->isActive());
   EXPECT_EQ(timer1->interval(), 100);
   EXPECT_EQ(word(1)->text(), QString()) << "the list is emptied while a puzzle is built";
 
   timer1->setInterval(1);  // the same ticks, faster
   ASSERT_TRUE(wait_until([&] { return !timer1->isActive(); }, 60000));
-  EXPECT_FALSE(game.view().Timer1_enabled);
-  EXPECT_EQ(game.GenFini(), 0);
+  EXPECT_FALSE(game.view().turn_timer_running);
+  EXPECT_EQ(game.finishing(), 0);
   EXPECT_GT(game.turns(), 1);
   for (int i = 0; i < kLabelCount; ++i)
-    ASSERT_EQ(word(i)->text().toStdString(), game.view().Label1[static_cast<std::size_t>(i)].caption)
+    ASSERT_EQ(word(i)->text().toStdString(), game.view().word_list.labels()[static_cast<std::size_t>(i)].caption)
         << "label " << i;
   EXPECT_NE(word(1)->text(), QString());
 }
@@ -292,23 +292,23 @@ struct ButtonCase {
 
 TEST(MainWindowButtons, EachLabelButtonReachesItsHandler) {
   const std::vector<ButtonCase> cases = {
-      {"Effacer",
+      {"erase",
        [](Harness& t) {
          t.load_small_puzzle();
          t.press_cell(2, 1);
          t.double_click(t.word(2));
        },
-       [](Harness& t) { return t.game.GrilleJoueur().at(2, 1) == kFreeCell; }},
-      {"generate", {}, [](Harness& t) { return t.game.view().Timer1_enabled; }},
-      {"switchlangue", {},
+       [](Harness& t) { return t.game.player_grid().at(2, 1) == kFreeCell; }},
+      {"generate", {}, [](Harness& t) { return t.game.view().turn_timer_running; }},
+      {"switch_language", {},
        [](Harness& t) {
-         return t.game.Langue == "Fr" && t.text_of("generate") == QStringLiteral("Générer") &&
+         return t.game.language_code() == "Fr" && t.text_of("generate") == QStringLiteral("Générer") &&
                 t.window.windowTitle() == to_qstring(t.game.view().caption);
        }},
-      {"Quit_Button", {},
+      {"quit", {},
        [](Harness& t) { return t.game.ended() && file_exists(t.files.path() / "grilmo.ini"); }},
-      {"Homepage", {}, [](Harness& t) { return t.launcher.opened.size() == 1; }},
-      {"webupdate", {}, [](Harness& t) { return t.fetcher.urls.size() == 1; }},
+      {"web_page", {}, [](Harness& t) { return t.launcher.opened.size() == 1; }},
+      {"update", {}, [](Harness& t) { return t.fetcher.urls.size() == 1; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,9 +320,9 @@ TEST(MainWindowButtons, EachLabelButtonReachesItsHandler) {
 }
 
 TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
-  game.Form_Load();     // records the normal text colour
+  game.load();     // records the normal text colour
   load_small_puzzle();  // the highlight colour is set when a puzzle is set out
-  auto* button = child<ClickableLabel>(QStringLiteral("webupdate"));
+  auto* button = child<ClickableLabel>(QStringLiteral("update"));
   std::optional<QColor> while_waiting;
   fetcher.while_fetching = [&] { while_waiting = button->textColour(); };
   click(button);
@@ -334,10 +334,10 @@ TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
 TEST_F(MainWindowTest, TheLoadSequenceSetsTheCaptionAndRemovesTheCloseBoxAndCloseIsRefused) {
   window.show();
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  game.Form_Load();
+  game.load();
   window.sync();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Gridlark 1.00.18b"));
-  EXPECT_EQ(text_of("Quit_Button"), QStringLiteral("Quit"));
+  EXPECT_EQ(text_of("quit"), QStringLiteral("Quit"));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(window.isVisible());
 

@@ -135,7 +135,7 @@ class WebUpdateTest : public ::testing::Test {
   void check(QtUrlFetcher& fetcher) {
     WebCommands commands(fetcher, m_launcher, m_messages);
     WebContext context{m_folder.path(), "En", "1.00.18b", kMarque, kTexte, {}};
-    commands.webupdate(m_caption, context);
+    commands.check_for_update(m_caption, context);
   }
   void check() {
     QtUrlFetcher fetcher;

@@ -26,7 +26,7 @@ std::string check_of(std::string_view bytes) {
 std::string format_puzzle_number_file(const PuzzleNumber& number, std::string_view puzzle_bytes) {
   std::string out;
   print_line(out, std::to_string(number.value()));
-  print_line(out, number.langue());
+  print_line(out, number.language_code());
   print_line(out, check_of(puzzle_bytes));
   return out;
 }
@@ -34,12 +34,12 @@ std::string format_puzzle_number_file(const PuzzleNumber& number, std::string_vi
 std::optional<PuzzleNumber> read_puzzle_number_file(std::string_view file_bytes, std::string_view puzzle_bytes) {
   FieldReader reader(file_bytes);
   const auto number = reader.next();
-  const auto langue = reader.next();
+  const auto code = reader.next();
   const auto check = reader.next();
-  if (!number || !langue || !check) return std::nullopt;
+  if (!number || !code || !check) return std::nullopt;
   const auto value = PuzzleNumber::parse(*number);
-  if (!value || (*langue != "En" && *langue != "Fr") || *check != check_of(puzzle_bytes)) return std::nullopt;
-  return PuzzleNumber(*value, *langue);
+  if (!value || (*code != "En" && *code != "Fr") || *check != check_of(puzzle_bytes)) return std::nullopt;
+  return PuzzleNumber(*value, *code);
 }
 
 }  // namespace gridlark

@@ -5,18 +5,17 @@
 #include "core/files/cp1252.h"
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
+#include "core/language.h"
 
 namespace gridlark {
 namespace {
-
-bool is_french(std::string_view langue) { return langue == "Fr"; }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::string word_list_file_name(std::string_view langue, int length) {
-  return (is_french(langue) ? "mots" : "words") + std::to_string(length) + ".txt";
+std::string word_list_file_name(std::string_view language_code, int length) {
+  return (is_french(language_code) ? "mots" : "words") + std::to_string(length) + ".txt";
 }
 
 WordList parse_word_list(std::string_view bytes, int length) {
@@ -41,10 +40,10 @@ WordList parse_word_list(std::string_view bytes, int length) {
   return words;
 }
 
-const WordList* WordListStore::load(std::string_view langue, int length) {
+const WordList* WordListStore::load(std::string_view language_code, int length) {
   if (length < kShortestWord || length > kLongestWord) return nullptr;
-  const auto path = m_folder / word_list_file_name(langue, length);
-  Entry& entry = m_entries[is_french(langue) ? 1 : 0][static_cast<std::size_t>(length)];
+  const auto path = m_folder / word_list_file_name(language_code, length);
+  Entry& entry = m_entries[is_french(language_code) ? 1 : 0][static_cast<std::size_t>(length)];
 
   std::error_code ec;
   const auto stamp = std::filesystem::last_write_time(path, ec);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/puzzle/generator.h"
+#include "core/puzzle/word_list.h"
 
 namespace gridlark {
 
@@ -19,7 +19,7 @@ inline constexpr std::size_t kWordListCapacity = 1000;
 
 
 // "mots9.txt" when the language is exactly "Fr", "words9.txt" for any other language.
-std::string word_list_file_name(std::string_view langue, int length);
+std::string word_list_file_name(std::string_view language_code, int length);
 
 // The words of a list file of the given length, in file order, read with the field reader.
 // A file that is valid UTF-8 and holds non-ASCII text is taken as UTF-8 and converted to
@@ -39,7 +39,7 @@ class WordListStore {
 
   // The list of the language and length; nullptr when the file is missing or unreadable,
   // or the length is outside 2 to 14.
-  const WordList* load(std::string_view langue, int length);
+  const WordList* load(std::string_view language_code, int length);
 
   [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
 
@@ -56,15 +56,15 @@ class WordListStore {
 
 // The lists of one language read from a folder: the word source of a generation run
 // without the window (benchmarks, tests, tools).
-class LanguageWordLists : public GenerationHost {
+class LanguageWordLists : public WordSource {
  public:
-  LanguageWordLists(std::filesystem::path folder, std::string langue)
-      : m_store(std::move(folder)), m_langue(std::move(langue)) {}
-  const WordList* MakeMotList(int length) override { return m_store.load(m_langue, length); }
+  LanguageWordLists(std::filesystem::path folder, std::string language_code)
+      : m_store(std::move(folder)), m_language(std::move(language_code)) {}
+  const WordList* word_list(int length) override { return m_store.load(m_language, length); }
 
  private:
   WordListStore m_store;
-  std::string m_langue;
+  std::string m_language;
 };
 
 }  // namespace gridlark

@@ -2,6 +2,7 @@
 // What the game needs from the platform it runs on. The core declares these small
 // interfaces; the window layer implements them with Qt, and tests with fakes.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,20 @@ class BrowserLauncher {
  public:
   virtual ~BrowserLauncher() = default;
   virtual bool open(const std::string& url) = 0;
+};
+
+// What start-up and quit need from the desktop.
+class ShellHost {
+ public:
+  virtual ~ShellHost() = default;
+  // Shows the licence agreement and returns once the user has chosen: true when it was
+  // accepted. The dialog sets the language code through set_language each time it
+  // switches, and the program's other events go on while it waits.
+  virtual bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) = 0;
+  // Hides the main window with a fade of one second; returns when the fade is over.
+  virtual void fade_out() = 0;
+  // Ends the program at once, without any further close handling.
+  virtual void end_program() = 0;
 };
 
 }  // namespace gridlark

@@ -20,20 +20,20 @@ int lettered_cells(const Grid& grid) {
 
 }  // namespace
 
-const WordList* CachedWordLists::MakeMotList(int length) {
-  if (length < 0 || length > kGridSize) return m_source.MakeMotList(length);
+const WordList* CachedWordSource::word_list(int length) {
+  if (length < 0 || length > kGridSize) return m_source.word_list(length);
   const auto k = static_cast<std::size_t>(length);
   if (!m_asked[k]) {
-    m_lists[k] = m_source.MakeMotList(length);
+    m_lists[k] = m_source.word_list(length);
     m_asked[k] = true;
   }
   return m_lists[k];
 }
 
-DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& bounds) {
+DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  CachedWordLists cache(lists);
+  CachedWordSource cache(lists);
   Solver solver;
   Grid scratch;
   Generator generator(scratch, cache);
@@ -41,8 +41,8 @@ DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& 
   int draws = 0;
 
   for (;;) {
-    const int length = hasard(kLongestSeedWord, kShortestSeedWord);
-    const WordList* list = cache.MakeMotList(length);
+    const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
+    const WordList* list = cache.word_list(length);
     if (list == nullptr || list->empty()) {
       DrawResult missing;
       missing.missing_length = length;
@@ -50,13 +50,13 @@ DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& 
       return missing;
     }
     SeedPlacement seed;
-    seed.word = (*list)[static_cast<std::size_t>(hasard(static_cast<int>(list->size()), 1) - 1)];
+    seed.word = (*list)[static_cast<std::size_t>(random.uniform(1, static_cast<int>(list->size())) - 1)];
     const int seed_length = static_cast<int>(seed.word.size());
-    seed.x = hasard(19 - seed_length, 2);
-    seed.y = hasard(19, 2);
+    seed.x = random.uniform(2, 19 - seed_length);
+    seed.y = random.uniform(2, 19);
     ++draws;
 
-    generator.Placermot(seed);
+    generator.place_seed(seed);
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
     stats.consistent = is_consistent(scratch, generator.used_words());

@@ -12,24 +12,24 @@
 
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/random.h"
+#include "core/puzzle/word_list.h"
 
 namespace gridlark {
 
-// Hands out the lists of another host, asking it at most once per length: the lists a
-// search reads stay the same from its first draw to its last, and a host that reads files
-// is not asked again and again. Only MakeMotList is passed on; the redraw and used-word
-// notices of a headless generation go nowhere.
-class CachedWordLists : public GenerationHost {
+// Hands out the lists of another source, asking it at most once per length: the lists a
+// search reads stay the same from its first draw to its last, and a source that reads
+// files is not asked again and again.
+class CachedWordSource : public WordSource {
  public:
-  explicit CachedWordLists(GenerationHost& source) : m_source(source) {}
+  explicit CachedWordSource(WordSource& source) : m_source(source) {}
 
   // The source's list of that length, asked for the first time only; a length outside
   // 0 to 20 is passed on every time.
-  const WordList* MakeMotList(int length) override;
+  const WordList* word_list(int length) override;
 
  private:
-  GenerationHost& m_source;
+  WordSource& m_source;
   std::array<const WordList*, kGridSize + 1> m_lists{};
   std::array<bool, kGridSize + 1> m_asked{};
 };
@@ -44,7 +44,7 @@ struct DrawBounds {
   std::chrono::milliseconds max_time{300};
   // Turns a headless generation may run before its free cells are blocked: the game's own
   // limit, so that the puzzle found here is the one the game then builds.
-  int turn_limit = 1000;
+  int turn_limit = kTurnLimit;
 };
 
 // What the search learnt about the kept draw's puzzle.
@@ -75,14 +75,14 @@ inline constexpr int kLongestSeedWord = 14;
 // Draws seeds in the game's order — the length (9 to 14), then the list of that length is
 // asked for, then the word's index in it, its column (2 to 19 - length) and its row (2 to
 // 19) — and generates each one to the end on a scratch grid with the lists of `lists`
-// (asked through a CachedWordLists, so once per length). With the filter on, the first
+// (asked through a CachedWordSource, so once per length). With the filter on, the first
 // draw whose puzzle is consistent with exactly one solution is kept; when the bounds run
 // out first, the best draw seen is kept: consistent before not, then fewer solutions, then
 // the earlier. With the filter off the first draw is kept.
 //
 // A drawn length whose list is missing or empty stops the search at once: no seed is kept
 // and missing_length names the length, for the caller to tell the user; the draws before it
-// are dropped. Each draw takes four numbers from `hasard` (one for a stopping length).
-DrawResult search_draw(Hasard& hasard, GenerationHost& lists, const DrawBounds& bounds = {});
+// are dropped. Each draw takes four numbers from `random` (one for a stopping length).
+DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds = {});
 
 }  // namespace gridlark

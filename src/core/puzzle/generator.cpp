@@ -2,70 +2,66 @@
 
 namespace gridlark {
 
-void Generator::Placermot(const SeedPlacement& seed) {
-  m_grille.clear_board();
+void Generator::place_seed(const SeedPlacement& seed) {
+  m_grid.clear_board();
   m_used.clear();
   m_used_set.clear();
-  LettreX = LettreY = PosLettre = Ecart = 0;
-  Lettre = Lettre2 = kFreeCell;
-  m_marker_x = m_marker_y = 0;
-  Sens = 1;
-  LongMax = static_cast<int>(seed.word.size());
-  LongMot = LongMax;
-  Entremot = seed.word;
-  DebutX = seed.x;
-  DebutY = seed.y;
-  writehor();
-  m_host.FillGrill();
-
-  m_used_set.insert(seed.word);
-  m_used.push_back(seed.word);
-  m_host.used_words_started(seed.word);
+  m_turn = Turn{};
+  m_examined_x = m_examined_y = 0;
+  m_longest = static_cast<int>(seed.word.size());
+  m_turn.word = seed.word;
+  m_turn.start_x = seed.x;
+  m_turn.start_y = seed.y;
+  write_word(Direction::Across);
+  record(seed.word);
 }
 
-bool Generator::nivdeux() {
-  LettreX = 0;
-  LettreY = 0;
-  findletter();
-  PosLettre = 0;
-  Ecart = 0;
-  DebutX = LettreX;
-  DebutY = LettreY;
+void Generator::resume(int seed_length) {
+  m_used.clear();
+  m_used_set.clear();
+  m_turn = Turn{};
+  m_examined_x = m_examined_y = 0;
+  m_longest = seed_length;
+}
+
+bool Generator::run_turn() {
+  m_turn.crossing_x = 0;
+  m_turn.crossing_y = 0;
+  find_crossing_cell();
+  m_turn.letter_position = 0;
+  m_turn.gap_ahead = 0;
+  m_turn.start_x = m_turn.crossing_x;
+  m_turn.start_y = m_turn.crossing_y;
   const bool found = crossing_found();
-  if (found) {
-    if (Sens == 1) {
-      hordeux();
-    } else {
-      verdeux();
-    }
-  }
-  fillgap();
-  m_host.FillGrill();
+  if (found) fit_word(m_turn.direction);
+  close_two_by_two_squares();
   return found;
 }
 
-void Generator::findletter() {
+void Generator::find_crossing_cell() {
   for (int y = 2; y <= kGridSize - 1; ++y) {
     for (int x = 2; x <= kGridSize - 1; ++x) {
-      m_marker_x = x;
-      m_marker_y = y;
-      const char cell = m_grille.at(x, y);
+      m_examined_x = x;
+      m_examined_y = y;
+      const char cell = m_grid.at(x, y);
       if (!is_lettered(cell)) continue;
-      if (is_free(m_grille.at(x, y - 1)) || is_free(m_grille.at(x, y + 1))) {
-        LettreX = x, LettreY = y, Sens = 0, Lettre = cell;
-      }
-      if (is_free(m_grille.at(x - 1, y)) || is_free(m_grille.at(x + 1, y))) {
-        LettreX = x, LettreY = y, Sens = 1, Lettre = cell;
-      }
-      if (LettreX != 0) return;
+      const auto take = [&](Direction dir) {
+        m_turn.crossing_x = x;
+        m_turn.crossing_y = y;
+        m_turn.direction = dir;
+        m_turn.crossing_letter = cell;
+      };
+      if (is_free(m_grid.at(x, y - 1)) || is_free(m_grid.at(x, y + 1))) take(Direction::Down);
+      if (is_free(m_grid.at(x - 1, y)) || is_free(m_grid.at(x + 1, y))) take(Direction::Across);
+      if (m_turn.crossing_x != 0) return;
     }
   }
 }
 
-void Generator::fillgap() {
-  const auto letter = [this](int x, int y) { return is_lettered(m_grille.at(x, y)); };
+void Generator::close_two_by_two_squares() {
+  const auto letter = [this](int x, int y) { return is_lettered(m_grid.at(x, y)); };
   const auto block_if_free = [this](int x, int y) {
-    if (is_free(m_grille.at(x, y))) m_grille.at(x, y) = kBlockCell;
+    if (is_free(m_grid.at(x, y))) m_grid.at(x, y) = kBlockCell;
   };
   for (int y = 1; y <= kGridSize - 1; ++y)
     for (int x = 1; x <= kGridSize - 1; ++x)
@@ -84,70 +80,70 @@ void Generator::fillgap() {
 void Generator::block_free_cells() {
   for (int x = 1; x <= kGridSize; ++x)
     for (int y = 1; y <= kGridSize; ++y)
-      if (is_free(m_grille.at(x, y))) m_grille.at(x, y) = kBlockCell;
+      if (is_free(m_grid.at(x, y))) m_grid.at(x, y) = kBlockCell;
 }
 
 int Generator::run_to_end(int turn_limit) {
   int turns = 0;
   while (turns < turn_limit) {
     ++turns;
-    if (!nivdeux()) break;
+    if (!run_turn()) break;
   }
   block_free_cells();
   return turns;
 }
 
-int Generator::span(Direction dir) {
-  const int cap = LongMax - 1;
+int Generator::measure_span(Direction dir) {
+  const int cap = m_longest - 1;
   const int d = crossing_position(dir);
   int count = 0;
   for (int p = d; p >= 1; --p) {
     if (is_blocked(line(dir, p))) break;
     if (count < cap) ++count;
   }
-  PosLettre = count;
+  m_turn.letter_position = count;
   for (int p = d + 1; p <= kGridSize; ++p) {
     const char cell = line(dir, p);
     if (is_blocked(cell)) break;
     if (is_lettered(cell)) {
-      if (Ecart != 0) {
+      if (m_turn.gap_ahead != 0) {
         --count;
         break;
       }
-      Ecart = p - d;
+      m_turn.gap_ahead = p - d;
     }
     if (count < cap) ++count;
   }
   return count;
 }
 
-void Generator::fit(Direction dir) {
+void Generator::fit_word(Direction dir) {
   const int d = crossing_position(dir);
-  LongMot = span(dir);
-  Lettre2 = Ecart == 0 ? Lettre : line(dir, d + Ecart);
+  m_turn.length = measure_span(dir);
+  m_turn.letter_ahead = m_turn.gap_ahead == 0 ? m_turn.crossing_letter : line(dir, d + m_turn.gap_ahead);
   for (;;) {
-    const WordList* list = m_host.MakeMotList(LongMot);
-    if (PosLettre > LongMot) PosLettre = LongMot;
-    DebutX = dir == Direction::Across ? LettreX - PosLettre + 1 : LettreX;
-    DebutY = dir == Direction::Across ? LettreY : LettreY - PosLettre + 1;
-    Entremot = choosemot(list);
-    if (!Entremot.empty() || Ecart > 0 || LongMot <= 2) break;
-    --LongMot;
+    const WordList* list = m_words.word_list(m_turn.length);
+    if (m_turn.letter_position > m_turn.length) m_turn.letter_position = m_turn.length;
+    m_turn.start_x = dir == Direction::Across ? m_turn.crossing_x - m_turn.letter_position + 1 : m_turn.crossing_x;
+    m_turn.start_y = dir == Direction::Across ? m_turn.crossing_y : m_turn.crossing_y - m_turn.letter_position + 1;
+    m_turn.word = first_fitting_word(list);
+    if (!m_turn.word.empty() || m_turn.gap_ahead > 0 || m_turn.length <= 2) break;
+    --m_turn.length;
   }
-  if (Entremot.empty()) {
+  if (m_turn.word.empty()) {
     block_when_nothing_fits(dir);
     return;
   }
-  write(dir);
-  record(Entremot);
+  write_word(dir);
+  record(m_turn.word);
 }
 
 void Generator::block_when_nothing_fits(Direction dir) {
   const int d = crossing_position(dir);
-  if (Ecart > 0) {
+  if (m_turn.gap_ahead > 0) {
     // Cut the line before the letter ahead, or just past it; never over a letter and never
     // off the board.
-    for (const int p : {d + Ecart - 1, d + Ecart + 1}) {
+    for (const int p : {d + m_turn.gap_ahead - 1, d + m_turn.gap_ahead + 1}) {
       if (p > d && p <= kGridSize && is_free(line(dir, p))) {
         line(dir, p) = kBlockCell;
         return;
@@ -163,29 +159,32 @@ void Generator::block_when_nothing_fits(Direction dir) {
   }
 }
 
-std::string Generator::choosemot(const WordList* list) {
+std::string Generator::first_fitting_word(const WordList* list) const {
   if (list == nullptr) return {};
-  const auto length = static_cast<std::size_t>(LongMot);
+  const Turn& t = m_turn;
+  const auto length = static_cast<std::size_t>(t.length);
   const auto at = [](const std::string& word, int position) {
     return word[static_cast<std::size_t>(position - 1)];
   };
-  const Direction dir = Sens == 1 ? Direction::Across : Direction::Down;
-  const int start = dir == Direction::Across ? DebutX : DebutY;
+  const int start = t.direction == Direction::Across ? t.start_x : t.start_y;
   for (const std::string& word : *list) {
     if (word.size() != length || m_used_set.contains(word)) continue;
-    if (at(word, PosLettre) != Lettre) continue;
+    if (at(word, t.letter_position) != t.crossing_letter) continue;
     // A letter ahead that lies right after the word's end refuses every word; one lying
     // further ahead is out of the word's reach and is not compared.
-    if (Ecart > 0 && PosLettre + Ecart <= LongMot + 1) {
-      if (PosLettre + Ecart == LongMot + 1 || at(word, PosLettre + Ecart) != Lettre2) continue;
+    if (t.gap_ahead > 0 && t.letter_position + t.gap_ahead <= t.length + 1) {
+      if (t.letter_position + t.gap_ahead == t.length + 1 ||
+          at(word, t.letter_position + t.gap_ahead) != t.letter_ahead) {
+        continue;
+      }
     }
-    if (!fits_in_line(dir, word, start)) continue;
+    if (!fits_in_line(t.direction, word, start)) continue;
     return word;
   }
   return {};
 }
 
-bool Generator::fits_in_line(Direction dir, const std::string& word, int start) {
+bool Generator::fits_in_line(Direction dir, const std::string& word, int start) const {
   const int length = static_cast<int>(word.size());
   if (start < 1 || start + length - 1 > kGridSize) return false;
   for (int k = 0; k < length; ++k) {
@@ -200,14 +199,15 @@ bool Generator::fits_in_line(Direction dir, const std::string& word, int start) 
   return true;
 }
 
-void Generator::write(Direction dir) {
-  // The word runs from (DebutX, DebutY), framed by a block at each end inside the board.
+void Generator::write_word(Direction dir) {
+  // The word runs from its first cell, framed by a block at each end inside the board.
   const auto cell = [&](int k) -> char& {
-    return dir == Direction::Across ? m_grille.at(DebutX + k, DebutY) : m_grille.at(DebutX, DebutY + k);
+    return dir == Direction::Across ? m_grid.at(m_turn.start_x + k, m_turn.start_y)
+                                    : m_grid.at(m_turn.start_x, m_turn.start_y + k);
   };
-  const int start = dir == Direction::Across ? DebutX : DebutY;
-  const int length = static_cast<int>(Entremot.size());
-  for (int k = 0; k < length; ++k) cell(k) = Entremot[static_cast<std::size_t>(k)];
+  const int start = dir == Direction::Across ? m_turn.start_x : m_turn.start_y;
+  const int length = static_cast<int>(m_turn.word.size());
+  for (int k = 0; k < length; ++k) cell(k) = m_turn.word[static_cast<std::size_t>(k)];
   if (start > 1) cell(-1) = kBlockCell;
   if (start + length < kGridSize + 1) cell(length) = kBlockCell;
 }
@@ -215,7 +215,6 @@ void Generator::write(Direction dir) {
 void Generator::record(const std::string& word) {
   m_used_set.insert(word);
   m_used.push_back(word);
-  m_host.used_word_added(word);
 }
 
 }  // namespace gridlark

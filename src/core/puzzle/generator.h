@@ -2,33 +2,23 @@
 // The building of a puzzle: the seed word written across, then one crossing word fitted
 // per turn, until no lettered cell has a free neighbour; what is left free is then blocked.
 //
-// The generator works on a grid it is given and asks its host for word lists, for the
-// redraws of the board and for the record of each word placed, so the same steps serve the
-// game window (one turn per timer tick) and the headless generator (all turns at once).
+// The generator works on a grid it is given and takes its words from a word source, so the
+// same steps serve the game window (one turn per timer tick) and the headless generator
+// and draw search (all turns at once). It never paints or writes files: its caller reads the
+// grid and the used words after each step.
 
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "core/puzzle/grid.h"
+#include "core/puzzle/word_list.h"
 
 namespace gridlark {
 
-using WordList = std::vector<std::string>;
-
-class GenerationHost {
- public:
-  virtual ~GenerationHost() = default;
-  // The words of the length in the current language; nullptr (or an empty list) when
-  // there are none, which simply makes every attempt of that length fail.
-  virtual const WordList* MakeMotList(int length) = 0;
-  // Repaints the blocked cells of the grid.
-  virtual void FillGrill() {}
-  // The seed word has been written: the record of used words starts anew with it.
-  virtual void used_words_started(const std::string& /*seed*/) {}
-  // A crossing word has been written and joins the record.
-  virtual void used_word_added(const std::string& /*word*/) {}
-};
+// Turns a generation may run before its free cells are blocked. A generation on a 20 x 20
+// board needs at most 400; the bound only guards against a turn that changes nothing.
+inline constexpr int kTurnLimit = 1000;
 
 // The draw that starts a puzzle: the seed word and the cell of its first letter.
 struct SeedPlacement {
@@ -39,81 +29,89 @@ struct SeedPlacement {
 
 class Generator {
  public:
-  enum class Direction { Across, Down };
+  // The grid and the source must outlive the generator.
+  Generator(Grid& grid, WordSource& words) : m_grid(grid), m_words(words) {}
 
-  Generator(Grid& grille, GenerationHost& host) : m_grille(grille), m_host(host) {}
+  // Empties the grid and the record of used words, then writes the seed across from (x, y),
+  // framed by a block at each end inside the board; the seed opens the record. Crossing
+  // words will be at most one letter shorter than the seed. The seed must fit on the board:
+  // 1 <= x, x + length - 1 <= 20.
+  void place_seed(const SeedPlacement& seed);
 
-  // Empties the grid and the working state, writes the seed across from (x, y) framed by
-  // two blocks, starts the record of used words and repaints. The seed must fit on the
-  // board: 1 <= x, x + length - 1 <= 20.
-  void Placermot(const SeedPlacement& seed);
+  // Takes the grid as it stands as a generation in progress whose seed had seed_length
+  // letters, with an empty record of used words: turns then go on from there.
+  void resume(int seed_length);
 
-  // One turn: finds the first crossing cell in reading order and fits one word through it
-  // (or blocks one cell when nothing fits), applies the 2 x 2 rule and repaints. Returns
-  // false when no crossing cell was left.
-  bool nivdeux();
+  // One turn: finds the first crossing cell in reading order (rows and columns 2 to 19, a
+  // lettered cell with a free neighbour) and fits one word through it, across when it has a
+  // free neighbour across, else down; when no word fits, blocks one cell instead. Then
+  // closes every 2 x 2 square of three letters. Returns false when no crossing cell was left.
+  bool run_turn();
 
   // Blocks every free cell: the end of a generation.
   void block_free_cells();
 
   // Runs turns until none is left (at most turn_limit), then blocks the free cells.
   // Returns the number of turns run.
-  int run_to_end(int turn_limit);
+  int run_to_end(int turn_limit = kTurnLimit);
 
   // The words placed so far: the seed first, then the crossing words in order.
   [[nodiscard]] const std::vector<std::string>& used_words() const { return m_used; }
 
-  // The cell the crossing search examined last: the crossing cell, or (19, 19).
-  [[nodiscard]] int marker_x() const { return m_marker_x; }
-  [[nodiscard]] int marker_y() const { return m_marker_y; }
-  [[nodiscard]] bool crossing_found() const { return LettreX != 0 || LettreY != 0; }
+  // The cell the crossing search examined last: the crossing cell, or (19, 19) when none
+  // was found; (0, 0) before the first turn.
+  [[nodiscard]] int examined_x() const { return m_examined_x; }
+  [[nodiscard]] int examined_y() const { return m_examined_y; }
 
-  // The steps of a turn, open for tests.
-  void findletter();
-  void fillgap();
-  void hordeux() { fit(Direction::Across); }
-  void verdeux() { fit(Direction::Down); }
-  int spanhor() { return span(Direction::Across); }
-  int spanver() { return span(Direction::Down); }
-  std::string choosemot(const WordList* list);
-  void writehor() { write(Direction::Across); }
-  void writever() { write(Direction::Down); }
-
-  // The working state of a turn, as the steps above leave it.
-  int Sens = 0;
-  int LettreX = 0;
-  int LettreY = 0;
-  char Lettre = kFreeCell;
-  int LongMax = 0;
-  int LongMot = 0;
-  int PosLettre = 0;
-  int Ecart = 0;
-  char Lettre2 = kFreeCell;
-  int DebutX = 0;
-  int DebutY = 0;
-  std::string Entremot;
+  // True when the last turn found a crossing cell.
+  [[nodiscard]] bool crossing_found() const { return m_turn.crossing_x != 0 || m_turn.crossing_y != 0; }
 
  private:
+  enum class Direction { Across, Down };
+
+  // What one turn works with, from the crossing search to the written word.
+  struct Turn {
+    Direction direction = Direction::Across;
+    int crossing_x = 0;              // the crossing cell; (0, 0) when none was found
+    int crossing_y = 0;
+    char crossing_letter = kFreeCell;
+    int length = 0;                  // the length being tried
+    int letter_position = 0;         // where the crossing letter falls in the word, from 1
+    int gap_ahead = 0;               // cells from the crossing cell to the next letter ahead, 0 if none
+    char letter_ahead = kFreeCell;
+    int start_x = 0;                 // the word's first cell
+    int start_y = 0;
+    std::string word;                // the word chosen, empty when none fits
+  };
+
   // Cell at position p along the line through the crossing cell.
   char& line(Direction dir, int p) {
-    return dir == Direction::Across ? m_grille.at(p, LettreY) : m_grille.at(LettreX, p);
+    return dir == Direction::Across ? m_grid.at(p, m_turn.crossing_y) : m_grid.at(m_turn.crossing_x, p);
   }
-  int crossing_position(Direction dir) const {
-    return dir == Direction::Across ? LettreX : LettreY;
+  [[nodiscard]] char line(Direction dir, int p) const {
+    return dir == Direction::Across ? m_grid.at(p, m_turn.crossing_y) : m_grid.at(m_turn.crossing_x, p);
   }
-  int span(Direction dir);
-  void fit(Direction dir);
-  void write(Direction dir);
-  bool fits_in_line(Direction dir, const std::string& word, int start);
+  [[nodiscard]] int crossing_position(Direction dir) const {
+    return dir == Direction::Across ? m_turn.crossing_x : m_turn.crossing_y;
+  }
+  void find_crossing_cell();
+  void close_two_by_two_squares();
+  int measure_span(Direction dir);
+  void fit_word(Direction dir);
+  [[nodiscard]] std::string first_fitting_word(const WordList* list) const;
+  [[nodiscard]] bool fits_in_line(Direction dir, const std::string& word, int start) const;
+  void write_word(Direction dir);
   void block_when_nothing_fits(Direction dir);
   void record(const std::string& word);
 
-  Grid& m_grille;
-  GenerationHost& m_host;
+  Grid& m_grid;
+  WordSource& m_words;
+  Turn m_turn;
+  int m_longest = 0;  // the seed's length; crossing spans stop one short of it
   std::vector<std::string> m_used;
   std::unordered_set<std::string> m_used_set;
-  int m_marker_x = 0;
-  int m_marker_y = 0;
+  int m_examined_x = 0;
+  int m_examined_y = 0;
 };
 
 }  // namespace gridlark

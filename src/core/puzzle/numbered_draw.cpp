@@ -2,14 +2,13 @@
 
 namespace gridlark {
 
-DrawResult search_numbered_draw(const PuzzleNumber& number, GenerationHost& lists, int turn_limit) {
-  Hasard hasard(number.value());
+DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists) {
+  Random random(number.value());
   DrawBounds bounds;
   bounds.filter = true;
-  bounds.turn_limit = turn_limit;
   // A century: no bound in practice, and still a duration the steady clock can compare.
   bounds.max_time = std::chrono::hours(24 * 365 * 100);
-  return search_draw(hasard, lists, bounds);
+  return search_draw(random, lists, bounds);
 }
 
 }  // namespace gridlark

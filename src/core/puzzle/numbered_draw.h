@@ -10,9 +10,9 @@
 
 namespace gridlark {
 
-// The game's search for puzzle `number` over the lists of `lists` (the lists of the number's
-// language): the filter on, the usual draw count, no time bound. A generation that starts
-// from the kept seed and runs at most `turn_limit` turns builds exactly the result's grid.
-DrawResult search_numbered_draw(const PuzzleNumber& number, GenerationHost& lists, int turn_limit);
+// The game's search for puzzle `number` over `lists` (the lists of the number's language):
+// the filter on, the usual draw and turn counts, no time bound. A generation that starts
+// from the kept seed builds exactly the result's grid.
+DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists);
 
 }  // namespace gridlark

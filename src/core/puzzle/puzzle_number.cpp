@@ -1,9 +1,11 @@
 #include "core/puzzle/puzzle_number.h"
 
+#include "core/language.h"
+
 namespace gridlark {
 
-PuzzleNumber::PuzzleNumber(std::uint32_t value, std::string_view langue)
-    : m_value(value), m_french(langue == "Fr") {}
+PuzzleNumber::PuzzleNumber(std::uint32_t value, std::string_view language_code)
+    : m_value(value), m_french(is_french(language_code)) {}
 
 std::string PuzzleNumber::label() const {
   // 0xB0 is the degree sign and 0xB7 the middle dot in Windows-1252.

@@ -19,13 +19,13 @@ class PuzzleNumber {
   static constexpr std::uint32_t kLargest = 999'999'999;
   static constexpr std::uint32_t kLargestDrawn = 99'999;
 
-  // The puzzle `value` in the language `langue` ("Fr" is French, anything else English).
-  PuzzleNumber(std::uint32_t value, std::string_view langue);
+  // The puzzle `value` in the language of the code ("Fr" is French, anything else English).
+  PuzzleNumber(std::uint32_t value, std::string_view language_code);
 
   [[nodiscard]] std::uint32_t value() const { return m_value; }
   [[nodiscard]] bool french() const { return m_french; }
   // "Fr" or "En", as the game writes the language.
-  [[nodiscard]] std::string langue() const { return m_french ? "Fr" : "En"; }
+  [[nodiscard]] std::string language_code() const { return m_french ? "Fr" : "En"; }
   // "en" or "fr", as files meant for other programs name the language.
   [[nodiscard]] std::string language_tag() const { return m_french ? "fr" : "en"; }
 

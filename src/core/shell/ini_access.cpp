@@ -35,23 +35,23 @@ std::string value_from_buffer(const std::string& value) {
 
 }  // namespace
 
-std::string IniAccess(const std::filesystem::path& files_folder, std::string_view ini_name,
-                      std::optional<std::string_view> Mode,
-                      std::optional<std::string_view> Secname,
-                      std::optional<std::string_view> Keyname,
-                      std::optional<std::string_view> KeyValue) {
-  if (!Mode || Mode->empty()) return "ERROR MODE";
-  if (!Secname || Secname->empty()) return "ERROR Secname";
-  if (!Keyname || Keyname->empty()) return "ERROR Keyname";
+std::string access_ini_key(const std::filesystem::path& files_folder, std::string_view ini_name,
+                           std::optional<std::string_view> mode,
+                           std::optional<std::string_view> section,
+                           std::optional<std::string_view> key,
+                           std::optional<std::string_view> value) {
+  if (!mode || mode->empty()) return "ERROR MODE";
+  if (!section || section->empty()) return "ERROR Secname";
+  if (!key || key->empty()) return "ERROR Keyname";
 
   const IniFile file(files_folder / std::filesystem::path(ini_name));
-  if (is_word(*Mode, "WRITE")) {
-    if (!KeyValue || KeyValue->empty()) return "ERROR KeyValue";
-    file.write(*Secname, *Keyname, *KeyValue);
+  if (is_word(*mode, "WRITE")) {
+    if (!value || value->empty()) return "ERROR KeyValue";
+    file.write(*section, *key, *value);
     return {};
   }
-  if (is_word(*Mode, "GET")) {
-    return value_from_buffer(file.read(*Secname, *Keyname, kMissing, kBufferSize - 1));
+  if (is_word(*mode, "GET")) {
+    return value_from_buffer(file.read(*section, *key, kMissing, kBufferSize - 1));
   }
   return {};
 }

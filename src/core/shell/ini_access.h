@@ -1,5 +1,5 @@
 #pragma once
-// IniAccess: the one routine through which the game reads or writes a key of its settings
+// access_ini_key: the one routine through which the game reads or writes a key of its settings
 // file.
 
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace gridlark {
 
 // Reads or writes one key of the settings file files_folder / ini_name.
 //
-// Mode is "GET" or "WRITE", in any mix of cases. The arguments are checked in order and the
+// The mode is "GET" or "WRITE", in any mix of cases. The arguments are checked in order and the
 // first one missing or empty gives the result, with nothing else done: "ERROR MODE",
 // "ERROR Secname", "ERROR Keyname"; a write without a value (absent or empty) gives
 // "ERROR KeyValue" and leaves the file alone.
@@ -20,10 +20,10 @@ namespace gridlark {
 // reads as "", and so does any value whose first six characters are "Failed" (the default
 // text the read uses to tell a missing key). WRITE writes the value and returns "", whether
 // or not the file could be written. Any other mode does nothing and returns "".
-std::string IniAccess(const std::filesystem::path& files_folder, std::string_view ini_name,
-                      std::optional<std::string_view> Mode,
-                      std::optional<std::string_view> Secname,
-                      std::optional<std::string_view> Keyname,
-                      std::optional<std::string_view> KeyValue = std::nullopt);
+std::string access_ini_key(const std::filesystem::path& files_folder, std::string_view ini_name,
+                           std::optional<std::string_view> mode,
+                           std::optional<std::string_view> section,
+                           std::optional<std::string_view> key,
+                           std::optional<std::string_view> value = std::nullopt);
 
 }  // namespace gridlark

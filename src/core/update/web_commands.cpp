@@ -2,6 +2,7 @@
 
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
+#include "core/shell/texts.h"
 
 #include <optional>
 #include <utility>
@@ -74,36 +75,7 @@ bool is_host_and_port(std::string_view authority) {
   return !has_port || is_port(port);
 }
 
-struct Texts {
-  const char* title;
-  const char* nothing_fetched;
-  const char* versions_differ;
-  const char* versions_equal;
-  const char* not_valid;
-  const char* no_browser;
-};
 
-// Windows-1252 texts; "\xE0" is a grave a, "\xE9" an acute e, "\xEA" a circumflex e.
-constexpr Texts kEnglish{
-    "Program Update",
-    "Can't contact server, please try again later.",
-    "There is a newer version of this program available. Would you like to download it?",
-    "There is no newer version of this program available. ",
-    "The address is not valid: ",
-    "No web browser could be started.",
-};
-constexpr Texts kFrench{
-    "Mise \xE0 jour",
-    "Impossible de contacter le serveur.",
-    "Une nouvelle version du programme est disponible. Voulez-vous la t\xE9"
-    "l\xE9"
-    "charger?",
-    "Il n'y a pas de nouvelle version du programme disponible. ",
-    "L'adresse n'est pas valide : ",
-    "Aucun navigateur web n'a pu \xEAtre lanc\xE9.",
-};
-
-const Texts& texts_for(bool french) { return french ? kFrench : kEnglish; }
 
 // The address as the user is shown it: control characters become '?', and a very long
 // address is cut short.
@@ -168,12 +140,12 @@ WebCommands::WebCommands(UrlFetcher& fetcher, BrowserLauncher& launcher,
       m_messages(messages),
       m_addresses(std::move(addresses)) {}
 
-void WebCommands::webupdate(std::uint32_t& caption_colour, const WebContext& context) {
-  if (caption_colour == context.couleur_marque) return;
-  paint(caption_colour, context.couleur_marque, context);
+void WebCommands::check_for_update(std::uint32_t& caption_colour, const WebContext& context) {
+  if (caption_colour == context.highlight_colour) return;
+  paint(caption_colour, context.highlight_colour, context);
 
-  const bool french = context.langue == "Fr";
-  const Texts& texts = texts_for(french);
+  const std::string& language = context.language_code;
+  const std::string title = text(language, Text::UpdateTitle);
 
   std::string package = m_addresses.package;
   std::string version_file = m_addresses.version_file;
@@ -193,34 +165,34 @@ void WebCommands::webupdate(std::uint32_t& caption_colour, const WebContext& con
                                                      : m_fetcher.fetch_text(version_address);
 
   if (newest.empty()) {
-    m_messages.show(texts.nothing_fetched, texts.title, MessageButtons::Ok);
+    m_messages.show(text(language, Text::ServerUnreachable), title, MessageButtons::Ok);
   } else if (newest != context.app_version) {
-    if (m_messages.show(texts.versions_differ, texts.title, MessageButtons::YesNo) ==
+    if (m_messages.show(text(language, Text::NewerVersion), title, MessageButtons::YesNo) ==
         MessageAnswer::Yes) {
-      open_in_browser(package, french);
+      open_in_browser(package, language);
     }
   } else {
-    m_messages.show(texts.versions_equal, texts.title, MessageButtons::OkCancel);
+    m_messages.show(text(language, Text::NoNewerVersion), title, MessageButtons::OkCancel);
   }
 
-  paint(caption_colour, context.couleur_texte, context);
+  paint(caption_colour, context.normal_colour, context);
 }
 
-void WebCommands::Homepage(std::uint32_t& caption_colour, const WebContext& context) {
-  if (caption_colour == context.couleur_marque) return;
-  paint(caption_colour, context.couleur_marque, context);
-  open_in_browser(m_addresses.home_page, context.langue == "Fr");
-  paint(caption_colour, context.couleur_texte, context);
+void WebCommands::open_home_page(std::uint32_t& caption_colour, const WebContext& context) {
+  if (caption_colour == context.highlight_colour) return;
+  paint(caption_colour, context.highlight_colour, context);
+  open_in_browser(m_addresses.home_page, context.language_code);
+  paint(caption_colour, context.normal_colour, context);
 }
 
-void WebCommands::open_in_browser(std::string_view address, bool french) {
-  const Texts& texts = texts_for(french);
+void WebCommands::open_in_browser(std::string_view address, std::string_view language) {
+  const std::string title = text(language, Text::UpdateTitle);
   const std::string safe = safe_web_address(address);
   if (safe.empty()) {
-    m_messages.show(std::string(texts.not_valid).append(shown_address(address)), texts.title,
+    m_messages.show(text(language, Text::AddressNotValid).append(shown_address(address)), title,
                     MessageButtons::Ok);
   } else if (!m_launcher.open(safe)) {
-    m_messages.show(texts.no_browser, texts.title, MessageButtons::Ok);
+    m_messages.show(text(language, Text::NoBrowser), title, MessageButtons::Ok);
   }
 }
 

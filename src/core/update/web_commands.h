@@ -1,6 +1,5 @@
 #pragma once
-// The two commands that reach the maker's web server: the update check (`webupdate`) and
-// the home page (`Homepage`). They fetch and launch only through the platform interfaces,
+// The two commands that reach the maker's web server: the update check and the home page. They fetch and launch only through the platform interfaces,
 // and hand the browser nothing but plain web addresses.
 
 #include "core/platform/platform.h"
@@ -17,7 +16,7 @@ namespace gridlark {
 struct WebAddresses {
   std::string package;       // opened in the browser when the player accepts an update
   std::string version_file;  // fetched as text; holds exactly the newest version text
-  std::string home_page;     // opened in the browser by Homepage
+  std::string home_page;     // opened in the browser by the home page command
 };
 
 // The configured web server with the fixed paths of the three addresses.
@@ -26,10 +25,10 @@ WebAddresses builtin_web_addresses();
 // What a command needs from the game at the moment of the click. Colours are 0x00BBGGRR.
 struct WebContext {
   std::filesystem::path files_folder;  // where the optional override file webid.txt lies
-  std::string langue;                  // exactly "Fr" means French, anything else English
+  std::string language_code;           // exactly "Fr" means French, anything else English
   std::string app_version;
-  std::uint32_t couleur_marque = 0;    // the highlight of a busy label-button
-  std::uint32_t couleur_texte = 0;     // the normal label text colour
+  std::uint32_t highlight_colour = 0;  // the colour of a busy label-button
+  std::uint32_t normal_colour = 0;     // the normal label text colour
   std::function<void()> repaint;       // may be empty; called after each caption change
 };
 
@@ -50,15 +49,16 @@ class WebCommands {
   // that file exists) and compared as a whole with the program's version: nothing fetched
   // is reported, a different text offers to open the package, an equal one says there is
   // nothing newer. The caption gets the normal text colour back at the end.
-  void webupdate(std::uint32_t& caption_colour, const WebContext& context);
+  void check_for_update(std::uint32_t& caption_colour, const WebContext& context);
 
-  // Opens the home page in the browser, with the same highlight and guard as webupdate.
-  void Homepage(std::uint32_t& caption_colour, const WebContext& context);
+  // Opens the home page in the browser, with the same highlight and guard as the update
+  // check.
+  void open_home_page(std::uint32_t& caption_colour, const WebContext& context);
 
  private:
   // Opens the address when it is a safe web address; otherwise, or when no browser can be
   // started, tells the user so.
-  void open_in_browser(std::string_view address, bool french);
+  void open_in_browser(std::string_view address, std::string_view language);
 
   UrlFetcher& m_fetcher;
   BrowserLauncher& m_launcher;

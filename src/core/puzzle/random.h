@@ -7,13 +7,14 @@
 
 namespace gridlark {
 
-class Hasard {
+class Random {
  public:
-  explicit Hasard(std::uint32_t seed) : m_engine(seed) {}
+  explicit Random(std::uint32_t seed) : m_engine(seed) {}
 
-  // A whole number from lower to upper, each equally likely. An empty range
-  // (upper < lower) gives lower.
-  int operator()(int upper, int lower);
+  // A whole number from low to high, each equally likely, the same sequence on every
+  // platform. A range of one value, or an empty one (high < low), gives low and draws
+  // nothing from the sequence.
+  int uniform(int low, int high);
 
   // A seed taken from the clock, for a game that should differ from run to run.
   static std::uint32_t clock_seed();

@@ -1,0 +1,214 @@
+#pragma once
+// The game: wires its parts together, takes the window's events and produces everything the
+// window shows.
+//
+// The parts own their state: the settings and language (Settings), the puzzle being built
+// and its tick loop (PuzzleBuilder), the player's board and the placing rules (PlaySession),
+// the word list beside the board (WordListLabels), the puzzle files (PuzzleStore), the word
+// lists (WordListStore) and the web commands (WebCommands). Every event runs to its end and
+// leaves view() as the window must show it; the window only draws the view and forwards
+// events. Texts are Windows-1252.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files/program_folders.h"
+#include "core/files/puzzle_store.h"
+#include "core/files/word_lists.h"
+#include "core/platform/platform.h"
+#include "core/play/colour.h"
+#include "core/play/painted_board.h"
+#include "core/play/play_session.h"
+#include "core/play/word_list_labels.h"
+#include "core/puzzle/grid.h"
+#include "core/puzzle/puzzle_builder.h"
+#include "core/puzzle/random.h"
+#include "core/shell/settings.h"
+#include "core/shell/texts.h"
+#include "core/update/web_commands.h"
+
+namespace gridlark {
+
+struct LabelButton {
+  std::string caption;
+  Colour colour = kLightYellow;
+};
+
+// A command of the board's right-click menu.
+enum class MenuCommand { NewPuzzle };
+
+struct MenuEntry {
+  MenuCommand command;
+  std::string caption;   // Windows-1252
+  std::string shortcut;  // in the portable form "Ctrl+N"; empty for none
+
+  friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
+};
+
+// Everything the main window shows. Positions are in twips.
+struct GameView {
+  std::string caption = "Grillemots";
+  LabelButton erase_button;
+  LabelButton generate_button;
+  LabelButton quit_button;
+  LabelButton language_button;
+  LabelButton web_page_button;
+  LabelButton update_button;
+  std::string across_length;  // the run lengths through the selected cell, "" when none
+  std::string down_length;
+  Colour copyright_colour = kLightYellow;
+  WordListLabels word_list;
+  int marker_left = 5760;
+  int marker_top = 2760;
+  bool turn_timer_running = false;
+  bool startup_timer_running = true;
+  bool close_command = true;  // the window offers a Close command (title-bar close box)
+  std::vector<MenuEntry> board_menu;
+  PaintedBoard board;
+};
+
+class Game {
+ public:
+  // The game draws from a random source seeded with `seed`.
+  Game(ProgramFolders folders, MessageBoxService& messages, std::uint32_t seed);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  [[nodiscard]] const GameView& view() const { return m_view; }
+
+  // Called while an event is still running, after a change the window must show at once
+  // (a highlight while a command waits on the network, for instance).
+  void set_repaint_callback(std::function<void()> repaint) { m_repaint = std::move(repaint); }
+
+  // The platform services of start-up, quit and the web commands. Until they are given,
+  // the licence agreement counts as accepted, Quit only saves, and the web commands do
+  // nothing.
+  void set_shell(ShellHost& shell) { m_shell = &shell; }
+  void set_web_services(UrlFetcher& fetcher, BrowserLauncher& launcher);
+
+  // --- Start-up, language and quit ---------------------------------------------------
+  // Prepares the window before it is shown: the word labels, the normal text colour, no
+  // Close command, the settings read (on a first run through the licence agreement, whose
+  // refusal ends the program) and the texts set for the language.
+  void load();
+  // The start-up timer's one tick: restores the last puzzle, or starts one.
+  void startup_tick();
+  // French becomes English and anything else French; saved at once, texts reset.
+  void switch_language();
+  // Saves the settings, fades the window out and ends the program.
+  void quit();
+  // A request to close the window: true to refuse it, which is always the answer except
+  // while Quit is ending the program.
+  [[nodiscard]] bool refuses_close() const { return !m_can_close; }
+  // True once the program has been told to end.
+  [[nodiscard]] bool ended() const { return m_ended; }
+
+  // --- The maker's web server ---------------------------------------------------------
+  void check_for_update();
+  void open_home_page();
+
+  // --- Building and restoring puzzles -------------------------------------------------
+  // Starts a new puzzle: draws the seed, writes it, starts croise.txt and runs the first
+  // turn. When the list of a drawn length is missing or empty, nothing starts: the player is
+  // told which file, and the last puzzle stays.
+  void start_puzzle();
+  // One tick of the turn timer.
+  void tick();
+  // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A
+  // damaged file stops the restore quietly where the damage is.
+  void restore_puzzle();
+
+  void set_draw_filter(bool on) { m_builder.set_draw_filter(on); }
+  void set_draw_time_limit(std::chrono::milliseconds limit) { m_builder.set_draw_time_limit(limit); }
+  [[nodiscard]] bool draw_filter() const { return m_builder.draw_filter(); }
+  [[nodiscard]] const DrawStats& last_draw_stats() const { return m_builder.last_draw_stats(); }
+
+  // --- Play ---------------------------------------------------------------------------
+  // A press on the window at (x, y) twips with the given button (1 = left): a left press on
+  // a free cell of the board selects it.
+  void press_at(int button, double x_twips, double y_twips);
+  // A click on a word label chooses its word (headings and empty labels do nothing).
+  void choose_word(int label_index);
+  // A double-click on a word label places the chosen word through the selected cell.
+  void place_chosen_word(int label_index);
+  void erase_selected_cell();
+  // A command of the board's right-click menu.
+  void run_menu_command(MenuCommand command);
+
+  // --- State --------------------------------------------------------------------------
+  // The puzzle grid: the one being built during a generation, the solution in play.
+  [[nodiscard]] const Grid& solution() const { return m_solution; }
+  [[nodiscard]] const Grid& player_grid() const { return m_play.player_grid(); }
+  // The words of the puzzle in play, in puzzle-file order.
+  [[nodiscard]] const std::vector<std::string>& puzzle_words() const { return m_puzzle_words; }
+  // The words of the generation: the seed first.
+  [[nodiscard]] const std::vector<std::string>& used_words() const { return m_builder.used_words(); }
+  [[nodiscard]] const std::string& chosen_word() const { return m_play.chosen_word(); }
+  [[nodiscard]] int selected_x() const { return m_play.selected_x(); }
+  [[nodiscard]] int selected_y() const { return m_play.selected_y(); }
+  [[nodiscard]] bool finishing() const { return m_builder.finishing(); }
+  [[nodiscard]] int turns() const { return m_builder.turns(); }
+  [[nodiscard]] Colour highlight_colour() const { return m_highlight; }
+  [[nodiscard]] Colour normal_colour() const { return m_normal_colour; }
+  [[nodiscard]] const ProgramFolders& folders() const { return m_folders; }
+  [[nodiscard]] const std::string& language_code() const { return m_settings.language_code(); }
+  void set_language_code(std::string code) { m_settings.set_language_code(std::move(code)); }
+
+ private:
+  // The word lists of the current language.
+  class CurrentLanguageLists : public WordSource {
+   public:
+    CurrentLanguageLists(WordListStore& store, const Settings& settings)
+        : m_store(store), m_settings(settings) {}
+    const WordList* word_list(int length) override {
+      return m_store.load(m_settings.language_code(), length);
+    }
+
+   private:
+    WordListStore& m_store;
+    const Settings& m_settings;
+  };
+
+  void set_texts();
+  void finish_puzzle();
+  bool save_puzzle();
+  void set_out_for_play(std::string_view puzzle_bytes);
+  void paint_blocks();
+  void show_selection();
+  void show_marker_on_examined_cell();
+  void mirror_used_words();
+  void say(Text which, std::string_view detail = {});
+  void end_program();
+  [[nodiscard]] WebContext web_context();
+  void repaint() const {
+    if (m_repaint) m_repaint();
+  }
+
+  ProgramFolders m_folders;
+  MessageBoxService& m_messages;
+  Settings m_settings;
+  WordListStore m_word_lists;
+  CurrentLanguageLists m_lists{m_word_lists, m_settings};
+  PuzzleStore m_store;
+  Random m_random;
+  GameView m_view;
+  Grid m_solution;
+  PuzzleBuilder m_builder{m_solution, m_lists};
+  PlaySession m_play{m_solution, m_view.board};
+  std::vector<std::string> m_puzzle_words;
+  std::size_t m_mirrored_words = 0;
+  Colour m_highlight = 0;
+  Colour m_normal_colour = 0;
+  std::function<void()> m_repaint;
+  ShellHost* m_shell = nullptr;
+  std::optional<WebCommands> m_web;
+  bool m_can_close = false;
+  bool m_ended = false;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,41 @@
+#include "core/puzzle/puzzle_builder.h"
+
+namespace gridlark {
+
+DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
+  // The seed is drawn as the game always has (length, word, column, row), but a draw is kept
+  // only when the puzzle it grows into is good; the generation being deterministic from its
+  // seed, the turns that follow rebuild that puzzle.
+  DrawResult draw = search_draw(random, lists, m_bounds);
+  m_stats = draw.stats;
+  if (!draw.seed) return draw;
+  m_finishing = false;
+  m_turns = 0;
+  m_generator.place_seed(*draw.seed);
+  run_turn();
+  return draw;
+}
+
+PuzzleBuilder::Tick PuzzleBuilder::tick() {
+  m_timer_running = false;
+  if (m_finishing) {
+    m_finishing = false;
+    return Tick::Idle;
+  }
+  bool finished = false;
+  if (!m_generator.crossing_found() || m_turns >= kTurnLimit) {
+    m_generator.block_free_cells();
+    m_finishing = true;
+    finished = true;
+  }
+  run_turn();
+  return finished ? Tick::Finished : Tick::Turned;
+}
+
+void PuzzleBuilder::run_turn() {
+  m_generator.run_turn();
+  ++m_turns;
+  m_timer_running = true;
+}
+
+}  // namespace gridlark

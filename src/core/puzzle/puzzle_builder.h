@@ -1,0 +1,74 @@
+#pragma once
+// The puzzle being built, one turn per tick of the game's turn timer.
+//
+// A start draws the seed (keeping a draw whose puzzle is good, see draw_search.h), writes it
+// and runs the first turn; each tick then runs one more turn. The tick that finds no crossing
+// cell left (or reaches the turn limit) blocks the free cells and reports the puzzle finished;
+// one more turn runs on the full grid, and the tick after it stops the timer.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/generator.h"
+#include "core/puzzle/grid.h"
+#include "core/puzzle/random.h"
+#include "core/puzzle/word_list.h"
+
+namespace gridlark {
+
+class PuzzleBuilder {
+ public:
+  enum class Tick {
+    Idle,      // the timer's last tick after a finished puzzle: nothing was done
+    Turned,    // one turn was run
+    Finished,  // the free cells were blocked: the grid is the finished puzzle
+  };
+
+  // The grid and the word source must outlive the builder.
+  PuzzleBuilder(Grid& grid, WordSource& words) : m_grid(grid), m_generator(grid, words) {}
+
+  // Draws a seed with the random source and, unless a drawn length has no words, writes it
+  // and runs the first turn; the turn timer then runs. Returns the search's result; when no
+  // seed was kept (missing_length names the length), nothing changed.
+  DrawResult start(Random& random, WordSource& lists);
+
+  // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
+  Tick tick();
+
+  [[nodiscard]] bool turn_timer_running() const { return m_timer_running; }
+  // True from the finishing tick to the timer's last tick.
+  [[nodiscard]] bool finishing() const { return m_finishing; }
+  [[nodiscard]] int turns() const { return m_turns; }
+  // The cell the last turn's crossing search examined last.
+  [[nodiscard]] int examined_x() const { return m_generator.examined_x(); }
+  [[nodiscard]] int examined_y() const { return m_generator.examined_y(); }
+  // The words placed so far: the seed first.
+  [[nodiscard]] const std::vector<std::string>& used_words() const { return m_generator.used_words(); }
+  [[nodiscard]] const Grid& grid() const { return m_grid; }
+
+  // With the filter on (the default) a start keeps a draw whose puzzle is consistent with
+  // exactly one solution; with it off, the first draw.
+  void set_draw_filter(bool on) { m_bounds.filter = on; }
+  [[nodiscard]] bool draw_filter() const { return m_bounds.filter; }
+  // The time a start may spend looking for a good draw (the draw count bounds it too). A
+  // search that ends on its draw bound, not on the clock, keeps the same draw for the same
+  // seed on every machine: tests and the headless generator give it all the time it needs.
+  void set_draw_time_limit(std::chrono::milliseconds limit) { m_bounds.max_time = limit; }
+  // What the last start learnt about the draw it kept (all zero before the first start).
+  [[nodiscard]] const DrawStats& last_draw_stats() const { return m_stats; }
+
+ private:
+  void run_turn();
+
+  Grid& m_grid;
+  Generator m_generator;
+  DrawBounds m_bounds;
+  DrawStats m_stats;
+  int m_turns = 0;
+  bool m_finishing = false;
+  bool m_timer_running = false;
+};
+
+}  // namespace gridlark
