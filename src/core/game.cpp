@@ -1,6 +1,8 @@
 #include "core/game.h"
 
+#include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
+#include "core/files/puzzle_number_file.h"
 #include "core/play/board_geometry.h"
 #include "core/version.h"
 
@@ -52,7 +54,11 @@ void Game::set_texts() {
   m_view.language_button.caption = text(language, Text::SwitchLanguageButton);
   m_view.web_page_button.caption = text(language, Text::WebPageButton);
   m_view.update_button.caption = text(language, Text::UpdateButton);
-  m_view.board_menu = {{MenuCommand::NewPuzzle, text(language, Text::NewPuzzleCommand), "Ctrl+N"}};
+  m_view.board_menu = {{MenuCommand::NewPuzzle, text(language, Text::NewPuzzleCommand), "Ctrl+N"},
+                       {MenuCommand::OpenNumber, text(language, Text::OpenNumberCommand), "Ctrl+O"},
+                       {MenuCommand::Print, text(language, Text::PrintCommand), "Ctrl+P"},
+                       {MenuCommand::ExportPdf, text(language, Text::ExportPdfCommand), "Ctrl+E"},
+                       {MenuCommand::ExportIpuz, text(language, Text::ExportIpuzCommand), ""}};
 }
 
 void Game::switch_language() {
@@ -114,11 +120,28 @@ void Game::show_marker_on_examined_cell() {
 }
 
 void Game::start_puzzle() {
-  const DrawResult draw = m_builder.start(m_random, m_lists);
+  const auto drawn = m_random.uniform(static_cast<int>(PuzzleNumber::kSmallest),
+                                      static_cast<int>(PuzzleNumber::kLargestDrawn));
+  start_numbered_puzzle(PuzzleNumber(static_cast<std::uint32_t>(drawn), language_code()));
+}
+
+void Game::open_puzzle_number(std::uint32_t number) {
+  if (number < PuzzleNumber::kSmallest || number > PuzzleNumber::kLargest) return;
+  start_numbered_puzzle(PuzzleNumber(number, language_code()));
+}
+
+void Game::set_number(const PuzzleNumber& number) {
+  m_number = number;
+  m_view.puzzle_label = number.numbered() ? number.label() : std::string();
+}
+
+void Game::start_numbered_puzzle(const PuzzleNumber& number) {
+  const DrawResult draw = m_builder.start_numbered(number, m_lists);
   if (!draw.seed) {
     say(Text::WordListMissing, word_list_file_name(language_code(), draw.missing_length));
     return;
   }
+  set_number(number);
   m_play.clear_board();
   m_play.choose_word({});
   m_puzzle_words.clear();
@@ -155,15 +178,42 @@ void Game::finish_puzzle() {
 }
 
 bool Game::save_puzzle() {
-  if (m_store.save(m_solution, m_builder.used_words())) return true;
+  if (m_store.save(m_solution, m_builder.used_words())) {
+    save_number(m_store.read().value_or(std::string()));
+    return true;
+  }
   say(Text::PuzzleNotSaved, cp1252_text(m_store.puzzle_path().string()));
   return false;
+}
+
+// The number is a convenience beside the puzzle: when numero.txt cannot be written the
+// puzzle is still saved, and comes back unnumbered.
+void Game::save_number(std::string_view puzzle_bytes) {
+  write_file_atomically(m_folders.files / kPuzzleNumberFileName,
+                        format_puzzle_number_file(m_number, puzzle_bytes));
 }
 
 void Game::restore_puzzle() {
   m_highlight = kHighlight;
   if (!m_store.exists()) start_puzzle();
-  set_out_for_play(m_store.read().value_or(std::string()));
+  const std::string bytes = m_store.read().value_or(std::string());
+  set_out_for_play(bytes);
+  const auto number = read_puzzle_number_file(
+      read_file(m_folders.files / kPuzzleNumberFileName, 4096).value_or(std::string()), bytes);
+  if (number) {
+    set_number(*number);
+  } else if (m_store.exists() && !m_builder.finishing()) {
+    // A puzzle saved without its number (or numero.txt lost): its language is not known.
+    set_number(PuzzleNumber::unnumbered(language_code()));
+  }
+}
+
+std::optional<NumberedPuzzle> Game::puzzle_to_share() {
+  if (m_puzzle_words.empty()) {
+    say(Text::NoPuzzleYet);
+    return std::nullopt;
+  }
+  return NumberedPuzzle{m_solution, m_puzzle_words, m_number};
 }
 
 void Game::set_out_for_play(std::string_view puzzle_bytes) {
@@ -230,6 +280,11 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::NewPuzzle:
       start_puzzle();
       break;
+    case MenuCommand::OpenNumber:
+    case MenuCommand::Print:
+    case MenuCommand::ExportPdf:
+    case MenuCommand::ExportIpuz:
+      break;  // the window's own dialogs
   }
 }
 

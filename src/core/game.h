@@ -26,7 +26,9 @@
 #include "core/play/play_session.h"
 #include "core/play/word_list_labels.h"
 #include "core/puzzle/grid.h"
+#include "core/puzzle/numbered_puzzle.h"
 #include "core/puzzle/puzzle_builder.h"
+#include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
 #include "core/shell/settings.h"
 #include "core/shell/texts.h"
@@ -40,7 +42,9 @@ struct LabelButton {
 };
 
 // A command of the board's right-click menu.
-enum class MenuCommand { NewPuzzle };
+// The sharing commands (open a number, print, export) need the window's dialogs: the window
+// runs them, through open_puzzle_number and puzzle_to_share.
+enum class MenuCommand { NewPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz };
 
 struct MenuEntry {
   MenuCommand command;
@@ -69,6 +73,9 @@ struct GameView {
   bool startup_timer_running = true;
   bool close_command = true;  // the window offers a Close command (title-bar close box)
   std::vector<MenuEntry> board_menu;
+  // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
+  // when the puzzle has no number.
+  std::string puzzle_label;
   PaintedBoard board;
 };
 
@@ -120,8 +127,18 @@ class Game {
   // One tick of the turn timer.
   void tick();
   // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A
-  // damaged file stops the restore quietly where the damage is.
+  // damaged file stops the restore quietly where the damage is. The puzzle's number comes
+  // back from numero.txt when that file was written for this entre.txt.
   void restore_puzzle();
+  // Builds puzzle `number` (1 to PuzzleNumber::kLargest) in the current language, turn by
+  // turn as any new puzzle; a number out of range changes nothing. start_puzzle draws the
+  // number from the game's random source, from 1 to PuzzleNumber::kLargestDrawn.
+  void open_puzzle_number(std::uint32_t number);
+  // The number of the puzzle being built or in play.
+  [[nodiscard]] const PuzzleNumber& puzzle_number() const { return m_number; }
+  // The finished puzzle in play, to print or export; when there is none (a puzzle is being
+  // built, or the restored file held no words) the player is told so and nothing is given.
+  std::optional<NumberedPuzzle> puzzle_to_share();
 
   void set_draw_filter(bool on) { m_builder.set_draw_filter(on); }
   void set_draw_time_limit(std::chrono::milliseconds limit) { m_builder.set_draw_time_limit(limit); }
@@ -175,6 +192,9 @@ class Game {
   };
 
   void set_texts();
+  void start_numbered_puzzle(const PuzzleNumber& number);
+  void set_number(const PuzzleNumber& number);
+  void save_number(std::string_view puzzle_bytes);
   void finish_puzzle();
   bool save_puzzle();
   void set_out_for_play(std::string_view puzzle_bytes);
@@ -201,6 +221,7 @@ class Game {
   PuzzleBuilder m_builder{m_solution, m_lists};
   PlaySession m_play{m_solution, m_view.board};
   std::vector<std::string> m_puzzle_words;
+  PuzzleNumber m_number = PuzzleNumber::unnumbered(kEnglishCode);
   std::size_t m_mirrored_words = 0;
   Colour m_highlight = 0;
   Colour m_normal_colour = 0;

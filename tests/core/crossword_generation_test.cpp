@@ -6,6 +6,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
 #include "core/puzzle/draw_search.h"
+#include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/solver.h"
 #include "tests/core/game_fixture.h"
 #include "tests/core/puzzle_checks.h"
@@ -104,7 +105,7 @@ TEST(Generation, SameSeedSamePuzzle) {
 }
 
 // The animated generation, tick by tick, ends on the very grid the draw search found
-// headless for the draw it kept.
+// headless for the puzzle number the game drew from its random source.
 TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
   for (const char* langue : {"En", "Fr"}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
@@ -114,9 +115,9 @@ TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
 
       LanguageWordLists lists(GRIDLARK_DATA, langue);
       Random random(seed);
-      DrawBounds bounds;
-      bounds.max_time = GameFixture::kReplayable;
-      const DrawResult draw = search_draw(random, lists, bounds);
+      const auto drawn = static_cast<std::uint32_t>(random.uniform(1, 99999));
+      EXPECT_EQ(fx.game->puzzle_number(), PuzzleNumber(drawn, langue));
+      const DrawResult draw = search_numbered_draw(PuzzleNumber(drawn, langue), lists);
       ASSERT_TRUE(draw.seed.has_value());
       EXPECT_EQ(fx.game->solution(), draw.grid) << langue << seed;
       EXPECT_EQ(fx.game->used_words(), draw.words);

@@ -55,9 +55,9 @@ std::string format_ipuz(const Grid& solution, std::vector<std::string> words,
       {"puzzle", std::move(board)},
       {"solution", std::move(letters)},
       {std::string(kIpuzWordsField), std::move(word_bank)},
-      {std::string(kIpuzNumberField), number.value()},
       {std::string(kIpuzLanguageField), number.language_tag()},
   };
+  if (number.numbered()) ipuz[std::string(kIpuzNumberField)] = number.value();
   // Every text above is valid UTF-8, so the strict dump cannot throw.
   return ipuz.dump(1, '\t', false, json::error_handler_t::strict) + "\n";
 }

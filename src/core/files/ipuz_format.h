@@ -5,7 +5,8 @@
 // "solution", the puzzle's number and language in "title", and the words to fit. The ipuz
 // fill kind has no field for a word bank, so the words go in the namespaced extension field
 // kIpuzWordsField, sorted as in the puzzle file; kIpuzNumberField and kIpuzLanguageField
-// repeat the number and the language for programs that would rather not read the title.
+// repeat the number and the language for programs that would rather not read the title (an
+// unnumbered puzzle has no number field).
 
 #include <string>
 #include <string_view>

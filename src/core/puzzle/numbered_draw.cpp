@@ -2,10 +2,8 @@
 
 namespace gridlark {
 
-DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists) {
+DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists, DrawBounds bounds) {
   Random random(number.value());
-  DrawBounds bounds;
-  bounds.filter = true;
   // A century: no bound in practice, and still a duration the steady clock can compare.
   bounds.max_time = std::chrono::hours(24 * 365 * 100);
   return search_draw(random, lists, bounds);

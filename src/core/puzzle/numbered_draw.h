@@ -10,9 +10,9 @@
 
 namespace gridlark {
 
-// The game's search for puzzle `number` over `lists` (the lists of the number's language):
-// the filter on, the usual draw and turn counts, no time bound. A generation that starts
-// from the kept seed builds exactly the result's grid.
-DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists);
+// The search for puzzle `number` over `lists` (the lists of the number's language) within
+// `bounds` but never its time: the game's and the headless generator's bounds are the
+// defaults. A generation that starts from the kept seed builds exactly the result's grid.
+DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists, DrawBounds bounds = {});
 
 }  // namespace gridlark

@@ -1,12 +1,21 @@
 #include "core/puzzle/puzzle_builder.h"
 
+#include "core/puzzle/numbered_draw.h"
+
 namespace gridlark {
 
 DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
   // The seed is drawn as the game always has (length, word, column, row), but a draw is kept
   // only when the puzzle it grows into is good; the generation being deterministic from its
   // seed, the turns that follow rebuild that puzzle.
-  DrawResult draw = search_draw(random, lists, m_bounds);
+  return begin(search_draw(random, lists, m_bounds));
+}
+
+DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists) {
+  return begin(search_numbered_draw(number, lists, m_bounds));
+}
+
+DrawResult PuzzleBuilder::begin(DrawResult draw) {
   m_stats = draw.stats;
   if (!draw.seed) return draw;
   m_finishing = false;

@@ -13,6 +13,7 @@
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
+#include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/word_list.h"
 
@@ -33,6 +34,9 @@ class PuzzleBuilder {
   // and runs the first turn; the turn timer then runs. Returns the search's result; when no
   // seed was kept (missing_length names the length), nothing changed.
   DrawResult start(Random& random, WordSource& lists);
+  // The same start for the numbered puzzle: the draw search seeded with the number and
+  // bounded by its draw count only (see numbered_draw.h).
+  DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists);
 
   // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
   Tick tick();
@@ -61,6 +65,7 @@ class PuzzleBuilder {
 
  private:
   void run_turn();
+  DrawResult begin(DrawResult draw);
 
   Grid& m_grid;
   Generator m_generator;

@@ -8,6 +8,7 @@ PuzzleNumber::PuzzleNumber(std::uint32_t value, std::string_view language_code)
     : m_value(value), m_french(is_french(language_code)) {}
 
 std::string PuzzleNumber::label() const {
+  if (!numbered()) return m_french ? "FR" : "EN";
   // 0xB0 is the degree sign and 0xB7 the middle dot in Windows-1252.
   return (m_french ? std::string("N\xB0 ") : std::string("No ")) + std::to_string(m_value) +
          " \xB7 " + (m_french ? "FR" : "EN");

@@ -22,6 +22,11 @@ class PuzzleNumber {
   // The puzzle `value` in the language of the code ("Fr" is French, anything else English).
   PuzzleNumber(std::uint32_t value, std::string_view language_code);
 
+  // A puzzle whose number is not known (one restored from a puzzle file saved without it).
+  static PuzzleNumber unnumbered(std::string_view language_code) { return PuzzleNumber(0, language_code); }
+
+  [[nodiscard]] bool numbered() const { return m_value != 0; }
+  // The number; 0 for an unnumbered puzzle.
   [[nodiscard]] std::uint32_t value() const { return m_value; }
   [[nodiscard]] bool french() const { return m_french; }
   // "Fr" or "En", as the game writes the language.
@@ -30,7 +35,8 @@ class PuzzleNumber {
   [[nodiscard]] std::string language_tag() const { return m_french ? "fr" : "en"; }
 
   // The puzzle's name as the window and the paper show it, in Windows-1252:
-  // "No 48213 · EN" for an English puzzle, "N° 48213 · FR" for a French one.
+  // "No 48213 · EN" for an English puzzle, "N° 48213 · FR" for a French one; only the
+  // language ("EN", "FR") for an unnumbered one.
   [[nodiscard]] std::string label() const;
 
   // The number a player typed: digits only, blanks around them allowed, from kSmallest to

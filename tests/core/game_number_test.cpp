@@ -1,0 +1,120 @@
+// Puzzle numbers in the game: drawn, opened, shown, kept across a restart, and the finished
+// puzzle handed out for printing and export.
+
+#include <gtest/gtest.h>
+
+#include "core/files/puzzle_file.h"
+#include "core/files/puzzle_number_file.h"
+#include "core/puzzle/numbered_draw.h"
+#include "tests/core/game_fixture.h"
+
+namespace gridlark {
+namespace {
+
+TEST(GameNumber, AnOpenedNumberIsTheSamePuzzleInEveryGameAndBuildsTurnByTurn) {
+  GameFixture first(1);
+  GameFixture second(99);
+  first.game->open_puzzle_number(48213);
+  EXPECT_TRUE(first.game->view().turn_timer_running) << "built before the player's eyes";
+  EXPECT_TRUE(first.game->puzzle_words().empty());
+  first.run_ticks();
+  second.game->open_puzzle_number(48213);
+  second.run_ticks();
+
+  EXPECT_EQ(first.read("entre.txt"), second.read("entre.txt"));
+  EXPECT_EQ(first.game->view().puzzle_label, "No 48213 \xB7 EN");
+  LanguageWordLists lists(GRIDLARK_DATA, "En");
+  const DrawResult draw = search_numbered_draw(PuzzleNumber(48213, "En"), lists);
+  EXPECT_EQ(first.game->solution(), draw.grid);
+
+  GameFixture french(1);
+  french.game->set_language_code("Fr");
+  french.game->open_puzzle_number(48213);
+  french.run_ticks();
+  EXPECT_EQ(french.game->view().puzzle_label, "N\xB0 48213 \xB7 FR");
+  EXPECT_NE(french.read("entre.txt"), first.read("entre.txt"));
+
+  const std::string before = french.read("entre.txt");
+  for (const std::uint32_t out_of_range : {0u, PuzzleNumber::kLargest + 1}) {
+    french.game->open_puzzle_number(out_of_range);
+    EXPECT_FALSE(french.game->view().turn_timer_running);
+    EXPECT_EQ(french.game->puzzle_number().value(), 48213u);
+  }
+  EXPECT_EQ(french.read("entre.txt"), before);
+}
+
+TEST(GameNumber, TheNumberComesBackAfterARestartAndEntreTxtKeepsItsFormat) {
+  GameFixture fx(5);
+  fx.generate_to_end();
+  const PuzzleNumber number = fx.game->puzzle_number();
+  ASSERT_TRUE(number.numbered());
+  EXPECT_LE(number.value(), PuzzleNumber::kLargestDrawn);
+  EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->used_words()))
+      << "entre.txt holds the grid and words only, as always";
+
+  Game restarted({GRIDLARK_DATA, fx.files.path()}, fx.messages, 6);
+  restarted.startup_tick();
+  EXPECT_EQ(restarted.puzzle_number(), number);
+  EXPECT_EQ(restarted.view().puzzle_label, number.label());
+  EXPECT_EQ(restarted.solution(), fx.game->solution());
+}
+
+TEST(GameNumber, ANumberFileThatDoesNotMatchThePuzzleGivesNoNumber) {
+  struct Case {
+    const char* what;
+    std::function<void(GameFixture&)> damage;
+  };
+  const Case cases[] = {
+      {"no numero.txt", [](GameFixture& fx) { std::filesystem::remove(fx.file("numero.txt")); }},
+      {"entre.txt replaced", [](GameFixture& fx) {
+         GameFixture other(8);
+         other.generate_to_end();
+         fx.write("entre.txt", other.read("entre.txt"));
+       }},
+      {"numero.txt damaged", [](GameFixture& fx) { fx.write("numero.txt", "12\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    GameFixture fx(7);
+    fx.generate_to_end();
+    c.damage(fx);
+    Game restarted({GRIDLARK_DATA, fx.files.path()}, fx.messages, 6);
+    restarted.set_language_code("Fr");
+    restarted.startup_tick();
+    EXPECT_FALSE(restarted.puzzle_number().numbered()) << c.what;
+    EXPECT_EQ(restarted.view().puzzle_label, "") << c.what;
+    ASSERT_TRUE(restarted.puzzle_to_share().has_value()) << "an unnumbered puzzle still prints";
+    EXPECT_TRUE(restarted.puzzle_to_share()->number.french()) << "in the window's language";
+  }
+}
+
+TEST(GameNumber, OnlyAFinishedPuzzleIsShared) {
+  GameFixture fx(3);
+  fx.game->start_puzzle();
+  EXPECT_FALSE(fx.game->puzzle_to_share().has_value());
+  ASSERT_EQ(fx.messages.shown.size(), 1u);
+  EXPECT_EQ(fx.messages.shown[0].text, "There is no finished puzzle yet: wait until the board is full.");
+
+  fx.run_ticks();
+  const auto puzzle = fx.game->puzzle_to_share();
+  ASSERT_TRUE(puzzle.has_value());
+  EXPECT_EQ(puzzle->solution, fx.game->solution());
+  EXPECT_EQ(puzzle->words, fx.game->puzzle_words());
+  EXPECT_EQ(puzzle->number, fx.game->puzzle_number());
+  EXPECT_EQ(fx.messages.shown.size(), 1u);
+}
+
+TEST(GameNumber, TheBoardMenuOffersTheSharingCommandsInTheWindowsLanguage) {
+  GameFixture fx;
+  fx.game->set_language_code("Fr");
+  fx.game->switch_language();  // to English, texts reset
+  fx.game->switch_language();  // back to French
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const MenuEntry& entry : fx.game->view().board_menu) entries.emplace_back(cp1252_to_utf8(entry.caption), entry.shortcut);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Nouvelle grille", "Ctrl+N"},   {"Ouvrir la grille numéro…", "Ctrl+O"}, {"Imprimer…", "Ctrl+P"},
+      {"Exporter en PDF…", "Ctrl+E"}, {"Exporter en ipuz…", ""}};
+  EXPECT_EQ(entries, expected);
+}
+
+}  // namespace
+}  // namespace gridlark
