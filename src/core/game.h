@@ -173,6 +173,8 @@ class Game {
   [[nodiscard]] Colour highlight_colour() const { return m_highlight; }
   [[nodiscard]] Colour normal_colour() const { return m_normal_colour; }
   [[nodiscard]] const ProgramFolders& folders() const { return m_folders; }
+  // The game's message boxes, for the window's own dialogs to speak through.
+  [[nodiscard]] MessageBoxService& messages() const { return m_messages; }
   [[nodiscard]] const std::string& language_code() const { return m_settings.language_code(); }
   void set_language_code(std::string code) { m_settings.set_language_code(std::move(code)); }
 

@@ -21,6 +21,7 @@
 #include "ui/board_widget.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
+#include "ui/puzzle_sharing.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
@@ -133,6 +134,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_copyright = add_text_label("copyright", 9150, 8010, 2025, 255);
   m_copyright->setText(QStringLiteral("\u00A9 2026 Gridlark"));
   m_copyright->setToolTip(QStringLiteral("Gridlark \u2014 GPL-3.0+"));
+  // The puzzle's number, in the free space under the run lengths.
+  m_puzzle_label = add_text_label("puzzle_number", 60, 7500, 2760, 285);
+  m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
 
   const QFont list_font = design_font(kListPoints);
   for (const auto& column : kListColumns) {
@@ -304,6 +308,12 @@ void MainWindow::sync(bool now) {
 
   if (m_board->refresh() && now) m_board->repaint();
 
+  if (all || view.puzzle_label != m_shown.puzzle_label) {
+    m_shown.puzzle_label = view.puzzle_label;
+    m_puzzle_label->setText(to_qstring(view.puzzle_label));
+    show_change(m_puzzle_label, now);
+  }
+
   if (all || view.board_menu != m_shown.board_menu) {
     m_shown.board_menu = view.board_menu;
     sync_menu();
@@ -357,13 +367,41 @@ void MainWindow::sync_menu() {
     if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
     const MenuCommand command = entry.command;
-    connect(action, &QAction::triggered, this, [this, command] {
-      m_game.run_menu_command(command);
-      sync();
-    });
+    connect(action, &QAction::triggered, this, [this, command] { run_menu_command(command); });
     addAction(action);
     m_menu_actions.append(action);
   }
+}
+
+// The sharing commands open the window's dialogs; the game runs the others.
+void MainWindow::run_menu_command(MenuCommand command) {
+  const std::string language = m_game.language_code();
+  switch (command) {
+    case MenuCommand::OpenNumber: {
+      const PuzzleNumber& current = m_game.puzzle_number();
+      if (const auto number = m_sharing->ask_number(current.numbered() ? current.value() : 1, language))
+        m_game.open_puzzle_number(*number);
+      break;
+    }
+    case MenuCommand::Print:
+      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->print(*puzzle, language);
+      break;
+    case MenuCommand::ExportPdf:
+      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_pdf(*puzzle, language);
+      break;
+    case MenuCommand::ExportIpuz:
+      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_ipuz(*puzzle, language);
+      break;
+    default:
+      m_game.run_menu_command(command);
+      break;
+  }
+  sync();
+}
+
+bool MainWindow::print_to(QPrinter& printer) {
+  const auto puzzle = m_game.puzzle_to_share();
+  return puzzle && m_sharing->print_to(printer, *puzzle, m_game.language_code());
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

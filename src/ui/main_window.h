@@ -8,16 +8,19 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "core/game.h"
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QTimer;
 
 namespace gridlark::ui {
 
 class BoardWidget;
+class PuzzleSharing;
 class ClickableLabel;
 
 // A position in logical pixels of the window's client area, in twips (15 to a pixel).
@@ -39,6 +42,11 @@ class MainWindow : public QWidget {
   // are painted before it returns instead of at the next pass of the event loop.
   void sync(bool now = false);
 
+  // What Print does once its dialog is accepted: the finished puzzle's two pages onto the
+  // printer. False (the player told why) when there is no finished puzzle or the printer
+  // cannot be painted on.
+  bool print_to(QPrinter& printer);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -52,6 +60,7 @@ class MainWindow : public QWidget {
   void show_change(QWidget* widget, bool now);
 
   void sync_menu();
+  void run_menu_command(MenuCommand command);
 
   Game& m_game;
   GameView m_shown;
@@ -69,6 +78,8 @@ class MainWindow : public QWidget {
   QLabel* m_across_length = nullptr;
   QLabel* m_down_length = nullptr;
   QLabel* m_copyright = nullptr;
+  QLabel* m_puzzle_label = nullptr;
+  std::unique_ptr<PuzzleSharing> m_sharing;
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

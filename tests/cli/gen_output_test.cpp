@@ -14,6 +14,8 @@
 #include "core/files/file_io.h"
 #include "core/files/ipuz_format.h"
 #include "core/files/puzzle_file.h"
+#include "core/game.h"
+#include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 
 namespace gridlark {
@@ -80,6 +82,21 @@ TEST(GenNumber, TheSameNumberAndLanguageGiveTheSamePuzzle) {
   EXPECT_NE(first.out, french.out);
   EXPECT_NE(first.out, next.out);
   EXPECT_EQ(run_of_two.out, first.out + "\r\n" + next.out) << "--count K goes on with the next numbers";
+}
+
+TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGens) {
+  for (const char* code : {"En", "Fr"}) {
+    const TempFolder files;
+    RecordingMessages messages;
+    Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
+    game.set_language_code(code);
+    game.open_puzzle_number(2026);
+    for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
+
+    const GenRun run = gen(std::string("--number 2026 --lang ") + (std::string(code) == "Fr" ? "fr" : "en"));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code;
+  }
 }
 
 TEST(GenIpuz, HoldsTheTextOutputsPuzzleCellForCell) {

@@ -3,6 +3,8 @@
 
 #include "ui/puzzle_sharing.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QPrinter>
 #include <QWidget>
 
@@ -10,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/files/ipuz_format.h"
+#include "core/game.h"
+#include "ui/main_window.h"
 #include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 #include "tests/ui/paper_checks.h"
@@ -81,6 +87,69 @@ TEST_F(PuzzleSharingTest, ABadNameIsExplainedInTheWindowsLanguageAndLeavesNoFile
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
   EXPECT_EQ(entries, 2u) << "only the two folders: no file, no temporary file";
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "folder.pdf"));
+}
+
+// The game's window over the real word lists, with its files in a fresh folder.
+class WindowSharingTest : public ::testing::Test {
+ protected:
+  WindowSharingTest() { game.set_language_code("En"); }
+
+  void build(std::uint32_t number) {
+    game.open_puzzle_number(number);
+    for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
+    window.sync();
+  }
+  QString corner() const { return window.findChild<QLabel*>(QStringLiteral("puzzle_number"))->text(); }
+
+  TempFolder files;
+  RecordingMessages messages;
+  Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
+  MainWindow window{game};
+};
+
+TEST_F(WindowSharingTest, PrintingFromTheWindowToAPdfPrinterGivesTheFinishedPuzzle) {
+  build(48213);
+  EXPECT_EQ(corner(), QStringLiteral("No 48213 \u00B7 EN"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const auto pdf = files.path() / "window.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+
+  ASSERT_TRUE(window.print_to(printer));
+
+  EXPECT_EQ(pdf_pages(pdf), 2);
+  const QString page = pdf_text(pdf, 1, 1);
+  EXPECT_TRUE(page.contains(QStringLiteral("No 48213"))) << page.toStdString();
+  const QStringList words = tokens(page);
+  ASSERT_FALSE(game.puzzle_words().empty());
+  for (const auto& word : game.puzzle_words()) EXPECT_TRUE(words.contains(QString::fromStdString(word))) << word;
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowSharingTest, NothingIsPrintedWhileAPuzzleIsBeingBuilt) {
+  game.open_puzzle_number(12);
+  window.sync();
+  EXPECT_EQ(corner(), QStringLiteral("No 12 \u00B7 EN")) << "the number shows from the first turn";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const auto pdf = files.path() / "early.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  EXPECT_FALSE(window.print_to(printer));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "There is no finished puzzle yet: wait until the board is full.");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(WindowSharingTest, TheSharingCommandsHaveTheirShortcutsInTheWindow) {
+  game.switch_language();  // the menu follows the window's texts: to French and back
+  game.switch_language();
+  window.sync();
+  std::map<QString, QString> shortcuts;
+  for (const QAction* action : window.actions()) shortcuts[action->text()] = action->shortcut().toString();
+  EXPECT_EQ(shortcuts[QStringLiteral("Open puzzle number\u2026")], QStringLiteral("Ctrl+O"));
+  EXPECT_EQ(shortcuts[QStringLiteral("Print\u2026")], QStringLiteral("Ctrl+P"));
+  EXPECT_EQ(shortcuts[QStringLiteral("Export PDF\u2026")], QStringLiteral("Ctrl+E"));
+  EXPECT_TRUE(shortcuts.count(QStringLiteral("Export ipuz\u2026")));
 }
 
 }  // namespace
