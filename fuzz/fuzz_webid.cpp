@@ -10,7 +10,7 @@
 
 #include "core/update/web_commands.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/core/fakes.h"
+#include "tests/support/fakes.h"
 
 using namespace gridlark;
 

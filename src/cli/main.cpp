@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
   Random random(options.seed.value_or(Random::clock_seed()));
   DrawBounds bounds;
   bounds.filter = !options.any_draw;
+  bounds.measure = options.stats;
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
 
   for (long n = 0; n < options.count; ++n) {

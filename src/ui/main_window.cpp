@@ -108,7 +108,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_game(game) {
-  setObjectName(QStringLiteral("crossword"));
+  setObjectName(QStringLiteral("main_window"));
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::NoFocus);
   setFont(design_font(kWindowPoints));
