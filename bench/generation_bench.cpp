@@ -23,7 +23,6 @@
 namespace gridlark {
 namespace {
 
-constexpr int kTurnLimit = 1000;
 
 // The first draws of seeds 1 to 64, taken as the game takes them.
 std::vector<SeedPlacement> seed_draws(WordSource& lists) {
