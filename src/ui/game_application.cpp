@@ -17,9 +17,8 @@
 namespace gridlark::ui {
 
 ProgramFolders desktop_folders() {
-  const auto program = find_program_folder(QCoreApplication::applicationDirPath().toStdString());
-  return resolve_program_folders(program,
-                                 user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  return locate_program_folders(QCoreApplication::applicationDirPath().toStdString(),
+                                user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 int run_game(const ProgramFolders& folders) {
