@@ -42,7 +42,7 @@ int run_game(const ProgramFolders& folders) {
   game.load();
   if (game.ended()) return EXIT_SUCCESS;
   window.sync();
-  window.show();
+  window.show_at_remembered_size();
   return QApplication::exec();
 }
 
