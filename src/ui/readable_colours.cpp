@@ -15,8 +15,9 @@ QColor shown_colour(std::uint32_t bbggrr) {
 
 std::array<QRect, 2> text_panels() {
   return {
-      // The three list columns (6780 to 10965) down to the maker's notice (8265).
-      QRect(6720, 15, 4380, 8250),
+      // The three list columns (6780 to 10965) and the maker's notice under them, which
+      // runs to the window's edge: the panel runs past the right and bottom edges.
+      QRect(6720, 15, 4500, 8340),
       // The lengths, Quit and Generate, Erase and the three commands on the right.
       QRect(15, 6615, 6690, 1650),
   };
