@@ -21,7 +21,8 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
-#include "core/shell/crossword.h"
+#include "core/game.h"
+#include "core/play/colour.h"
 #include "tests/core/fakes.h"
 #include "tests/core/temp_folder.h"
 #include "ui/clickable_label.h"
@@ -104,22 +105,22 @@ QRect text_area(const QLabel* label) {
 struct Harness {
   // A window of that size over an empty board, or over the small puzzle.
   explicit Harness(QSize size, bool with_puzzle = true) {
-    game.Langue = "En";
-    game.Form_Load();  // records the normal text colour
+    game.set_language_code("En");
+    game.load();  // records the normal text colour
     window.resize(size);
     window.show();
     if (!with_puzzle) return;
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
-    game.loadfile();
+    game.restore_puzzle();
     window.sync();
   }
   ClickableLabel* word(int i) {
-    return window.findChild<ClickableLabel*>(QStringLiteral("Label1_%1").arg(i));
+    return window.findChild<ClickableLabel*>(QStringLiteral("word_%1").arg(i));
   }
 
   TempFolder files;
   RecordingMessages messages;
-  Crossword game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
+  Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
   MainWindow window{game};
 };
 
@@ -148,10 +149,10 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
       // Near its corners too, not only at its centre.
       for (const QPointF at : {cell.center(), cell.topLeft() + QPointF(1, 1), cell.bottomRight() - QPointF(1, 1)}) {
         click_at(empty.window, at.toPoint());
-        EXPECT_EQ(empty.game.CaseX(), x);
-        EXPECT_EQ(empty.game.CaseY(), y);
+        EXPECT_EQ(empty.game.selected_x(), x);
+        EXPECT_EQ(empty.game.selected_y(), y);
       }
-      const QRect marker = empty.window.findChild<QWidget*>(QStringLiteral("Shape1"))->geometry();
+      const QRect marker = empty.window.findChild<QWidget*>(QStringLiteral("marker"))->geometry();
       EXPECT_LE((QRectF(marker).center() - cell.center()).manhattanLength(), 2.0) << "the marker frames it";
       EXPECT_NEAR(marker.width(), cell.width(), 1.5);
     }
@@ -165,17 +166,17 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
     ASSERT_EQ(t.window.childAt(cat_label.center().toPoint()), t.word(2))
         << t.window.childAt(cat_label.center().toPoint())->objectName().toStdString();
     click_at(t.window, cat_label.center().toPoint(), true);
-    EXPECT_EQ(t.game.GrilleJoueur().row_text(1).substr(0, 3), "CAT");
+    EXPECT_EQ(t.game.player_grid().row_text(1).substr(0, 3), "CAT");
 
     // Erase, where the design puts it, empties the selected cell.
     click_at(t.window, map.to_window(QRectF(2880, 6660, 1485, 315)).center().toPoint());
-    EXPECT_EQ(t.game.GrilleJoueur().at(2, 1), kFreeCell);
+    EXPECT_EQ(t.game.player_grid().at(2, 1), kFreeCell);
 
     // The margins take no cell.
     const QRectF area = map.design_area();
     if (area.left() >= 2) {
       click_at(t.window, QPoint(1, qRound(area.center().y())));
-      EXPECT_EQ(t.game.CaseX(), 2) << "a press in the left margin keeps the selection";
+      EXPECT_EQ(t.game.selected_x(), 2) << "a press in the left margin keeps the selection";
     }
   }
 }
@@ -225,7 +226,7 @@ TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
     std::cout << "lowest contrast of a text at " << size.width() << " x " << size.height() << ": "
               << lowest << " : 1\n";
     // A command busy on the network shows the highlight.
-    for (const char* busy : {"Homepage", "webupdate"}) {
+    for (const char* busy : {"web_page", "update"}) {
       const auto* command = t.window.findChild<QLabel*>(QString::fromLatin1(busy));
       EXPECT_GE(worst_contrast(backdrop, text_area(command), shown_colour(kHighlight)), 4.5) << busy;
     }
@@ -295,7 +296,7 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
   ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
                                     "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=1000\r\nHeight=640\r\n"));
   {
-    Crossword game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
     EXPECT_EQ(window.size(), QSize(742, 552)) << "the design size until shown";
     window.show_at_remembered_size();
