@@ -20,6 +20,8 @@ const QColor kPlainBackground(224, 224, 224);
 const QColor kMargin(40, 32, 26);
 constexpr int kInteriorPixels = kCellInterior / kTwipsPerPixel;
 constexpr qreal kPanelRadius = 6;  // design pixels
+constexpr qreal kDesignPixelsWide = DesignMapping::kDesignWidth;
+constexpr qreal kDesignPixelsHigh = DesignMapping::kDesignHeight;
 
 QRectF design_pixels(const QRect& twips) {
   return {twips.left() / static_cast<qreal>(kTwipsPerPixel),
@@ -92,6 +94,8 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.scale(mapping.scale(), mapping.scale());
 
   painter.save();
+  // Panels that run past the design's edges stop there, also where the window has margins.
+  painter.setClipRect(QRectF(0, 0, kDesignPixelsWide, kDesignPixelsHigh));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(text_panel_outline(), 1));
   painter.setBrush(text_panel_fill());
