@@ -7,8 +7,9 @@ GRIDLARK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
 )
-# What test.sh needs besides: clang and its runtime for the libFuzzer targets.
-GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev)
+# What test.sh needs besides: clang and its runtime for the libFuzzer targets; dpkg-dev
+# (dpkg-shlibdeps), desktop-file-utils and appstream to make and check the Debian package.
+GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
 
 # Installs whatever of the given packages is missing; does nothing when all are present.
 install_missing_packages() {

@@ -43,7 +43,8 @@ constexpr std::string_view kUsage =
     "                on every machine (default: taken from the clock)\n"
     "  --count K     number of puzzles, 1 or more (default 1)\n"
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
-    "                mots2.txt..mots14.txt (default: the program's folder)\n"
+    "                mots2.txt..mots14.txt (default: the program's folder, or share/gridlark\n"
+    "                beside an installed bin/)\n"
     "  --any-draw    keep the first draw, whatever its puzzle is like\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
     "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+ words=W filled=F\n"
@@ -80,7 +81,7 @@ std::optional<unsigned long long> whole_number(std::string_view text) {
 
 Options parse(int argc, char** argv) {
   Options options;
-  options.data = executable_folder();
+  options.data = find_program_folder(executable_folder());
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
