@@ -10,6 +10,9 @@ configure_and_build "$GRIDLARK_ROOT/build/test" RelWithDebInfo -DGRIDLARK_WERROR
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$GRIDLARK_ROOT/build/test" --output-on-failure --parallel "$(nproc)"
 
+# The Debian package of that build, unpacked and checked as an installed copy.
+"$GRIDLARK_ROOT/scripts/check_package.sh" "$GRIDLARK_ROOT/build/test"
+
 # Every reader of outside input under libFuzzer, a short bounded run each (clang build).
 "$GRIDLARK_ROOT/scripts/fuzz.sh" 20
 

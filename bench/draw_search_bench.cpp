@@ -31,8 +31,8 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(rank, values.size() - 1)];
 }
 
-void search_many(benchmark::State& state, const char* langue, bool filter) {
-  LanguageWordLists lists(GRIDLARK_DATA, langue);
+void search_many(benchmark::State& state, const char* language, bool filter) {
+  LanguageWordLists lists(GRIDLARK_DATA, language);
   for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.filter = filter;
@@ -82,12 +82,12 @@ int main(int argc, char** argv) {
       --i;
     }
   }
-  for (const char* langue : {"En", "Fr"}) {
-    const std::string name = langue;
-    benchmark::RegisterBenchmark(("draw_search/filtered/" + name).c_str(), search_many, langue, true)
+  for (const char* language : {"En", "Fr"}) {
+    const std::string name = language;
+    benchmark::RegisterBenchmark(("draw_search/filtered/" + name).c_str(), search_many, language, true)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark(("draw_search/first_draw/" + name).c_str(), search_many, langue, false)
+    benchmark::RegisterBenchmark(("draw_search/first_draw/" + name).c_str(), search_many, language, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }

@@ -23,7 +23,6 @@
 namespace gridlark {
 namespace {
 
-constexpr int kTurnLimit = 1000;
 
 // The first draws of seeds 1 to 64, taken as the game takes them.
 std::vector<SeedPlacement> seed_draws(WordSource& lists) {
@@ -38,8 +37,8 @@ std::vector<SeedPlacement> seed_draws(WordSource& lists) {
   return seeds;
 }
 
-void whole_generation(benchmark::State& state, const char* langue, bool cached) {
-  LanguageWordLists store(GRIDLARK_DATA, langue);
+void whole_generation(benchmark::State& state, const char* language, bool cached) {
+  LanguageWordLists store(GRIDLARK_DATA, language);
   CachedWordSource cache(store);
   WordSource& lists = cached ? static_cast<WordSource&>(cache) : store;
   const std::vector<SeedPlacement> seeds = seed_draws(lists);
@@ -61,8 +60,8 @@ void whole_generation(benchmark::State& state, const char* langue, bool cached) 
                                                benchmark::Counter::kAvgIterations);
 }
 
-void one_turn(benchmark::State& state, const char* langue) {
-  LanguageWordLists store(GRIDLARK_DATA, langue);
+void one_turn(benchmark::State& state, const char* language) {
+  LanguageWordLists store(GRIDLARK_DATA, language);
   const std::vector<SeedPlacement> seeds = seed_draws(store);
   if (seeds.empty()) {
     state.SkipWithError("no word lists");
@@ -87,10 +86,10 @@ void one_turn(benchmark::State& state, const char* langue) {
   }
 }
 
-void load_list(benchmark::State& state, const char* langue, int length) {
+void load_list(benchmark::State& state, const char* language, int length) {
   for (auto _ : state) {
     WordListStore store(GRIDLARK_DATA);
-    const WordList* list = store.load(langue, length);
+    const WordList* list = store.load(language, length);
     if (list == nullptr) {
       state.SkipWithError("list missing");
       return;
@@ -104,24 +103,24 @@ void load_list(benchmark::State& state, const char* langue, int length) {
 
 int main(int argc, char** argv) {
   using namespace gridlark;
-  for (const char* langue : {"En", "Fr"}) {
-    const std::string lang = langue;
-    benchmark::RegisterBenchmark(("generation/cached/" + lang).c_str(), whole_generation, langue, true)
+  for (const char* language : {"En", "Fr"}) {
+    const std::string lang = language;
+    benchmark::RegisterBenchmark(("generation/cached/" + lang).c_str(), whole_generation, language, true)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("generation/store/" + lang).c_str(), whole_generation, langue, false)
+    benchmark::RegisterBenchmark(("generation/store/" + lang).c_str(), whole_generation, language, false)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("turn/" + lang).c_str(), one_turn, langue)
+    benchmark::RegisterBenchmark(("turn/" + lang).c_str(), one_turn, language)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
     for (const int length : {2, 8, 14}) {
       benchmark::RegisterBenchmark(("load/" + lang + "/" + std::to_string(length)).c_str(), load_list,
-                                   langue, length)
+                                   language, length)
           ->Unit(benchmark::kMicrosecond);
     }
   }

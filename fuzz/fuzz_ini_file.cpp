@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto folder = fuzz::scratch_folder();
   fuzz::lay_file("grilmo.ini", bytes);
 
-  const std::string langue = access_ini_key(folder, "grilmo.ini", "get", "Settings", "Text language");
-  FUZZ_CHECK(langue.size() <= IniFile::kMaxValueLength);
-  FUZZ_CHECK(!langue.starts_with("Failed"));
+  const std::string language = access_ini_key(folder, "grilmo.ini", "get", "Settings", "Text language");
+  FUZZ_CHECK(language.size() <= IniFile::kMaxValueLength);
+  FUZZ_CHECK(!language.starts_with("Failed"));
 
   const IniFile file(folder / "grilmo.ini");
   const std::string version = file.read("Settings", "Version", "");
-  const std::string value = langue == "Fr" ? "En" : "Fr";
+  const std::string value = language == "Fr" ? "En" : "Fr";
   FUZZ_CHECK(file.write("Settings", "Text language", value));
   FUZZ_CHECK(file.read("Settings", "Text language", "") == value);
   FUZZ_CHECK(file.read("Settings", "Version", "") == version);

@@ -1,5 +1,5 @@
 // The puzzle file over any bytes: read_puzzle and grid_from_rows directly, then the game's
-// own loadfile with the bytes laid down as entre.txt, followed by a little play on what
+// own restore of the last puzzle with the bytes laid down as entre.txt, followed by a little play on what
 // it restored. Whatever the file holds: no crash, no message, no new generation, and the
 // game shows exactly what the readable part of the file describes.
 
@@ -11,7 +11,7 @@
 #include "core/play/board_geometry.h"
 #include "core/game.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/core/fakes.h"
+#include "tests/support/fakes.h"
 
 using namespace gridlark;
 

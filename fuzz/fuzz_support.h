@@ -10,7 +10,7 @@
 #include <stdlib.h>
 
 #include "core/files/file_io.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark::fuzz {
 

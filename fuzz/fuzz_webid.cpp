@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/version.h"
 #include "core/update/web_commands.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/core/fakes.h"
+#include "tests/support/fakes.h"
 
 using namespace gridlark;
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingMessages messages;
   messages.answer = MessageAnswer::Yes;
   WebCommands commands(fetcher, launcher, messages);
-  WebContext context{fuzz::scratch_folder(), size % 2 == 0 ? "Fr" : "En", "1.00.18b", 51, 0x80FFFF, {}};
+  WebContext context{fuzz::scratch_folder(), size % 2 == 0 ? "Fr" : "En", kAppVersion, 51, 0x80FFFF, {}};
   std::uint32_t caption = context.normal_colour;
   commands.check_for_update(caption, context);
   FUZZ_CHECK(caption == context.normal_colour);

@@ -8,9 +8,10 @@ GRIDLARK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
 )
-# What test.sh needs besides: clang and its runtime for the libFuzzer targets, poppler's
-# pdftotext and pdfinfo to read back the PDF files in the tests.
-GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev poppler-utils)
+# What test.sh needs besides: clang and its runtime for the libFuzzer targets; dpkg-dev
+# (dpkg-shlibdeps), desktop-file-utils and appstream to make and check the Debian package;
+# poppler's pdftotext and pdfinfo to read back the PDF files in the tests.
+GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream poppler-utils)
 
 # Installs whatever of the given packages is missing; does nothing when all are present.
 install_missing_packages() {

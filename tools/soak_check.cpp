@@ -12,6 +12,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/solver.h"
+#include "tests/support/finished_puzzle.h"
 
 namespace {
 
@@ -37,14 +38,7 @@ std::string problem(const std::vector<std::string>& lines) {
     if (grid.row_text(y) != lines[static_cast<std::size_t>(y - 1)]) return "does not load back to the same grid";
 
   if (sorted_puzzle_words(words) != words) return "words not sorted by length then character code";
-  if (std::set<std::string>(words.begin(), words.end()).size() != words.size()) return "a word is listed twice";
-  for (const auto& word : words)
-    if (!word_stands_framed(grid, word)) return "\"" + word + "\" does not stand whole in the grid";
-  // The seed is the one longest word (9 to 14 letters); crossing words are shorter.
-  const std::size_t longest = words.back().size();
-  if (longest < 9 || longest > 14) return "the longest word is not a seed length";
-  if (words.size() > 1 && words[words.size() - 2].size() == longest) return "two words of the seed's length";
-  return {};
+  return finished_puzzle_problem(grid, words);
 }
 
 }  // namespace

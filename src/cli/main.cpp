@@ -58,7 +58,8 @@ constexpr std::string_view kUsage =
     "  --output FILE write to FILE instead of standard output; the file appears whole\n"
     "                once everything is written, or not at all\n"
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
-    "                mots2.txt..mots14.txt (default: the program's folder)\n"
+    "                mots2.txt..mots14.txt (default: the program's folder, or share/gridlark\n"
+    "                beside an installed bin/)\n"
     "  --any-draw    keep the first draw, whatever its puzzle is like\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
     "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+ words=W filled=F\n"
@@ -102,7 +103,7 @@ std::optional<unsigned long long> whole_number(std::string_view text) {
 
 Options parse(int argc, char** argv) {
   Options options;
-  options.data = executable_folder();
+  options.data = find_program_folder(executable_folder());
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
   Random random(options.seed.value_or(Random::clock_seed()));
   DrawBounds bounds;
   bounds.filter = !options.any_draw;
+  bounds.measure = options.stats;
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
   // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
   const bool numbered = options.number || output.needs_numbers();

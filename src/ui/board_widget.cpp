@@ -2,18 +2,33 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 
 #include "core/play/board_geometry.h"
 #include "core/puzzle/grid.h"
+#include "ui/design_mapping.h"
 #include "ui/fonts.h"
+#include "ui/readable_colours.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
 namespace {
 
 const QColor kPlainBackground(224, 224, 224);
+// Around the design where the window's proportions differ from it: the felt's darkest.
+const QColor kMargin(40, 32, 26);
 constexpr int kInteriorPixels = kCellInterior / kTwipsPerPixel;
+constexpr qreal kPanelRadius = 6;  // design pixels
+constexpr qreal kDesignPixelsWide = DesignMapping::kDesignWidth;
+constexpr qreal kDesignPixelsHigh = DesignMapping::kDesignHeight;
+
+QRectF design_pixels(const QRect& twips) {
+  return {twips.left() / static_cast<qreal>(kTwipsPerPixel),
+          twips.top() / static_cast<qreal>(kTwipsPerPixel),
+          twips.width() / static_cast<qreal>(kTwipsPerPixel),
+          twips.height() / static_cast<qreal>(kTwipsPerPixel)};
+}
 
 }  // namespace
 
@@ -29,6 +44,23 @@ QRect BoardWidget::cell_rect(int x, int y) {
           kInteriorPixels};
 }
 
+void BoardWidget::set_large_background(QPixmap large) {
+  m_large_background = std::move(large);
+  m_scaled_background = QPixmap();
+  update();
+}
+
+const QPixmap& BoardWidget::background_for(QSize device_size) {
+  const QPixmap& source =
+      !m_large_background.isNull() && device_size.width() > m_background.width() ? m_large_background
+                                                                                 : m_background;
+  if (source.size() == device_size || source.isNull()) return source;
+  if (m_scaled_background.size() != device_size) {
+    m_scaled_background = source.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return m_scaled_background;
+}
+
 bool BoardWidget::refresh() {
   if (m_board.version() == m_shown_version) return false;
   update();
@@ -38,11 +70,39 @@ bool BoardWidget::refresh() {
 void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   m_shown_version = m_board.version();
   QPainter painter(this);
+  const DesignMapping mapping(size());
+  const QRectF area = mapping.design_area();
+  if (area.toAlignedRect() != rect()) painter.fillRect(rect(), kMargin);
+
+  // The picture, drawn pixel for pixel at the device's resolution from the drawing that
+  // has enough pixels for it. It is a pixel wider than the design, as it always was.
+  const qreal ratio = devicePixelRatioF();
+  const QPointF corner(std::round(area.left() * ratio) / ratio, std::round(area.top() * ratio) / ratio);
   if (m_background.isNull()) {
-    painter.fillRect(rect(), kPlainBackground);
+    painter.fillRect(area, kPlainBackground);
   } else {
-    painter.drawPixmap(0, 0, m_background);
+    const qreal per_design_pixel = mapping.scale() * ratio;
+    const QSize device(static_cast<int>(std::lround(m_background.width() * per_design_pixel)),
+                       static_cast<int>(std::lround(m_background.height() * per_design_pixel)));
+    QPixmap picture = background_for(device);
+    picture.setDevicePixelRatio(ratio);
+    painter.drawPixmap(corner, picture);
   }
+
+  // Everything else in design pixels, drawn as shapes and text at the device's resolution.
+  painter.translate(area.topLeft());
+  painter.scale(mapping.scale(), mapping.scale());
+
+  painter.save();
+  // Panels that run past the design's edges stop there, also where the window has margins.
+  painter.setClipRect(QRectF(0, 0, kDesignPixelsWide, kDesignPixelsHigh));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(text_panel_outline(), 1));
+  painter.setBrush(text_panel_fill());
+  for (const QRect& panel : text_panels()) {
+    painter.drawRoundedRect(design_pixels(panel).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius, kPanelRadius);
+  }
+  painter.restore();
 
   // Letters are the game's 10-point face, centred in the cell's interior; sizes are in
   // pixels so that the board keeps its fixed geometry whatever the screen's dots per inch.
@@ -57,7 +117,8 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
         case CellPaint::Nothing:
           break;
         case CellPaint::Block:
-          painter.fillRect(cell, Qt::black);
+          // Into the black grid lines a little, so that no light seam shows at any scale.
+          painter.fillRect(QRectF(cell).adjusted(-0.5, -0.5, 0.5, 0.5), Qt::black);
           break;
         case CellPaint::WhiteBlock:
           painter.fillRect(cell, Qt::white);

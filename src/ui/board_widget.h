@@ -1,7 +1,9 @@
 #pragma once
-// The board: the background picture with, over it, what the game's painted board holds
-// (black blocks, white erase blocks, the player's letters). It draws the whole picture
-// from the model on every paint, so nothing is lost when the window is covered.
+// The board: the background picture with, over it, the dark panels behind the texts and
+// what the game's painted board holds (black blocks, white erase blocks, the player's
+// letters). It draws the whole picture from the model on every paint, so nothing is lost
+// when the window is covered. It fills the window and draws the design scaled to it (see
+// DesignMapping), at the screen's own resolution.
 
 #include <QPixmap>
 #include <QWidget>
@@ -18,10 +20,15 @@ class BoardWidget : public QWidget {
   // plain grey stands in for it.
   BoardWidget(const PaintedBoard& board, QPixmap background, QWidget* parent = nullptr);
 
+  // A larger drawing of the same picture (twice the design size), used wherever the
+  // design is shown on more device pixels than the design picture has. Optional.
+  void set_large_background(QPixmap large);
+
   // Schedules a repaint when the board changed since it was last painted; true then.
   bool refresh();
 
-  // The interior of cell (x, y), 19 x 19 logical pixels.
+  // The interior of cell (x, y), 19 x 19 design pixels (logical pixels of a window at
+  // the design size).
   static QRect cell_rect(int x, int y);
 
  protected:
@@ -29,7 +36,11 @@ class BoardWidget : public QWidget {
 
  private:
   const PaintedBoard& m_board;
+  const QPixmap& background_for(QSize device_size);
+
   QPixmap m_background;
+  QPixmap m_large_background;
+  QPixmap m_scaled_background;  // the chosen picture at the device size last painted
   std::uint64_t m_shown_version;
 };
 

@@ -184,7 +184,7 @@ EulaDialog::EulaDialog(QWidget* parent)
                                           {4800, 345}}};
   for (std::size_t i = 0; i < m_labels.size(); ++i) {
     auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    label->setObjectName(QStringLiteral("paragraph_%1").arg(i + 1));
     label->setGeometry(from_twips(120, places[i].top, 10095, places[i].height));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -207,7 +207,7 @@ EulaDialog::EulaDialog(QWidget* parent)
   connect(m_refuse, &ClickableLabel::clicked, this, &EulaDialog::refuse_Click);
 
   show_texts(false);
-  m_langue = QStringLiteral("Fr");
+  m_language = QStringLiteral("Fr");
   m_command3->show();
   m_command4->hide();
 
@@ -249,16 +249,16 @@ void EulaDialog::command3_Click() {
   m_command3->hide();
   show_texts(true);
   m_command4->show();
-  m_langue = QStringLiteral("En");
-  emit langueChanged(m_langue);
+  m_language = QStringLiteral("En");
+  emit languageChanged(m_language);
 }
 
 void EulaDialog::Command4_Click() {
   m_command4->hide();
   show_texts(false);
   m_command3->show();
-  m_langue = QStringLiteral("Fr");
-  emit langueChanged(m_langue);
+  m_language = QStringLiteral("Fr");
+  emit languageChanged(m_language);
 }
 
 void EulaDialog::accept_Click() { finish(LicenceAnswer::Accepted); }
@@ -292,14 +292,14 @@ void EulaDialog::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& langue)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
                                     QWidget* parent) {
   EulaDialog dialog(parent);
   QEventLoop wait;
-  QObject::connect(&dialog, &EulaDialog::langueChanged, &dialog,
-                   [&set_langue](const QString& langue) { set_langue(langue.toStdString()); });
+  QObject::connect(&dialog, &EulaDialog::languageChanged, &dialog,
+                   [&set_langue](const QString& language) { set_langue(language.toStdString()); });
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
-  set_langue(dialog.langue().toStdString());
+  set_langue(dialog.language().toStdString());
   dialog.show();
   wait.exec();
   return dialog.answer().value_or(LicenceAnswer::Refused);

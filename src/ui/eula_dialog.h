@@ -24,13 +24,13 @@ class EulaDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the dialog in French (langue() == "Fr"), centred on the screen, not shown.
+  // Builds the dialog in French (language() == "Fr"), centred on the screen, not shown.
   // Its picture and icon come from the program folder; without them it keeps a plain
   // dark background and the system's icon.
   explicit EulaDialog(QWidget* parent = nullptr);
 
   // "Fr" or "En": the language the dialog is showing.
-  QString langue() const { return m_langue; }
+  QString language() const { return m_language; }
 
   // Empty until one of the two answers has been clicked.
   std::optional<LicenceAnswer> answer() const { return m_answer; }
@@ -39,8 +39,8 @@ class EulaDialog : public QDialog {
   void reject() override;
 
  signals:
-  // After each switch of language, with the new langue().
-  void langueChanged(const QString& langue);
+  // After each switch of language, with the new language().
+  void languageChanged(const QString& language);
 
  protected:
   // A close request that is not one of the two answers is refused without a word.
@@ -63,7 +63,7 @@ class EulaDialog : public QDialog {
   ClickableLabel* m_command4 = nullptr;
   ClickableLabel* m_refuse = nullptr;
   QPixmap m_picture;
-  QString m_langue;
+  QString m_language;
   std::optional<LicenceAnswer> m_answer;
   bool m_can_close = false;
 };
@@ -73,7 +73,7 @@ class EulaDialog : public QDialog {
 // called with "Fr" as the dialog opens and with "En" or "Fr" at each switch, so the
 // game's language follows the dialog as it changes. When the application quits before
 // an answer is given, the agreement counts as refused.
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& langue)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
                                     QWidget* parent = nullptr);
 
 }  // namespace gridlark::ui

@@ -17,9 +17,8 @@
 namespace gridlark::ui {
 
 ProgramFolders desktop_folders() {
-  const auto program = find_program_folder(QCoreApplication::applicationDirPath().toStdString());
-  return resolve_program_folders(program,
-                                 user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  return locate_program_folders(QCoreApplication::applicationDirPath().toStdString(),
+                                user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 int run_game(const ProgramFolders& folders) {
@@ -43,7 +42,7 @@ int run_game(const ProgramFolders& folders) {
   game.load();
   if (game.ended()) return EXIT_SUCCESS;
   window.sync();
-  window.show();
+  window.show_at_remembered_size();
   return QApplication::exec();
 }
 

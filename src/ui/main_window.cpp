@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 #include "core/play/board_geometry.h"
@@ -22,44 +23,44 @@
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
 #include "ui/puzzle_sharing.h"
+#include "ui/readable_colours.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
 namespace {
 
-constexpr int kClientWidth = 742;
-constexpr int kClientHeight = 552;
 constexpr int kTimerMilliseconds = 100;
+// The size is saved once the player has stopped resizing for this long.
+constexpr int kSizeSaveMilliseconds = 500;
+// The window shrinks to three quarters of the design size at the least.
+constexpr qreal kSmallestScale = 0.75;
 
 constexpr qreal kWindowPoints = 9.75;
 constexpr qreal kListPoints = 8.25;
 
 const QColor kMarkerColour(0, 0, 255);
+constexpr qreal kMarkerTwips = 285;
+// The borders of the label-buttons and of the chosen word: the board frame's gold, which
+// shows on the dark panels where the design's black would not.
+const QColor kBorderColour(212, 175, 55);
 
-// Design places and sizes are in twips.
-QRect from_twips(int left, int top, int width, int height) {
-  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-          height / kTwipsPerPixel};
-}
+QColor to_qcolor(Colour colour) { return shown_colour(colour); }
 
-QColor to_qcolor(Colour colour) {
-  return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-          static_cast<int>((colour >> 16) & 0xFF)};
-}
-
-// The game's face at a design size in points, fixed in pixels (96 dots per inch) so that
-// the texts keep to the window's fixed geometry whatever the screen's dots per inch.
+// The game's face at a size in points of the design scaled to the window, fixed in pixels
+// (96 dots per inch) so that the texts keep to the design's geometry whatever the
+// screen's dots per inch.
 QFont design_font(qreal points, bool bold = false) {
   QFont font = game_font(points, bold);
-  font.setPixelSize(qRound(points * 96.0 / 72.0));
+  font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0)));
   return font;
 }
 
-// The list font, made smaller where a long word would not fit its column otherwise.
-QFont list_font_fitting(const QString& text, int width) {
-  QFont font = design_font(kListPoints);
-  constexpr int kSmallestPixels = 7;
-  while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(text) > width - 1) {
+// The list font at the window's scale, made smaller where a long word would not fit its
+// column otherwise (down to seven design pixels).
+QFont list_font_fitting(const QString& text, int width, qreal scale) {
+  QFont font = design_font(kListPoints * scale);
+  const int smallest = std::max(1, qRound(7 * scale));
+  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width - 1) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   return font;
@@ -81,10 +82,12 @@ class Marker : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
+    // One design pixel wide at every scale, inside the marker's square.
+    const qreal line = std::max(1.0, width() * static_cast<qreal>(kTwipsPerPixel) / kMarkerTwips);
     QPainter painter(this);
-    painter.setPen(QPen(kMarkerColour, 1));
+    painter.setPen(QPen(kMarkerColour, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
   }
 };
 
@@ -102,22 +105,26 @@ constexpr int kMarkerSize = 285;
 
 }  // namespace
 
-QPointF pixels_to_twips(QPointF pixels) { return pixels * static_cast<qreal>(kTwipsPerPixel); }
-
 MainWindow::MainWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      m_game(game) {
-  setObjectName(QStringLiteral("crossword"));
-  setFixedSize(kClientWidth, kClientHeight);
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_game(game),
+      m_size_memory(game.folders().files / "grilmo.ini") {
+  setObjectName(QStringLiteral("main_window"));
+  const QSize design = DesignMapping::design_size();
+  resize(design);
+  setMinimumSize((QSizeF(design) * kSmallestScale).toSize());
   setFocusPolicy(Qt::NoFocus);
   setFont(design_font(kWindowPoints));
 
-  const auto picture = m_game.folders().program / "fond.jpg";
-  m_board = new BoardWidget(m_game.view().board, QPixmap(QString::fromStdString(picture.string())), this);
+  const auto picture = [this](const char* name) {
+    return QPixmap(QString::fromStdString((m_game.folders().program / name).string()));
+  };
+  m_board = new BoardWidget(m_game.view().board, picture("fond.jpg"), this);
+  m_board->set_large_background(picture("fond@2x.jpg"));
   m_board->setObjectName(QStringLiteral("board"));
-  m_board->setGeometry(0, 0, kClientWidth, kClientHeight);
+  m_board->setGeometry(rect());
   m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   m_erase = add_label_button("erase", 2880, 6660, 9.75, &Game::erase_selected_cell);
@@ -138,15 +145,14 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_puzzle_label = add_text_label("puzzle_number", 60, 7500, 2760, 285);
   m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
 
-  const QFont list_font = design_font(kListPoints);
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
       auto* label = new ClickableLabel(this);
       label->setObjectName(QStringLiteral("word_%1").arg(i));
-      label->setGeometry(from_twips(column.left, kListTop + kListRow * (i - column.first),
-                                    column.width, kListHeight));
-      label->setFont(list_font);
+      place(label, QRect(column.left, kListTop + kListRow * (i - column.first), column.width, kListHeight),
+            kListPoints);
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      label->setBorderColour(kBorderColour);
       label->setAttribute(Qt::WA_NoMousePropagation);
       connect(label, &ClickableLabel::clicked, this, [this, i] {
         m_game.choose_word(i);
@@ -162,8 +168,14 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
 
   m_marker = new Marker(this);
   m_marker->setObjectName(QStringLiteral("marker"));
-  m_marker->resize(kMarkerSize / kTwipsPerPixel, kMarkerSize / kTwipsPerPixel);
   m_marker->raise();
+
+  m_size_saver = new QTimer(this);
+  m_size_saver->setSingleShot(true);
+  m_size_saver->setInterval(kSizeSaveMilliseconds);
+  connect(m_size_saver, &QTimer::timeout, this, [this] {
+    m_size_memory.remember(isMaximized() ? normalGeometry().size() : size(), isMaximized());
+  });
 
   m_turn_timer = new QTimer(this);
   m_turn_timer->setObjectName(QStringLiteral("turn_timer"));
@@ -178,6 +190,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   connect(m_startup_timer, &QTimer::timeout, this, [this] { run(&Game::startup_tick); });
 
   m_game.set_repaint_callback([this] { sync(true); });
+  lay_out();
   sync();
 }
 
@@ -187,10 +200,10 @@ ClickableLabel* MainWindow::add_label_button(const char* name, int left, int top
                                              void (Game::*handler)()) {
   auto* label = new ClickableLabel(this);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(from_twips(left, top, 1485, 315));
-  label->setFont(design_font(points, true));
+  place(label, QRect(left, top, 1485, 315), points, true);
   label->setAlignment(Qt::AlignCenter);
   label->setBorderVisible(true);
+  label->setBorderColour(kBorderColour);
   label->setAttribute(Qt::WA_NoMousePropagation);
   connect(label, &ClickableLabel::clicked, this, [this, handler] { run(handler); });
   return label;
@@ -199,13 +212,58 @@ ClickableLabel* MainWindow::add_label_button(const char* name, int left, int top
 QLabel* MainWindow::add_text_label(const char* name, int left, int top, int width, int height) {
   auto* label = new QLabel(this);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(from_twips(left, top, width, height));
+  place(label, QRect(left, top, width, height), kWindowPoints);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setFocusPolicy(Qt::NoFocus);
   label->setAttribute(Qt::WA_NoMousePropagation);
   set_text_colour(label, to_qcolor(kLightYellow));
   return label;
+}
+
+void MainWindow::place(QWidget* widget, QRect twips, qreal points, bool bold) {
+  m_placed.push_back({widget, twips, points, bold});
+}
+
+void MainWindow::lay_out() {
+  const DesignMapping map = mapping();
+  m_board->setGeometry(rect());
+  for (const Placed& placed : m_placed) {
+    placed.widget->setGeometry(map.to_window_rect(placed.twips.x(), placed.twips.y(), placed.twips.width(),
+                                                  placed.twips.height()));
+    placed.widget->setFont(design_font(map.to_window_points(placed.points), placed.bold));
+  }
+  for (ClickableLabel* label : m_words) fit_word_font(label);
+  place_marker();
+}
+
+void MainWindow::fit_word_font(ClickableLabel* label) {
+  label->setFont(list_font_fitting(label->text(), label->width(), mapping().scale()));
+}
+
+void MainWindow::place_marker() {
+  m_marker->setGeometry(
+      mapping().to_window_rect(m_shown.marker_left, m_shown.marker_top, kMarkerSize, kMarkerSize));
+}
+
+void MainWindow::show_at_remembered_size() {
+  resize(m_size_memory.size(DesignMapping::design_size()).expandedTo(minimumSize()));
+  if (m_size_memory.maximised()) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  lay_out();
+  if (isVisible()) m_size_saver->start();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isVisible()) m_size_saver->start();
 }
 
 void MainWindow::run(void (Game::*handler)()) {
@@ -279,9 +337,8 @@ void MainWindow::sync(bool now) {
     bool changed = false;
     if (all || wanted.caption != shown.caption) {
       shown.caption = wanted.caption;
-      const QString word = to_qstring(wanted.caption);
-      label->setFont(list_font_fitting(word, label->width()));
-      label->setText(word);
+      label->setText(to_qstring(wanted.caption));
+      fit_word_font(label);
       changed = true;
     }
     if (all || wanted.border != shown.border) {
@@ -301,8 +358,7 @@ void MainWindow::sync(bool now) {
     m_shown.marker_left = view.marker_left;
     m_shown.marker_top = view.marker_top;
     const QRect before = m_marker->geometry();
-    m_marker->move(qRound(view.marker_left / static_cast<qreal>(kTwipsPerPixel)),
-                   qRound(view.marker_top / static_cast<qreal>(kTwipsPerPixel)));
+    place_marker();
     if (now) repaint(before.united(m_marker->geometry()));
   }
 
@@ -341,7 +397,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
       QWidget::mousePressEvent(event);
       return;
   }
-  const QPointF twips = pixels_to_twips(event->position());
+  const QPointF twips = mapping().to_twips(event->position());
   m_game.press_at(button, twips.x(), twips.y());
   sync();
 }

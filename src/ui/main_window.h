@@ -1,16 +1,21 @@
 #pragma once
 // The game's main window: a thin view over the game object. It builds the controls at their
 // design places, shows what the game's view holds and hands every event to the game's
-// handlers; no rule of the game lives here.
+// handlers; no rule of the game lives here. The window can be resized and maximised: the
+// whole design scales with it as one piece (see DesignMapping), while the game keeps
+// working in twips.
 
-#include <QPointF>
 #include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/game.h"
+#include "ui/design_mapping.h"
+#include "ui/window_size_memory.h"
 
 class QAction;
 class QLabel;
@@ -22,9 +27,6 @@ namespace gridlark::ui {
 class BoardWidget;
 class PuzzleSharing;
 class ClickableLabel;
-
-// A position in logical pixels of the window's client area, in twips (15 to a pixel).
-QPointF pixels_to_twips(QPointF pixels);
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -47,23 +49,49 @@ class MainWindow : public QWidget {
   // cannot be painted on.
   bool print_to(QPrinter& printer);
 
+  // Shows the window at the size it had when the game last ran (maximised if it was), or
+  // at the design size the first time.
+  void show_at_remembered_size();
+
+  // Where the design lies in the window at its present size.
+  [[nodiscard]] DesignMapping mapping() const { return DesignMapping(size()); }
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
                                    void (Game::*handler)());
   QLabel* add_text_label(const char* name, int left, int top, int width, int height);
+  // A control at its design place (twips) with its design font size (points), kept so
+  // that lay_out can scale it with the window.
+  void place(QWidget* widget, QRect twips, qreal points, bool bold = false);
+  // Puts every control at its design place scaled to the window, with its font scaled.
+  void lay_out();
+  void place_marker();
+  void fit_word_font(ClickableLabel* label);
   void run(void (Game::*handler)());
   void show_change(QWidget* widget, bool now);
 
   void sync_menu();
   void run_menu_command(MenuCommand command);
 
+  struct Placed {
+    QWidget* widget;
+    QRect twips;
+    qreal points;
+    bool bold;
+  };
+
   Game& m_game;
   GameView m_shown;
+  std::vector<Placed> m_placed;
+  WindowSizeMemory m_size_memory;
+  QTimer* m_size_saver = nullptr;
   std::array<WordLabel, kLabelCount> m_shown_labels{};
   bool m_synced_once = false;
 

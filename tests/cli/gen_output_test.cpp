@@ -15,8 +15,8 @@
 #include "core/files/ipuz_format.h"
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {

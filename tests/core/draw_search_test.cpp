@@ -93,8 +93,8 @@ DrawBounds draw_bound(int max_draws, bool filter = true) {
 class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t>> {};
 
 TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
-  const auto [langue, seed] = GetParam();
-  LanguageWordLists lists(GRIDLARK_DATA, langue);
+  const auto [language, seed] = GetParam();
+  LanguageWordLists lists(GRIDLARK_DATA, language);
   Random random(seed);
   const DrawResult result = search_draw(random, lists, draw_bound(500));
 
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
                                             ::testing::Values(1u, 2u, 3u, 77u)));
 
 TEST(DrawSearch, SameSeedSameDraw) {
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
     Random a(4242);
     Random b(4242);
     const DrawResult first = search_draw(a, lists, draw_bound(500));
@@ -140,8 +140,8 @@ TEST(DrawSearch, SameSeedSameDraw) {
 }
 
 TEST(DrawSearch, FilterOffKeepsTheFirstDrawEvenWhenItIsNotGood) {
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
     std::uint32_t seed = 1;
     while (seed < 200 && replay_draws(seed, lists, 1).front().stats.good()) ++seed;
     ASSERT_LT(seed, 200u) << "some first draw is not good";

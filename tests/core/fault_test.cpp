@@ -14,8 +14,8 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/shell/ini_access.h"
-#include "tests/core/game_fixture.h"
-#include "tests/core/puzzle_checks.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/puzzle_checks.h"
 
 namespace gridlark {
 namespace {
@@ -38,8 +38,7 @@ std::vector<std::string> captions(const Game& game) {
 // The finished puzzle stands whole on the board and in the list beside it.
 void expect_whole_puzzle(const Game& game) {
   EXPECT_FALSE(game.view().turn_timer_running);
-  EXPECT_TRUE(board_is_full(game.solution()));
-  EXPECT_TRUE(words_stand_framed(game.solution(), game.used_words()));
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
   EXPECT_EQ(game.puzzle_words(), sorted_puzzle_words(game.used_words()));
   EXPECT_EQ(game.view().word_list.labels()[1].caption, game.puzzle_words().front());
 }
@@ -114,7 +113,7 @@ TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
   game.startup_tick();  // no puzzle to restore: a new one starts
   for (int n = 1; n <= 3; ++n) {
     if (n > 1) game.start_puzzle();
-    for (int ticks = 0; game.view().turn_timer_running && ticks < 2000; ++ticks) game.tick();
+    run_ticks(game);
     expect_whole_puzzle(game);
     ASSERT_EQ(messages.shown.size(), static_cast<std::size_t>(n));
     EXPECT_THAT(messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
@@ -300,7 +299,7 @@ TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
 struct IniDamage {
   const char* name;
   std::string bytes;
-  std::string langue;  // what the read gives
+  std::string language;  // what the read gives
 };
 
 void PrintTo(const IniDamage& c, std::ostream* out) { *out << c.name; }
@@ -311,7 +310,7 @@ TEST_P(DamagedSettings, ReadsTheValueOrNothingAndCanStillBeWritten) {
   const IniDamage& c = GetParam();
   TempFolder folder;
   ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", c.bytes));
-  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), c.langue);
+  EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), c.language);
   EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "En"), "");
   EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "En");
   EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Version", "1.00.18b"), "");

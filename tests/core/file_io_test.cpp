@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {
@@ -85,6 +85,31 @@ TEST(ProgramFolders, FindsTheDataBesideTheExecutableOrInstalled) {
   EXPECT_EQ(find_program_folder(bin), share);
   ASSERT_TRUE(write_file_atomically(bin / "words9.txt", "ABANDONED\r\n"));
   EXPECT_EQ(find_program_folder(bin), bin);
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+TEST(ProgramFolders, AnInstalledCopyKeepsItsFilesInTheUserFolder) {
+  TempFolder root;
+  const auto bin = root.path() / "usr" / "bin";
+  const auto share = root.path() / "usr" / "share" / "gridlark";
+  const auto user = root.path() / "home" / "data" / "gridlark";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(share);
+
+  const auto installed = locate_program_folders(bin, user);
+  EXPECT_EQ(installed.program, share);
+  EXPECT_EQ(installed.files, user) << "even though the installed data folder is writable here";
+  EXPECT_TRUE(std::filesystem::is_directory(user));
+
+  ASSERT_TRUE(write_file_atomically(bin / "words9.txt", "ABANDONED\r\n"));
+  const auto unpacked = locate_program_folders(bin, user);
+  EXPECT_EQ(unpacked.program, bin);
+  EXPECT_EQ(unpacked.files, bin) << "a writable copy with its data beside it keeps its files";
 }
 
 }  // namespace

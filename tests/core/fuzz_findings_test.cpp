@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/files/word_lists.h"
-#include "tests/core/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace gridlark {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/files/puzzle_number_file.h"
 #include "core/puzzle/numbered_draw.h"
-#include "tests/core/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace gridlark {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "tests/core/grid_text.h"
+#include "tests/support/grid_text.h"
 
 namespace gridlark {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/files/file_io.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "core/files/file_io.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {

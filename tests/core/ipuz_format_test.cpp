@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/cp1252.h"
-#include "tests/core/grid_text.h"
+#include "tests/support/grid_text.h"
 
 namespace gridlark {
 namespace {

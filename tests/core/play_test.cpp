@@ -3,8 +3,8 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
-#include "tests/core/game_fixture.h"
-#include "tests/core/grid_text.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/grid_text.h"
 
 namespace gridlark {
 namespace {

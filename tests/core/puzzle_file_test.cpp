@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/core/game_fixture.h"
-#include "tests/core/grid_text.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/grid_text.h"
 
 namespace gridlark {
 namespace {

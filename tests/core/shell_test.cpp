@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/files/word_lists.h"
-#include "tests/core/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace gridlark {
 namespace {
@@ -19,7 +19,7 @@ class ScriptedShell : public ShellHost {
     ++dialogs;
     set_langue("Fr");
     if (during) during();
-    for (const auto& langue : switches) set_langue(langue);
+    for (const auto& language : switches) set_langue(language);
     return accept;
   }
   void fade_out() override { calls.push_back("fade"); }

@@ -11,9 +11,10 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
-#include "tests/core/fakes.h"
-#include "tests/core/puzzle_checks.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/puzzle_checks.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {
@@ -60,13 +61,8 @@ class MemoryFolder {
   // At most 400 turns that each letter or block a cell, the turn that finds no crossing
   // cell, and the one run right after the save.
   if (game.turns() > 402) return ::testing::AssertionFailure() << game.turns() << " turns";
-  if (auto full = board_is_full(game.solution()); !full) return full;
-
   const auto& used = game.used_words();
-  if (used.empty()) return ::testing::AssertionFailure() << "no words";
-  if (const std::set<std::string> distinct(used.begin(), used.end()); distinct.size() != used.size())
-    return ::testing::AssertionFailure() << "a word is listed twice";
-  if (auto framed = words_stand_framed(game.solution(), used); !framed) return framed;
+  if (auto whole = is_finished_puzzle(game.solution(), used); !whole) return whole;
 
   const auto saved = read_file(files / "entre.txt");
   if (!saved) return ::testing::AssertionFailure() << "no entre.txt";
@@ -82,16 +78,16 @@ class MemoryFolder {
 class Soak : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Soak, EveryGenerationFinishesWholeAndSavesWhatItShows) {
-  const std::string langue = GetParam();
+  const std::string language = GetParam();
   const int per_game = generations_per_language() / kGames;
   MemoryFolder files;
   for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
     RecordingMessages messages;
     Game game({GRIDLARK_DATA, files.path()}, messages, seed);
-    game.set_language_code(langue);
+    game.set_language_code(language);
     for (int n = 1; n <= per_game; ++n) {
       game.start_puzzle();
-      for (int ticks = 0; game.view().turn_timer_running && ticks < 2000; ++ticks) game.tick();
+      run_ticks(game);
       const auto result = finished_whole(game, messages, files.path());
       ASSERT_TRUE(result) << "game seed " << seed << ", generation " << n;
     }

@@ -1,8 +1,8 @@
 #include "core/update/web_commands.h"
 
 #include "core/files/file_io.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -314,7 +314,7 @@ TEST_F(WebCommandsTest, LongAddressIsShownCutShort) {
             "The address is not valid: javascript:" + path.substr(0, 189) + "...");
 }
 
-TEST_F(WebCommandsTest, HomepageOpensTheHomePage) {
+TEST_F(WebCommandsTest, HomePageCommandOpensTheHomePage) {
   m_commands.open_home_page(m_caption, context());
   EXPECT_EQ(m_launcher.opened, std::vector<std::string>{builtin_web_addresses().home_page});
   EXPECT_TRUE(m_messages.shown.empty());
@@ -322,7 +322,7 @@ TEST_F(WebCommandsTest, HomepageOpensTheHomePage) {
   EXPECT_EQ(m_repaints, (std::vector<std::uint32_t>{kHighlightColour, kNormalColour}));
 }
 
-TEST_F(WebCommandsTest, HomepageWithAnAddressThatIsNoWebAddressOpensNothing) {
+TEST_F(WebCommandsTest, HomePageWithAnAddressThatIsNoWebAddressOpensNothing) {
   WebCommands commands(m_fetcher, m_launcher, m_messages,
                        {"http://p.test/p.zip", "http://p.test/v.txt", "file:///etc/passwd"});
   commands.open_home_page(m_caption, context("Fr"));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/file_io.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {
@@ -14,14 +14,14 @@ using ::testing::IsEmpty;
 
 TEST(WordLists, FileNamesFollowTheLanguage) {
   struct Case {
-    const char* langue;
+    const char* language;
     int length;
     const char* name;
   };
   for (const Case& c : {Case{"Fr", 9, "mots9.txt"}, Case{"En", 9, "words9.txt"},
                         Case{"fr", 9, "words9.txt"}, Case{"", 12, "words12.txt"},
                         Case{"Fr", 10, "mots10.txt"}, Case{"FR", 2, "words2.txt"}}) {
-    EXPECT_EQ(word_list_file_name(c.langue, c.length), c.name) << c.langue << c.length;
+    EXPECT_EQ(word_list_file_name(c.language, c.length), c.name) << c.language << c.length;
   }
 }
 
@@ -78,11 +78,11 @@ TEST(WordLists, TheStoreReadsTheFileOfTheLanguageAndNoticesChanges) {
 
 TEST(WordLists, TheShippedListsAreWhole) {
   WordListStore store(GRIDLARK_DATA);
-  for (const char* langue : {"En", "Fr"}) {
+  for (const char* language : {"En", "Fr"}) {
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
-      const WordList* list = store.load(langue, length);
-      ASSERT_NE(list, nullptr) << langue << length;
-      EXPECT_GT(list->size(), length <= 3 ? 20u : 200u) << langue << length;
+      const WordList* list = store.load(language, length);
+      ASSERT_NE(list, nullptr) << language << length;
+      EXPECT_GT(list->size(), length <= 3 ? 20u : 200u) << language << length;
     }
   }
 }

@@ -41,7 +41,7 @@ void click(QWidget* target) {
 std::vector<QString> agreement_texts(const QWidget& dialog) {
   std::vector<QString> texts;
   for (int i = 1; i <= 10; ++i) {
-    texts.push_back(control(dialog, QStringLiteral("Label%1").arg(i).toLatin1().constData())->text());
+    texts.push_back(control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData())->text());
   }
   return texts;
 }
@@ -58,13 +58,13 @@ EulaDialog* open_agreement() {
 TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
   EulaDialog dialog;
   std::vector<QString> switches;
-  QObject::connect(&dialog, &EulaDialog::langueChanged,
-                   [&switches](const QString& langue) { switches.push_back(langue); });
+  QObject::connect(&dialog, &EulaDialog::languageChanged,
+                   [&switches](const QString& language) { switches.push_back(language); });
   dialog.show();
   QLabel* command3 = control(dialog, "command3");
   QLabel* command4 = control(dialog, "Command4");
 
-  EXPECT_EQ(dialog.langue(), "Fr");
+  EXPECT_EQ(dialog.language(), "Fr");
   EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
   EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseFr);
@@ -74,7 +74,7 @@ TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
   const std::vector<QString> french = agreement_texts(dialog);
 
   click(command3);
-  EXPECT_EQ(dialog.langue(), "En");
+  EXPECT_EQ(dialog.language(), "En");
   EXPECT_EQ(dialog.windowTitle(), "Licence Agreement");
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptEn);
   EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseEn);
@@ -83,12 +83,12 @@ TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
   EXPECT_EQ(command4->text(), QString::fromUtf8("Logiciel en français s.v.p."));
   const std::vector<QString> english = agreement_texts(dialog);
   for (std::size_t i = 0; i < english.size(); ++i) {
-    EXPECT_FALSE(english[i].isEmpty()) << "Label" << i + 1;
-    EXPECT_NE(english[i], french[i]) << "Label" << i + 1;
+    EXPECT_FALSE(english[i].isEmpty()) << "paragraph " << i + 1;
+    EXPECT_NE(english[i], french[i]) << "paragraph " << i + 1;
   }
 
   click(command4);
-  EXPECT_EQ(dialog.langue(), "Fr");
+  EXPECT_EQ(dialog.language(), "Fr");
   EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
   EXPECT_EQ(agreement_texts(dialog), french);
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
@@ -102,15 +102,15 @@ TEST(EulaDialog, EveryTextFitsItsLabelInBothLanguages) {
   dialog.show();
   for (const char* langue_button : {"command3", "Command4"}) {
     for (int i = 1; i <= 10; ++i) {
-      const QLabel* label = control(dialog, QStringLiteral("Label%1").arg(i).toLatin1().constData());
+      const QLabel* label = control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData());
       EXPECT_LE(label->heightForWidth(label->width()), label->height())
-          << dialog.langue().toStdString() << " Label" << i << ": " << label->text().toStdString();
+          << dialog.language().toStdString() << " Label" << i << ": " << label->text().toStdString();
     }
     for (const char* name : {"accept", "refuse", "command3", "Command4"}) {
       const QLabel* button = control(dialog, name);
       EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
                 button->contentsRect().width())
-          << dialog.langue().toStdString() << " " << name;
+          << dialog.language().toStdString() << " " << name;
       EXPECT_TRUE(button->font().bold()) << name;
     }
     click(control(dialog, langue_button));
@@ -125,8 +125,8 @@ TEST(EulaDialog, SitsAtTheDesignGeometryWithoutACloseButton) {
     const char* name;
     QRect place;
   } cases[] = {
-      {"Label1", {8, 8, 673, 17}},       {"Label2", {8, 32, 673, 33}},
-      {"Label10", {8, 320, 673, 23}},    {"accept", {12, 368, 291, 18}},
+      {"paragraph_1", {8, 8, 673, 17}},       {"paragraph_2", {8, 32, 673, 33}},
+      {"paragraph_10", {8, 320, 673, 23}},    {"accept", {12, 368, 291, 18}},
       {"command3", {306, 368, 147, 18}}, {"Command4", {306, 368, 147, 18}},
       {"refuse", {456, 368, 223, 18}},
   };
@@ -166,7 +166,7 @@ TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&langues](const std::string& langue) { langues.push_back(langue); });
+      run_licence_agreement([&langues](const std::string& language) { langues.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Accepted);
   EXPECT_EQ(langues, (std::vector<std::string>{"Fr", "En", "Fr", "En"}));
@@ -184,7 +184,7 @@ TEST(RunLicenceAgreement, ReturnsTheRefusal) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&langues](const std::string& langue) { langues.push_back(langue); });
+      run_licence_agreement([&langues](const std::string& language) { langues.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Refused);
   EXPECT_EQ(langues, (std::vector<std::string>{"Fr"}));

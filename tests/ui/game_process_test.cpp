@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/file_io.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {

@@ -21,17 +21,19 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 #include "ui/board_widget.h"
 #include "ui/clickable_label.h"
+#include "ui/readable_colours.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
 namespace {
 
 const QColor kYellow(255, 255, 128);
-const QColor kMarque(51, 0, 0);
+// The game's highlight, dark red, as the window shows it (lighter, to read on its panels).
+const QColor kMarque = shown_colour(kHighlight);
 
 // CAT across and CAR down from the top-left corner, ZOO across in row 3; all else blocked.
 // Its list: "   3", "CAR", "CAT", "ZOO".

@@ -16,7 +16,7 @@
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/paper_checks.h"
 
 namespace gridlark::ui {

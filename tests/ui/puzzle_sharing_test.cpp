@@ -17,8 +17,8 @@
 #include "core/files/ipuz_format.h"
 #include "core/game.h"
 #include "ui/main_window.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/paper_checks.h"
 
 namespace gridlark::ui {

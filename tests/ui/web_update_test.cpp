@@ -1,8 +1,8 @@
 // The update check against a real HTTP server on 127.0.0.1, through the Qt fetch.
 #include "core/files/file_io.h"
 #include "core/update/web_commands.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/qt_url_fetcher.h"
 

@@ -9,6 +9,7 @@ edge pixels only have to fall on the right side of mid-grey.
 import statistics
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 CONVERT = "/usr/bin/convert"
@@ -19,6 +20,7 @@ YELLOW = (255, 255, 128)
 DARK_RED = (51, 0, 0)
 LICENCE_W, LICENCE_H = 691, 407
 ORANGE = (255, 128, 0)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def read_pixels(path, channels):
@@ -137,6 +139,9 @@ def check_licence(path, failures):
 
 
 def check_icon(path, size, failures):
+    if not path.exists():
+        failures.append(f"{path} is missing")
+        return
     w, h, px = read_pixels(path, "rgba")
     if (w, h) != (size, size):
         failures.append(f"{path.name} is {w}x{h}, not {size}x{size}")
@@ -155,10 +160,26 @@ def main():
         failures.append(f"fond.jpg is {w}x{h}, not {W}x{H}")
     else:
         check_background(px, failures)
+    # The large picture for sharp screens, brought back to the design size: the same
+    # board, line for line.
+    large = data / "fond@2x.jpg"
+    w, h, _ = read_pixels(large, "rgb")
+    if (w, h) != (2 * W, 2 * H):
+        failures.append(f"{large.name} is {w}x{h}, not {2 * W}x{2 * H}")
+    else:
+        halved = Path(tempfile.mkdtemp()) / "halved.png"
+        subprocess.run([CONVERT, str(large), "-filter", "Box", "-resize", "50%", str(halved)],
+                       check=True)
+        before = len(failures)
+        check_background(read_pixels(halved, "rgb")[2], failures)
+        failures[before:] = [f"{large.name} halved: {f}" for f in failures[before:]]
+        halved.unlink()
+        halved.parent.rmdir()
     check_licence(data / "licence.jpg", failures)
     check_icon(data / "gridlark.png", 256, failures)
-    if (data / "gridlark-48.png").exists():
-        check_icon(data / "gridlark-48.png", 48, failures)
+    for size in ICON_SIZES:
+        check_icon(data / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "gridlark.png",
+                   size, failures)
     for f in failures[:40]:
         print("FAIL:", f)
     if len(failures) > 40:

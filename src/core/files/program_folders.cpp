@@ -63,3 +63,18 @@ std::filesystem::path find_program_folder(const std::filesystem::path& exe_folde
 }
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+ProgramFolders locate_program_folders(const std::filesystem::path& exe_folder,
+                                      const std::filesystem::path& user_folder) {
+  const auto program = find_program_folder(exe_folder);
+  if (program == exe_folder || user_folder.empty()) {
+    return resolve_program_folders(program, user_folder);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(user_folder, ec);
+  return {program, user_folder};
+}
+
+}  // namespace gridlark

@@ -46,3 +46,16 @@ namespace gridlark {
 std::filesystem::path find_program_folder(const std::filesystem::path& exe_folder);
 
 }  // namespace gridlark
+
+namespace gridlark {
+
+// The folders of the game run from exe_folder: its data as find_program_folder finds it.
+// An installed copy (data in exe_folder/../share/gridlark) is shared by every user of the
+// machine, so its files always go to user_folder (created when needed), even when the
+// data folder happens to be writable; a copy whose data lies beside the executable keeps
+// its files there when it may write them. When user_folder is empty the files stay with
+// the data, as resolve_program_folders does.
+ProgramFolders locate_program_folders(const std::filesystem::path& exe_folder,
+                                      const std::filesystem::path& user_folder);
+
+}  // namespace gridlark

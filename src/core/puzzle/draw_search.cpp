@@ -59,8 +59,10 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     generator.place_seed(seed);
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
-    stats.consistent = is_consistent(scratch, generator.used_words());
-    stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+    if (bounds.filter || bounds.measure) {
+      stats.consistent = is_consistent(scratch, generator.used_words());
+      stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+    }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
 

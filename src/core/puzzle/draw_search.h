@@ -37,6 +37,9 @@ class CachedWordSource : public WordSource {
 struct DrawBounds {
   // False keeps the first draw whatever its puzzle is like.
   bool filter = true;
+  // With the filter off, false skips checking the kept puzzle: its stats then hold only the
+  // draws, the words and the filled cells.
+  bool measure = true;
   // The search stops after this many draws, or once this much time has gone by, whichever
   // comes first; at least one draw is always made. Only the draw bound gives the same
   // choice for the same seed on every machine.

@@ -1,5 +1,5 @@
 #pragma once
-// Checks that hold for every finished puzzle, shared by the generation tests.
+// Checks that hold for every finished puzzle, as GoogleTest assertions.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "core/puzzle/grid.h"
 #include "core/puzzle/solver.h"
+#include "tests/support/finished_puzzle.h"
 
 namespace gridlark {
 
@@ -26,6 +27,13 @@ inline ::testing::AssertionResult words_stand_framed(const Grid& grid,
     if (!word_stands_framed(grid, word))
       return ::testing::AssertionFailure() << "\"" << word << "\" is not whole in the grid";
   return ::testing::AssertionSuccess();
+}
+
+// Everything a finished puzzle must hold (see finished_puzzle_problem).
+inline ::testing::AssertionResult is_finished_puzzle(const Grid& grid, const std::vector<std::string>& words) {
+  const std::string problem = finished_puzzle_problem(grid, words);
+  if (problem.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << problem;
 }
 
 }  // namespace gridlark

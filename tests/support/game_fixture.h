@@ -9,10 +9,15 @@
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
 #include "core/game.h"
-#include "tests/core/fakes.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
+
+// Runs the turn timer's ticks until the timer stays off (at most `limit` ticks).
+inline void run_ticks(Game& game, int limit = 2000) {
+  while (game.view().turn_timer_running && limit-- > 0) game.tick();
+}
 
 class GameFixture {
  public:
@@ -29,9 +34,7 @@ class GameFixture {
     game->start_puzzle();
     run_ticks();
   }
-  void run_ticks(int limit = 2000) {
-    while (game->view().turn_timer_running && limit-- > 0) game->tick();
-  }
+  void run_ticks(int limit = 2000) { gridlark::run_ticks(*game, limit); }
 
   std::filesystem::path file(const char* name) const { return files.path() / name; }
   std::string read(const char* name) const { return read_file(file(name)).value_or("<missing>"); }

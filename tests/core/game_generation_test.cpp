@@ -8,8 +8,8 @@
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/solver.h"
-#include "tests/core/game_fixture.h"
-#include "tests/core/puzzle_checks.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/puzzle_checks.h"
 
 namespace gridlark {
 namespace {
@@ -28,24 +28,21 @@ std::vector<std::string> lines_of(const std::string& bytes) {
 class SeededGeneration : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t>> {};
 
 TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
-  const auto [langue, seed] = GetParam();
+  const auto [language, seed] = GetParam();
   GameFixture fx(seed);
   Game& game = *fx.game;
-  game.set_language_code(langue);
+  game.set_language_code(language);
   fx.generate_to_end();
 
   ASSERT_TRUE(fx.messages.shown.empty()) << fx.messages.shown.front().text;
   EXPECT_FALSE(game.view().turn_timer_running);
-  EXPECT_EQ(game.finishing(), 0);
+  EXPECT_FALSE(game.finishing());
   EXPECT_LE(game.turns(), 402);
-  EXPECT_TRUE(board_is_full(game.solution()));
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
   EXPECT_EQ(game.view().marker_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
   EXPECT_EQ(game.view().marker_top, 18 * kCellPitch + kBoardTop);
 
   const auto& used = game.used_words();
-  const std::set<std::string> distinct(used.begin(), used.end());
-  EXPECT_EQ(distinct.size(), used.size()) << "no word twice";
-  EXPECT_TRUE(words_stand_framed(game.solution(), used));
   EXPECT_TRUE(is_consistent(game.solution(), used)) << "every run is a listed word";
   EXPECT_EQ(count_solutions(game.solution(), used, 2), 1) << "exactly one solution";
   EXPECT_TRUE(game.last_draw_stats().good());
@@ -107,19 +104,19 @@ TEST(Generation, SameSeedSamePuzzle) {
 // The animated generation, tick by tick, ends on the very grid the draw search found
 // headless for the puzzle number the game drew from its random source.
 TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
-  for (const char* langue : {"En", "Fr"}) {
+  for (const char* language : {"En", "Fr"}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
       GameFixture fx(seed);
-      fx.game->set_language_code(langue);
+      fx.game->set_language_code(language);
       fx.generate_to_end();
 
-      LanguageWordLists lists(GRIDLARK_DATA, langue);
+      LanguageWordLists lists(GRIDLARK_DATA, language);
       Random random(seed);
       const auto drawn = static_cast<std::uint32_t>(random.uniform(1, 99999));
-      EXPECT_EQ(fx.game->puzzle_number(), PuzzleNumber(drawn, langue));
-      const DrawResult draw = search_numbered_draw(PuzzleNumber(drawn, langue), lists);
+      EXPECT_EQ(fx.game->puzzle_number(), PuzzleNumber(drawn, language));
+      const DrawResult draw = search_numbered_draw(PuzzleNumber(drawn, language), lists);
       ASSERT_TRUE(draw.seed.has_value());
-      EXPECT_EQ(fx.game->solution(), draw.grid) << langue << seed;
+      EXPECT_EQ(fx.game->solution(), draw.grid) << language << seed;
       EXPECT_EQ(fx.game->used_words(), draw.words);
       EXPECT_EQ(fx.game->last_draw_stats().draws, draw.stats.draws);
     }
@@ -164,12 +161,11 @@ TEST(Generation, ARestartWhileFinishingStillRunsToTheEnd) {
   GameFixture fx(3);
   Game& game = *fx.game;
   game.start_puzzle();
-  while (game.finishing() == 0) game.tick();
+  while (!game.finishing()) game.tick();
   game.start_puzzle();  // between the finishing tick and the one that would stop
-  EXPECT_EQ(game.finishing(), 0);
+  EXPECT_FALSE(game.finishing());
   fx.run_ticks();
-  EXPECT_TRUE(board_is_full(game.solution()));
-  EXPECT_TRUE(words_stand_framed(game.solution(), game.used_words()));
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
   EXPECT_EQ(fx.read("entre.txt").substr(0, 20), game.solution().row_text(1));
 }
 
@@ -177,14 +173,14 @@ TEST(Generation, AMissingWordListStartsNothingAndKeepsTheLastPuzzle) {
   TempFolder empty_program;
   GameFixture fx(1, empty_program.path());
   fx.write("entre.txt", "last good puzzle");
-  for (const char* langue : {"En", "Fr"}) {
+  for (const char* language : {"En", "Fr"}) {
     fx.messages.shown.clear();
-    fx.game->set_language_code(langue);
+    fx.game->set_language_code(language);
     fx.game->start_puzzle();
     EXPECT_FALSE(fx.game->view().turn_timer_running);
     ASSERT_EQ(fx.messages.shown.size(), 1u);
     EXPECT_THAT(fx.messages.shown[0].text,
-                ::testing::MatchesRegex(std::string(langue) == "Fr"
+                ::testing::MatchesRegex(std::string(language) == "Fr"
                                             ? "Liste de mots absente ou vide : mots1[0-4]\\.txt|Liste de mots absente ou vide : mots9\\.txt"
                                             : "Word list missing or empty: words(9|1[0-4])\\.txt"));
   }
@@ -204,6 +200,31 @@ TEST(Generation, WordListsAreReadAgainWhenTheyChange) {
                             {std::string(static_cast<std::size_t>(length), 'B') + "X", std::string(static_cast<std::size_t>(length), 'B')});
   fx.game->start_puzzle();
   EXPECT_EQ(fx.game->used_words().front().front(), 'B') << "the changed files were read";
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+// The game, ticking turn by turn, builds exactly the puzzle the headless generator prints for
+// the number the game drew from its seed (gridlark-gen --number N, and --seed S --format ipuz,
+// which draws its numbers the same way): the same search, the same bytes in entre.txt.
+TEST(Generation, TheGameBuildsTheHeadlessGeneratorsPuzzleForItsNumber) {
+  const std::filesystem::path lists_folder = std::filesystem::path(GRIDLARK_FIXTURES) / "wordlists";
+  for (const char* language : {"En", "Fr"}) {
+    for (const std::uint32_t seed : {7U, 42U, 2026U}) {
+      GameFixture fx(seed, lists_folder);
+      fx.game->set_language_code(language);
+      fx.generate_to_end();
+      Random random(seed);
+      const PuzzleNumber number(static_cast<std::uint32_t>(random.uniform(1, 99999)), language);
+      LanguageWordLists lists(lists_folder, language);
+      const DrawResult draw = search_numbered_draw(number, lists);
+      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(draw.grid, draw.words)) << language << " seed " << seed;
+    }
+  }
 }
 
 }  // namespace

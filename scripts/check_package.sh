@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# check_package.sh BUILD_DIR: makes the Debian package of a finished build (cpack -G DEB),
+# unpacks it into a temporary root and checks it as an installed copy: its contents, the
+# desktop entry (desktop-file-validate), the AppStream metainfo (appstreamcli validate
+# --no-net), one run of the installed gridlark-gen, and a start of the game by the desktop
+# entry's command that must read its data from the package and write its files under
+# $XDG_DATA_HOME/gridlark only. Exits non-zero, saying why, at the first failure.
+set -euo pipefail
+
+build=$(cd "${1:?usage: check_package.sh BUILD_DIR}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "check_package: $*" >&2
+  exit 1
+}
+
+rm -f "$build"/gridlark_*.deb
+(cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || {
+  cat "$work/cpack.log" >&2
+  fail "cpack -G DEB failed"
+}
+deb=$(ls "$build"/gridlark_*.deb)
+root="$work/root"
+dpkg -x "$deb" "$root"
+
+# Contents: the two programs, the data the game reads, the desktop entry, the metainfo
+# and the icons at every usual size.
+expected=(
+  usr/bin/gridlark usr/bin/gridlark-gen
+  usr/share/applications/gridlark.desktop
+  usr/share/metainfo/org.example.gridlark.metainfo.xml
+  usr/share/doc/gridlark/LICENSE
+  usr/share/gridlark/fond.jpg usr/share/gridlark/fond@2x.jpg usr/share/gridlark/licence.jpg
+  usr/share/gridlark/gridlark.png
+)
+for n in $(seq 2 14); do
+  expected+=("usr/share/gridlark/words$n.txt" "usr/share/gridlark/mots$n.txt")
+done
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/gridlark.png")
+done
+for path in "${expected[@]}"; do
+  [ -f "$root/$path" ] || fail "the package lacks /$path"
+done
+for program in gridlark gridlark-gen; do
+  [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+if find "$root" -name '*.ini' -o -name 'entre.txt' -o -name 'croise.txt' | grep -q .; then
+  fail "the package holds a file the game writes"
+fi
+
+entry="$root/usr/share/applications/gridlark.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate refuses the desktop entry"
+appstreamcli validate --no-net --strict "$root"/usr/share/metainfo/*.metainfo.xml >"$work/as.log" ||
+  {
+    cat "$work/as.log" >&2
+    fail "appstreamcli refuses the metainfo"
+  }
+grep -q '<launchable type="desktop-id">gridlark.desktop</launchable>' \
+  "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not launch gridlark.desktop"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
+
+# The headless generator, installed: it finds the word lists in /usr/share/gridlark.
+"$root/usr/bin/gridlark-gen" --lang fr --seed 7 --count 1 >"$work/puzzle.txt" ||
+  fail "the installed gridlark-gen failed"
+[ "$(wc -l <"$work/puzzle.txt")" -gt 20 ] || fail "the installed gridlark-gen printed no puzzle"
+
+# The game, started as the menu starts it, by a user whose settings say English (so no
+# licence agreement waits): its files go to $XDG_DATA_HOME/gridlark, none beside the data.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+read -r -a command <<<"$exec_line"
+[ -x "$root/usr/bin/${command[0]}" ] || fail "Exec=${command[0]} is not an installed program"
+user_files="$work/xdg/gridlark"
+mkdir -p "$user_files" "$work/home"
+printf '[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n' >"$user_files/grilmo.ini"
+before=$(find "$root" | sort)
+status=0
+HOME="$work/home" XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$root/usr/bin/${command[0]}" "${command[@]:1}" >"$work/game.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || {
+  cat "$work/game.log" >&2
+  fail "the installed game ended by itself (status $status) instead of running"
+}
+[ -s "$user_files/croise.txt" ] || fail "the installed game wrote no croise.txt in \$XDG_DATA_HOME/gridlark"
+[ "$(find "$root" | sort)" = "$before" ] || fail "the installed game wrote beside its data"
+[ -z "$(ls -A "$work/home")" ] || fail "the installed game wrote into \$HOME"
+
+echo "check_package: $(basename "$deb") ok (${#expected[@]} files checked, desktop entry and metainfo valid)"

@@ -1,0 +1,314 @@
+// The window at sizes other than the design's: presses still reach the cell the design
+// puts there, the controls sit at their scaled design places, every text reads on what
+// lies behind it (WCAG contrast, measured on the window's own picture), and the size
+// survives a restart.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/files/file_io.h"
+#include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
+#include "core/game.h"
+#include "core/play/colour.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
+#include "ui/clickable_label.h"
+#include "ui/design_mapping.h"
+#include "ui/main_window.h"
+#include "ui/readable_colours.h"
+#include "ui/window_size_memory.h"
+
+namespace gridlark::ui {
+namespace {
+
+// CAT across and CAR down from the top-left corner, ZOO across in row 3; all else blocked.
+// Its list: "   3", "CAR", "CAT", "ZOO".
+std::string small_puzzle() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0].replace(0, 3, "CAT");
+  rows[1].replace(0, 1, "A");
+  rows[2].replace(0, 5, "R0ZOO");
+  return format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "ZOO"});
+}
+
+void send_mouse(QWidget* target, QEvent::Type type, QPointF at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// Clicks (or double-clicks) whatever widget lies under a point of the window, as Qt would.
+void click_at(QWidget& window, QPoint at, bool twice = false) {
+  QWidget* target = window.childAt(at);
+  if (target == nullptr) target = &window;
+  const QPointF local = target->mapFrom(&window, QPointF(at));
+  send_mouse(target, QEvent::MouseButtonPress, local);
+  send_mouse(target, QEvent::MouseButtonRelease, local);
+  if (!twice) return;
+  send_mouse(target, QEvent::MouseButtonPress, local);
+  send_mouse(target, QEvent::MouseButtonDblClick, local);
+  send_mouse(target, QEvent::MouseButtonRelease, local);
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor& colour) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+         0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lowest contrast of a text colour against any pixel of the backdrop in the rectangle
+// (window coordinates; the backdrop image may have more pixels than the window has).
+double worst_contrast(const QImage& backdrop, const QRect& area, const QColor& text) {
+  const double ratio = backdrop.devicePixelRatio();
+  const QRect pixels(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+                     QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+  // The maker's notice runs past the window's edge, as in the design.
+  const QRect inside = pixels.intersected(backdrop.rect());
+  double worst = 21;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      worst = std::min(worst, contrast(text, QColor(backdrop.pixel(x, y))));
+  return worst;
+}
+
+// Where a label's text stands in the window, a pixel around it included.
+QRect text_area(const QLabel* label) {
+  const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+  const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
+                                           label->contentsRect());
+  return inside.adjusted(-1, -1, 1, 1).translated(label->pos()).intersected(label->geometry());
+}
+
+struct Harness {
+  // A window of that size over an empty board, or over the small puzzle.
+  explicit Harness(QSize size, bool with_puzzle = true) {
+    game.set_language_code("En");
+    game.load();  // records the normal text colour
+    window.resize(size);
+    window.show();
+    if (!with_puzzle) return;
+    write_file_atomically(files.path() / "entre.txt", small_puzzle());
+    game.restore_puzzle();
+    window.sync();
+  }
+  ClickableLabel* word(int i) {
+    return window.findChild<ClickableLabel*>(QStringLiteral("word_%1").arg(i));
+  }
+
+  TempFolder files;
+  RecordingMessages messages;
+  Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
+  MainWindow window{game};
+};
+
+struct SizeCase {
+  QSize size;
+  const char* what;
+};
+const std::vector<SizeCase> kSizes = {
+    {{742, 552}, "the design size"},
+    {{1113, 828}, "one and a half times"},
+    {{1484, 1104}, "twice"},
+    {{1600, 700}, "wider than the design: margins left and right"},
+    {{800, 1000}, "taller than the design: margins above and below"},
+    {{557, 414}, "the smallest"},
+};
+
+TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.what);
+    Harness empty(c.size, false);
+    ASSERT_EQ(empty.window.size(), c.size);
+    const DesignMapping map = empty.window.mapping();
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {7, 12}, {20, 20}, {3, 20}}) {
+      SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
+      const QRectF cell = map.to_window(QRectF(cell_left(x), cell_top(y), kCellInterior, kCellInterior));
+      // Near its corners too, not only at its centre.
+      for (const QPointF at : {cell.center(), cell.topLeft() + QPointF(1, 1), cell.bottomRight() - QPointF(1, 1)}) {
+        click_at(empty.window, at.toPoint());
+        EXPECT_EQ(empty.game.selected_x(), x);
+        EXPECT_EQ(empty.game.selected_y(), y);
+      }
+      const QRect marker = empty.window.findChild<QWidget*>(QStringLiteral("marker"))->geometry();
+      EXPECT_LE((QRectF(marker).center() - cell.center()).manhattanLength(), 2.0) << "the marker frames it";
+      EXPECT_NEAR(marker.width(), cell.width(), 1.5);
+    }
+
+    Harness t(c.size);
+    // The word CAT double-clicked where the design puts its label goes across row 1.
+    click_at(t.window, map.to_window(QRectF(cell_left(2), cell_top(1), kCellInterior, kCellInterior))
+                           .center()
+                           .toPoint());
+    const QRectF cat_label = map.to_window(QRectF(6780, 60 + 240 * 2, 915, 255));
+    ASSERT_EQ(t.window.childAt(cat_label.center().toPoint()), t.word(2))
+        << t.window.childAt(cat_label.center().toPoint())->objectName().toStdString();
+    click_at(t.window, cat_label.center().toPoint(), true);
+    EXPECT_EQ(t.game.player_grid().row_text(1).substr(0, 3), "CAT");
+
+    // Erase, where the design puts it, empties the selected cell.
+    click_at(t.window, map.to_window(QRectF(2880, 6660, 1485, 315)).center().toPoint());
+    EXPECT_EQ(t.game.player_grid().at(2, 1), kFreeCell);
+
+    // The margins take no cell.
+    const QRectF area = map.design_area();
+    if (area.left() >= 2) {
+      click_at(t.window, QPoint(1, qRound(area.center().y())));
+      EXPECT_EQ(t.game.selected_x(), 2) << "a press in the left margin keeps the selection";
+    }
+  }
+}
+
+TEST(ScaledWindow, TheDesignKeepsItsProportionsAndItsCentre) {
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.what);
+    const DesignMapping map(c.size);
+    const QRectF area = map.design_area();
+    EXPECT_NEAR(area.width() / area.height(), 742.0 / 552.0, 1e-9);
+    EXPECT_TRUE(std::abs(area.width() - c.size.width()) < 1e-9 || std::abs(area.height() - c.size.height()) < 1e-9)
+        << "it fills one direction";
+    EXPECT_NEAR(area.center().x(), c.size.width() / 2.0, 1e-9);
+    EXPECT_NEAR(area.center().y(), c.size.height() / 2.0, 1e-9);
+    const QPointF twips(1234, 5678);
+    const QPointF back = map.to_twips(map.to_window(QRectF(twips, QSizeF(1, 1))).topLeft());
+    EXPECT_NEAR(back.x(), twips.x(), 1e-9);
+    EXPECT_NEAR(back.y(), twips.y(), 1e-9);
+  }
+}
+
+TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
+  for (const QSize size : {QSize(742, 552), QSize(1113, 828), QSize(1600, 700)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    Harness t(size);
+    click_at(t.window, t.window.mapping()
+                           .to_window(QRectF(cell_left(2), cell_top(1), kCellInterior, kCellInterior))
+                           .center()
+                           .toPoint());
+    click_at(t.window, t.word(2)->geometry().center(), true);  // CAT placed
+    ASSERT_EQ(t.word(2)->textColour(), shown_colour(kHighlight));
+
+    // What lies behind every text: the board layer alone (picture, panels, cells).
+    const QImage backdrop = t.window.findChild<QWidget*>(QStringLiteral("board"))->grab().toImage();
+    int measured = 0;
+    double lowest = 21;
+    for (QLabel* label : t.window.findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->isHidden()) continue;
+      SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
+      const QColor colour = label->palette().color(QPalette::WindowText);
+      const double worst = worst_contrast(backdrop, text_area(label), colour);
+      EXPECT_GE(worst, 4.5);
+      lowest = std::min(lowest, worst);
+      ++measured;
+    }
+    EXPECT_GE(measured, 4 + 6 + 5) << "the list, the commands, the headings and the notice";
+    std::cout << "lowest contrast of a text at " << size.width() << " x " << size.height() << ": "
+              << lowest << " : 1\n";
+    // A command busy on the network shows the highlight.
+    for (const char* busy : {"web_page", "update"}) {
+      const auto* command = t.window.findChild<QLabel*>(QString::fromLatin1(busy));
+      EXPECT_GE(worst_contrast(backdrop, text_area(command), shown_colour(kHighlight)), 4.5) << busy;
+    }
+  }
+}
+
+TEST(ScaledWindow, TheHighlightKeepsItsHueAndItsRoleAgainstTheNormalText) {
+  const QColor highlight = shown_colour(kHighlight);
+  EXPECT_EQ(highlight.hue(), QColor(51, 0, 0).hue()) << "the same red";
+  EXPECT_GT(highlight.lightness(), QColor(51, 0, 0).lightness());
+  EXPECT_EQ(shown_colour(kLightYellow), QColor(255, 255, 128)) << "the normal text as designed";
+  EXPECT_NE(highlight.hue(), QColor(255, 255, 128).hue()) << "placed words stand out from the rest";
+}
+
+TEST(WindowSize, ReadsBackWhatItRemembersAndIgnoresWhatIsNoSize) {
+  struct Case {
+    const char* file;
+    QSize size;
+    bool maximised;
+  };
+  const QSize fallback(742, 552);
+  const std::vector<Case> cases = {
+      {"", fallback, false},
+      {"[Settings]\r\nText language=En\r\n", fallback, false},
+      {"[Window]\r\nWidth=1200\r\nHeight=900\r\nMaximized=1\r\n", {1200, 900}, true},
+      {"[window]\r\nwidth= 800 \r\nheight=600\r\n", {800, 600}, false},
+      {"[Window]\r\nWidth=1200\r\n", fallback, false},
+      {"[Window]\r\nWidth=abc\r\nHeight=900\r\n", fallback, false},
+      {"[Window]\r\nWidth=900px\r\nHeight=900\r\n", fallback, false},
+      {"[Window]\r\nWidth=0\r\nHeight=900\r\n", fallback, false},
+      {"[Window]\r\nWidth=-800\r\nHeight=900\r\n", fallback, false},
+      {"[Window]\r\nWidth=99999999999\r\nHeight=900\r\nMaximized=yes\r\n", fallback, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder folder;
+    if (*c.file != '\0') {
+      ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", c.file));
+    }
+    const WindowSizeMemory memory(folder.path() / "grilmo.ini");
+    EXPECT_EQ(memory.size(fallback), c.size);
+    EXPECT_EQ(memory.maximised(), c.maximised);
+  }
+}
+
+TEST(WindowSize, RememberingLeavesTheGameSettingsAsTheyWere) {
+  TempFolder folder;
+  const std::string settings = "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n";
+  ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", settings));
+  const WindowSizeMemory memory(folder.path() / "grilmo.ini");
+  memory.remember({1000, 700}, true);
+  memory.remember({1001, 701}, false);
+  EXPECT_EQ(memory.size({}), QSize(1001, 701));
+  EXPECT_FALSE(memory.maximised());
+  const std::string after = read_file(folder.path() / "grilmo.ini").value_or("");
+  EXPECT_EQ(after.substr(0, settings.size()), settings);
+
+  TempFolder gone;
+  const WindowSizeMemory nowhere(gone.path() / "missing" / "grilmo.ini");
+  nowhere.remember({1000, 700}, false);  // quietly nothing
+  EXPECT_EQ(nowhere.size({742, 552}), QSize(742, 552));
+}
+
+TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
+  TempFolder files;
+  RecordingMessages messages;
+  ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
+                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=1000\r\nHeight=640\r\n"));
+  {
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    MainWindow window(game);
+    EXPECT_EQ(window.size(), QSize(742, 552)) << "the design size until shown";
+    window.show_at_remembered_size();
+    EXPECT_EQ(window.size(), QSize(1000, 640));
+    window.resize(900, 700);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500 && WindowSizeMemory(files.path() / "grilmo.ini").size({}) != QSize(900, 700))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(WindowSizeMemory(files.path() / "grilmo.ini").size({}), QSize(900, 700));
+}
+
+}  // namespace
+}  // namespace gridlark::ui
