@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game's face, "Comic Sans MS", is replaced by Comic Neue where it is missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-comic-neue)
+# The game's face, "Comic Sans MS", is replaced by Comic Neue where it is missing; DejaVu Sans
+# is the face of the printed pages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-dejavu-core")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -6,7 +6,7 @@ GRIDLARK_PACKAGES=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue
+  fonts-comic-neue fonts-dejavu-core
 )
 # What test.sh needs besides: clang and its runtime for the libFuzzer targets; dpkg-dev
 # (dpkg-shlibdeps), desktop-file-utils and appstream to make and check the Debian package;
