@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/pdf_booklet.h"
 #include "cli/puzzle_output.h"
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
@@ -192,7 +193,8 @@ int main(int argc, char** argv) {
   PuzzleOutput output(options.format, options.output);
   if (const std::string problem = output.problem(options.count); !problem.empty()) {
     std::cerr << "gridlark-gen: " << problem << '\n';
-    return options.format == OutputFormat::Pdf && !options.output ? kExitUsage : kExitOutput;
+    const bool usage = options.format == OutputFormat::Pdf && (!options.output || !pdf_available());
+    return usage ? kExitUsage : kExitOutput;
   }
 
   LanguageWordLists lists(options.data, options.language);

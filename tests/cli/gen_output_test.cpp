@@ -179,19 +179,23 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
     int exit_code;
     const char* says;
   };
-  const std::vector<Case> cases = {
-      {"--format pdf --number 5", 2, "needs --output"},
-      {"--format pdf --number 5 --output " + quoted(at + "taken.pdf"), 3, "it is a folder"},
+  std::vector<Case> cases = {
       {"--number 5 --output " + quoted(at + "taken.pdf"), 3, "it is a folder"},
       {"--format ipuz --number 5 --output " + quoted(at + "missing/p.ipuz"), 3, "no folder"},
-      {"--format pdf --number 5 --output " + quoted(at + "plain-file/p.pdf"), 3, "no folder"},
       {"--format ipuz --count 2 --output " + quoted(at + "two.ipuz"), 3, "holds one puzzle"},
       {"--format ipuz --number 5 --output /proc/gridlark.ipuz", 3, "nothing was written"},
-      {"--format pdf --number 5 --output /proc/gridlark.pdf", 3, "nothing was written"},
       {"--number 5 --seed 2", 2, "exclude each other"},
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
   };
+  if (GRIDLARK_PDF) {
+    cases.push_back({"--format pdf --number 5", 2, "needs --output"});
+    cases.push_back({"--format pdf --number 5 --output " + quoted(at + "taken.pdf"), 3, "it is a folder"});
+    cases.push_back({"--format pdf --number 5 --output " + quoted(at + "plain-file/p.pdf"), 3, "no folder"});
+    cases.push_back({"--format pdf --number 5 --output /proc/gridlark.pdf", 3, "nothing was written"});
+  } else {
+    cases.push_back({"--format pdf --number 5 --output " + quoted(at + "p.pdf"), 2, "built without Qt"});
+  }
   for (const Case& c : cases) {
     const GenRun run = gen(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.arguments << "\n" << run.err;
