@@ -10,6 +10,10 @@ configure_and_build "$GRIDLARK_ROOT/build/test" RelWithDebInfo -DGRIDLARK_WERROR
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$GRIDLARK_ROOT/build/test" --output-on-failure --parallel "$(nproc)"
 
+# The word-list tool's own tests, with node's test runner (they read only committed files).
+command -v node >/dev/null 2>&1 || install_missing_packages nodejs
+node --test "$GRIDLARK_ROOT/tools/wordlists/test/"
+
 # The Debian package of that build, unpacked and checked as an installed copy.
 "$GRIDLARK_ROOT/scripts/check_package.sh" "$GRIDLARK_ROOT/build/test"
 

@@ -58,8 +58,16 @@ function writeReadme(outDir, counts) {
     .readFileSync(path.join(__dirname, 'notices', 'README.template.md'), 'utf8')
     .replace(/\{\{deb:([^}]+)\}\}/g, (_, p) => debianVersion(p))
     .replace(/\{\{npm:([^}]+)\}\}/g, (_, p) => npmVersion(p))
-    .replace('{{counts}}', rows.join('\n'));
+    .replace('{{counts}}', rows.join('\n'))
+    .replace('{{measure}}', () => measuredFigures());
   fs.writeFileSync(path.join(outDir, 'README.md'), text);
+}
+
+// The last figures of measure.js (notices/measured.md, written with
+// --figures), or a note that there are none yet.
+function measuredFigures() {
+  const file = path.join(__dirname, 'notices', 'measured.md');
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').trimEnd() : '(not measured yet)';
 }
 
 function dump(dir, name, picked, dropped) {

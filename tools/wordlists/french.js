@@ -5,7 +5,8 @@
 
 const fs = require('fs');
 const { execFileSync } = require('child_process');
-const { fold, isPlainWord, offensiveFilter, readHandList } = require('./common');
+const { fold, isPlainWord, readHandList } = require('./common');
+const { readRules, exclusionReason } = require('./rules');
 
 const FR_DICT = '/usr/share/hunspell/fr';
 
@@ -19,11 +20,23 @@ function isContentPos(po) {
     po === 'prep' || po.startsWith('cj');
 }
 
+// True when a `po:` tag marks a grammatical word (pronoun, determiner,
+// conjunction: `mg`) or a cardinal number written in letters (`nb`). The
+// dictionary tags some of them plural (les, ces, deux, trois): they are
+// kept all the same, since they have no singular entry to stand for them.
+function isFunctionPos(po) {
+  return po === 'mg' || po === 'nb';
+}
+
 const LOWER_WORD = /^[a-zàâäçéèêëîïôöùûüÿœæ]+$/;
 
 // Subtitle counts of a word that is also a first name, surname or place
 // (Pierre, Max, Dan) are mostly the name's: such words keep this share.
 const NAME_SHARE = 0.25;
+
+// Share of a form's weight kept by the entry spelled like it when the form
+// also belongs to other entries (see rankedListScores).
+const OWN_FORM_SHARE = 0.5;
 
 // Reads fr.dic. `keep` is the set of base entries (as spelled in the
 // dictionary) that may go into a grid; `names` holds the folded spellings of
@@ -42,8 +55,9 @@ function readBaseEntries() {
     }
     if (!LOWER_WORD.test(word)) continue;
     if (pos.some((p) => EXCLUDED_POS.has(p))) continue;
-    if (!pos.some(isContentPos)) continue;
-    if (is.includes('pl')) continue;
+    const functionWord = pos.some(isFunctionPos);
+    if (!functionWord && !pos.some(isContentPos)) continue;
+    if (is.includes('pl') && !functionWord) continue;
     keep.add(word);
   }
   return { keep, names };
@@ -72,8 +86,10 @@ function hunspellStems(words) {
 // Frequency score of each fr.dic entry from a ranked word list (most
 // frequent first). Every word of the list carries a Zipf weight 1/rank, shared
 // among the entries hunspell stems it to. A form that is itself an entry
-// (type, lui, est) gives its whole weight to that entry, not to the rare verb
-// it also conjugates (typer, luire); other forms are shared in proportion to
+// (monte, type, lui) keeps half of its weight for that entry and shares the
+// other half among the other entries it is a form of (monter, typer, luire),
+// since the subtitle counts do not tell the noun from the verb form; a form
+// of no other entry keeps all of it. Other forms are shared in proportion to
 // how often each candidate entry occurs as a form of its own, so devons goes
 // to devoir and not to devon.
 function rankedListScores(ranked) {
@@ -94,7 +110,10 @@ function rankedListScores(ranked) {
     const list = stems.get(w) || [];
     if (list.length === 0) continue;
     if (list.includes(w)) {
-      add(w, weight.get(w));
+      const others = list.filter((stem) => stem !== w);
+      const ownShare = others.length ? OWN_FORM_SHARE : 1;
+      add(w, weight.get(w) * ownShare);
+      for (const stem of others) add(stem, (weight.get(w) * (1 - ownShare)) / others.length);
       continue;
     }
     const shares = list.map(own);
@@ -116,43 +135,57 @@ const WIKI_MIN_LEN = 10;
 // mostly technical or historical terms, too obscure for a grid.
 const WIKI_MIN_SCORE = 1 / 20000;
 
-// Returns { entries: Map(FOLDED -> sort key), dropped: {...} }. Spellings
-// that fold to the same A-Z word (pâte, pâté, pate) are merged and their
-// scores added. The sort key is [0, -subtitle score], or [1, -Wikipedia
-// score] for long words never seen in subtitles; other entries are left out.
+// Folded spelling -> { tier, score, isName } for every base entry that the
+// ranked lists know. Spellings that fold to the same A-Z word (pâte, pâté,
+// pate) are merged and their scores added. Tier 0 scores come from the
+// subtitles; tier 1 scores from Wikipedia, only for words of WIKI_MIN_LEN
+// letters and more never seen in subtitles and not rarer than WIKI_MIN_SCORE.
+// Words of lists/fr-known.txt that subtitles never say get score 0.
 // Words that are also proper nouns keep NAME_SHARE of their score.
-function frenchCandidates() {
+function frenchEntries() {
   const { keep: base, names } = readBaseEntries();
   const tiers = [rankedListScores(require(SUBTITLES)), rankedListScores(require(WIKIPEDIA))];
-  const stop = readHandList('fr-stop.txt');
-  const isOffensive = offensiveFilter(['fr', 'en']);
-
+  const known = readHandList('fr-known.txt');
   const merged = new Map();
   for (const w of base) {
     const W = fold(w);
     if (!isPlainWord(W)) continue;
-    const tier = tiers.findIndex((score) => score.get(w) > 0);
+    let tier = tiers.findIndex((score) => score.get(w) > 0);
+    if (known.has(W) && tier !== 0 && W.length < WIKI_MIN_LEN) tier = 0;
     if (tier < 0 || (tier === 1 && (W.length < WIKI_MIN_LEN || tiers[1].get(w) < WIKI_MIN_SCORE))) continue;
-    const s = tiers[tier].get(w);
+    const s = tiers[tier].get(w) || 0;
     const prev = merged.get(W);
-    if (!prev || tier < prev[0]) merged.set(W, [tier, s]);
-    else if (tier === prev[0]) prev[1] += s;
+    if (!prev || tier < prev.tier) merged.set(W, { tier, score: s, isName: names.has(W) });
+    else if (tier === prev.tier) prev.score += s;
   }
-  const dropped = { stop: [], offensive: [] };
+  for (const e of merged.values()) if (e.isName) e.score *= NAME_SHARE;
+  return merged;
+}
+
+// Folded spelling -> subtitle score, for the entries seen in subtitles.
+function frenchScores() {
+  const out = new Map();
+  for (const [W, e] of frenchEntries()) if (e.tier === 0 && e.score > 0) out.set(W, e.score);
+  return out;
+}
+
+// Returns { entries: Map(FOLDED -> sort key), dropped: {reason: [...]} }.
+// The sort key is [0, -subtitle score], or [1, -Wikipedia score] for long
+// words never seen in subtitles. Subtitle words are held to the frequency
+// floor of their length with rank 1 / score (see frequency.js).
+function frenchCandidates() {
+  const rules = readRules('fr', ['fr', 'en']);
+  const dropped = {};
   const entries = new Map();
-  for (const [W, [tier, total]] of merged) {
-    const s = names.has(W) ? total * NAME_SHARE : total;
-    if (stop.has(W)) {
-      dropped.stop.push(W);
+  for (const [W, { tier, score, isName }] of frenchEntries()) {
+    const why = exclusionReason(W, { rank: tier === 0 ? 1 / score : null, isName }, rules);
+    if (why) {
+      (dropped[why] ||= []).push(W);
       continue;
     }
-    if (isOffensive(W)) {
-      dropped.offensive.push(W);
-      continue;
-    }
-    entries.set(W, [tier, -s]);
+    entries.set(W, [tier, -score]);
   }
   return { entries, dropped };
 }
 
-module.exports = { frenchCandidates, readBaseEntries };
+module.exports = { frenchCandidates, frenchScores, readBaseEntries };

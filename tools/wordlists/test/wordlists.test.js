@@ -126,3 +126,91 @@ test('the committed lists pass the check', () => {
   const dataDir = path.join(__dirname, '..', '..', '..', 'data');
   assert.deepEqual(checkDataDir(dataDir), []);
 });
+
+// Words of the committed lists: one entry per rule, so that a rule that
+// stops working (or a list edit that undoes it) shows which word moved.
+test('the committed lists hold the words the rules let in and none they keep out', () => {
+  const dataDir = path.join(__dirname, '..', '..', '..', 'data');
+  const words = (prefix) => {
+    const all = new Set();
+    for (let n = 2; n <= 14; n++) {
+      for (const w of fs.readFileSync(path.join(dataDir, `${prefix}${n}.txt`), 'latin1').split('\r\n')) all.add(w);
+    }
+    return all;
+  };
+  const en = words('words');
+  const fr = words('mots');
+  const table = [
+    // everyday words the dictionary builds through affixes, affixed long words
+    ['en', 'in', 'AS IS US HER ONLY INTO READ UNIT RECOMMENDATION UNFORTUNATELY PARTICULARLY'],
+    // obscure fillers (rule: filler list or frequency floor)
+    ['en', 'out', 'TI ETA LEA CHI IRE EKE ELL THY UMP AYE RHO ISM LYE EON LEI ASP POI ERG YON NU MU LO YE'],
+    // names, foreign words
+    ['en', 'out', 'TOM KEN SUE PEG HARRY SALLY PATTY CHUCK EARL NICK MADAME MADEMOISELLE MESDEMOISELLES'],
+    // names read as words stay
+    ['en', 'in', 'ROSE BILL MARK FOX'],
+    // family policy
+    ['en', 'out', 'GAY BRA BOOTY MISTRESS HUMP SLAG PUKE SUICIDE GENOCIDE HEROIN COCAINE'],
+    // pronouns, determiners, numerals
+    ['fr', 'in', 'IL JE TU ON SE MA SA LES UNE MOI LUI CES DEUX TROIS SIX DIX VINGT'],
+    // fillers, intruders, names, verb forms
+    ['fr', 'out', 'RU IF TAC TAN LUX RIS AIS OSE FAT PAF RUT ARE ONCE RIDE GAVE MESS RIVER DRAMA'],
+    ['fr', 'out', 'HENRY JESUS LOUIS CESAR OSCAR ROBIN MARC MONTE AVOUE MANIPULE CONSIDERANT'],
+    ['fr', 'in', 'ROSE PIERRE FLEUR RE FA MI'],
+    ['fr', 'out', 'GAY CAPOTE FESSE COCU VOMIR SUICIDE GENOCIDE COCAINE'],
+  ];
+  const wrong = [];
+  for (const [lang, where, list] of table) {
+    const set = lang === 'en' ? en : fr;
+    for (const w of list.split(' ')) if (set.has(w) !== (where === 'in')) wrong.push(`${lang} ${w} should be ${where}`);
+  }
+  assert.deepEqual(wrong, []);
+});
+
+test('exclusionReason applies the rules in order, the same for both languages', () => {
+  const { exclusionReason } = require('../rules');
+  const rules = {
+    isOffensive: (w) => w === 'SLUR' || w === 'ROSE',
+    stop: new Set(['ABBR']),
+    fillers: new Set(['ETA']),
+    foreign: new Set(['MADAME']),
+    names: new Set(['KEN']),
+    nameWords: new Set(['ROSE', 'BILL']),
+    known: new Set(['EMU']),
+  };
+  const cases = [
+    ['SLUR', { rank: 10, isName: false }, 'offensive'],
+    ['ROSE', { rank: 10, isName: true }, 'offensive'],
+    ['ABBR', { rank: 10, isName: false }, 'stop'],
+    ['ETA', { rank: 10, isName: false }, 'filler'],
+    ['MADAME', { rank: 10, isName: false }, 'foreign'],
+    ['KEN', { rank: 10, isName: false }, 'name'],
+    ['HARRY', { rank: 10, isName: true }, 'name'],
+    ['BILL', { rank: 10, isName: true }, null],
+    ['ZZ', { rank: 8001, isName: false }, 'rare'],
+    ['ZZ', { rank: 8000, isName: false }, null],
+    ['ZZZ', { rank: Infinity, isName: false }, 'rare'],
+    ['EMU', { rank: Infinity, isName: false }, null],
+    ['ZZZZZ', { rank: Infinity, isName: false }, null],
+    ['ZZZ', { rank: null, isName: false }, null],
+  ];
+  for (const [w, info, expected] of cases) assert.equal(exclusionReason(w, info, rules), expected, `${w} ${JSON.stringify(info)}`);
+});
+
+test('measure reads the generator output and weighs 2-letter coverage by letter', () => {
+  const { parsePuzzles, twoLetterCoverage, misses } = require('../measure');
+  const grid = Array.from({ length: 20 }, () => '0'.repeat(20));
+  const text = [...grid, ' 2', 'AB', 'CAT', '', ...grid, ' 1', 'ON', ''].join('\r\n');
+  const puzzles = parsePuzzles(text);
+  assert.deepEqual(puzzles.map((p) => p.words), [['AB', 'CAT'], ['ON']]);
+  const letters = new Map([['A', 3], ['B', 1]]);
+  const { share, missing } = twoLetterCoverage(['AB'], letters);
+  assert.equal(share, (3 / 4 + 1 / 4) / 2);
+  assert.ok(missing.includes('B_') && missing.includes('_A') && !missing.includes('A_'));
+  const good = {
+    lang: 'fr', puzzles: 2, consistent: 2, oneSolution: 2, medianWords: 60, medianFilled: 250,
+    obscureShare: 0.01, maxPuzzleShare: 0.2, top: [['ET', 0.2]], twoLetterCoverage: 0.9,
+  };
+  assert.deepEqual(misses(good), []);
+  assert.equal(misses({ ...good, twoLetterCoverage: 0.8, oneSolution: 1 }).length, 2);
+});
