@@ -111,20 +111,23 @@ struct PlacedLine {
 };
 
 // Where each line goes when the list is set in columns at `points` inside `area`; nullopt
-// when it does not fit. A heading never ends a column, and has half a line of space above it
-// unless it opens one.
+// when it does not fit, unless `keep_what_fits` asks for the lines that do. A heading never
+// ends a column, and has half a line of space above it unless it opens one.
 std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine>& lines, const QRectF& area,
-                                                      double points, const QPaintDevice& device,
-                                                      double gap) {
-  const QFontMetricsF word_metrics(paper_font(points), const_cast<QPaintDevice*>(&device));
-  const QFontMetricsF heading_metrics(paper_font(points, true), const_cast<QPaintDevice*>(&device));
+                                                      double points, const QPaintDevice& device, double gap,
+                                                      bool keep_what_fits = false) {
+  const QFontMetricsF word_metrics(paper_font(points), &device);
+  const QFontMetricsF heading_metrics(paper_font(points, true), &device);
   double widest = 0;
   for (const auto& line : lines)
     widest = std::max(widest, (line.heading ? heading_metrics : word_metrics).horizontalAdvance(line.text));
   const double step = std::max(word_metrics.lineSpacing(), heading_metrics.lineSpacing()) * 1.05;
   const double column_width = widest + gap;
   const int columns = static_cast<int>((area.width() + gap) / column_width);
-  if (columns < 1 || step * 2 > area.height()) return std::nullopt;
+  if (columns < 1 || step * 2 > area.height()) {
+    if (keep_what_fits) return std::vector<PlacedLine>{};
+    return std::nullopt;
+  }
 
   std::vector<PlacedLine> placed;
   int column = 0;
@@ -137,7 +140,10 @@ std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine
     if (top + needed > area.height()) {
       ++column;
       top = 0;
-      if (column >= columns) return std::nullopt;
+      if (column >= columns) {
+        if (keep_what_fits) return placed;
+        return std::nullopt;
+      }
     }
     placed.push_back({i, QPointF(area.left() + column * column_width, area.top() + top + word_metrics.ascent())});
     y = top + step;
@@ -154,26 +160,38 @@ void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const
 
   const auto lines = word_list_lines(puzzle);
   // The board takes what the words leave: the largest board whose list still fits at a
-  // readable size, shrinking the type before the board.
+  // readable size, shrinking the type before the board. Even the smallest board and type
+  // hold several hundred lines, far more than a puzzle has words; past that the list stops
+  // where the page ends.
   const double full_side = std::min(area.width() * 0.78, (area.height() - title_height) * 0.52);
-  for (const double share : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
-    const double side = full_side * share;
+  double side = full_side;
+  double points = 5;
+  std::vector<PlacedLine> placed;
+  [&] {
+    for (const double share : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+      side = full_side * share;
+      const double list_top = area.top() + title_height + side + 8 * mm;
+      const QRectF list_area(area.left(), list_top, area.width(), area.bottom() - list_top);
+      for (points = 11; points >= 5; points -= 0.5) {
+        if (auto fits = set_in_columns(lines, list_area, points, *painter.device(), 5 * mm)) {
+          placed = std::move(*fits);
+          return;
+        }
+      }
+    }
+    points = 5;
     const double list_top = area.top() + title_height + side + 8 * mm;
     const QRectF list_area(area.left(), list_top, area.width(), area.bottom() - list_top);
-    for (double points = 11; points >= 5; points -= 0.5) {
-      const auto placed = set_in_columns(lines, list_area, points, *painter.device(), 5 * mm);
-      if (!placed && !(share == 0.5 && points <= 5)) continue;
-      paint_board(painter, QPointF(area.center().x() - side / 2, area.top() + title_height), side,
-                  puzzle.solution, false);
-      if (!placed) return;  // more words than any page holds: the board alone
-      painter.setPen(Qt::black);
-      for (const auto& at : *placed) {
-        const ListLine& line = lines[at.line];
-        painter.setFont(paper_font(points, line.heading));
-        painter.drawText(at.baseline, line.text);
-      }
-      return;
-    }
+    placed = set_in_columns(lines, list_area, points, *painter.device(), 5 * mm, true).value_or(placed);
+  }();
+
+  paint_board(painter, QPointF(area.center().x() - side / 2, area.top() + title_height), side, puzzle.solution,
+              false);
+  painter.setPen(Qt::black);
+  for (const auto& at : placed) {
+    const ListLine& line = lines[at.line];
+    painter.setFont(paper_font(points, line.heading));
+    painter.drawText(at.baseline, line.text);
   }
 }
 

@@ -73,6 +73,19 @@ TEST(PuzzlePages, LetterPaperWhenAsked) {
   EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
 }
 
+TEST(PuzzlePages, AListLongerThanAnyPageKeepsWhatFitsAndStillMakesTwoPages) {
+  TempFolder folder;
+  NumberedPuzzle huge = golden_puzzles("en-seed7-filter.txt", "En", 1).front();
+  huge.words.clear();
+  for (int i = 0; i < 1500; ++i) huge.words.push_back("WORD" + std::to_string(100000 + i) + "LONGER");
+  const auto pdf = folder.path() / "huge.pdf";
+  ASSERT_EQ(PuzzlePages({huge}).write_pdf(pdf, QPageSize(QPageSize::A4)), SaveOutcome::Written);
+  EXPECT_EQ(pdf_pages(pdf), 2);
+  const QStringList words = tokens(pdf_text(pdf, 1, 1));
+  EXPECT_TRUE(words.contains(QStringLiteral("WORD100000LONGER")));
+  EXPECT_FALSE(words.contains(QStringLiteral("WORD101499LONGER"))) << "the page ends the list";
+}
+
 TEST(PuzzlePages, ABadPathIsReportedAndLeavesNoFileBehind) {
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "taken.pdf");
