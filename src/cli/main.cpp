@@ -61,7 +61,8 @@ constexpr std::string_view kUsage =
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
     "                mots2.txt..mots14.txt (default: the program's folder, or share/gridlark\n"
     "                beside an installed bin/)\n"
-    "  --any-draw    keep the first draw, whatever its puzzle is like\n"
+    "  --any-draw    keep the first draw, whatever its puzzle is like (text without\n"
+    "                --number only)\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
     "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+ words=W filled=F\n"
     "                N counts from 1, D is the number of draws tried, solutions counts\n"
@@ -73,7 +74,7 @@ constexpr std::string_view kUsage =
     "2 bad arguments; 3 the output file could not be written (nothing is left under\n"
     "its name).\n"
     "\n"
-    "Nothing is written to disk.\n";
+    "Nothing is written to disk but the --output file.\n";
 
 struct Options {
   std::string language = "En";
@@ -164,7 +165,8 @@ Options parse(int argc, char** argv) {
   if (options.number && options.seed) fail("--number and --seed exclude each other");
   if (options.number && *options.number + static_cast<unsigned long long>(options.count) - 1 > PuzzleNumber::kLargest)
     fail("--number N with --count K goes past puzzle 999999999");
-  if (options.number && options.any_draw) fail("--number builds the numbered puzzle: no --any-draw");
+  if (options.any_draw && (options.number || options.format != OutputFormat::Text))
+    fail("--any-draw is for unnumbered text puzzles: not with --number, ipuz or pdf");
   return options;
 }
 

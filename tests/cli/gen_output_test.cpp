@@ -187,6 +187,7 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
       {"--number 5 --seed 2", 2, "exclude each other"},
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
+      {"--format ipuz --any-draw", 2, "--any-draw is for"},
   };
   if (GRIDLARK_PDF) {
     cases.push_back({"--format pdf --number 5", 2, "needs --output"});
