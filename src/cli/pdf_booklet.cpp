@@ -1,5 +1,7 @@
 #include "cli/pdf_booklet.h"
 
+#include <cstdio>
+
 #include <QGuiApplication>
 
 #include "ui/puzzle_pages.h"
