@@ -30,6 +30,14 @@ constexpr Table kEnglish{
     "The address is not valid: ",
     "No web browser could be started.",
     "New puzzle",
+    "Well done! Puzzle solved in ",
+    ". Hints used: ",
+    "The board is full, but some letters are wrong.",
+    "This word is already in place.",
+    "Undo",
+    "Redo",
+    "Check",
+    "Reveal word",
 };
 
 constexpr Table kFrench{
@@ -51,6 +59,14 @@ constexpr Table kFrench{
     "L'adresse n'est pas valide : ",
     "Aucun navigateur web n'a pu être lancé.",
     "Nouvelle grille",
+    "Bravo ! Grille résolue en ",
+    ". Indices utilisés : ",
+    "La grille est pleine, mais certaines lettres sont fausses.",
+    "Ce mot est déjà en place.",
+    "Annuler",
+    "Rétablir",
+    "Vérifier",
+    "Révéler le mot",
 };
 
 }  // namespace

@@ -29,6 +29,14 @@ enum class Text {
   AddressNotValid,  // followed by the address
   NoBrowser,
   NewPuzzleCommand,
+  PuzzleSolved,      // followed by the time taken
+  HintsUsed,         // between the time and the number of hints
+  BoardFullButWrong,
+  WordAlreadyInPlace,
+  UndoCommand,
+  RedoCommand,
+  CheckCommand,
+  RevealWordCommand,
   kCount
 };
 
