@@ -202,6 +202,7 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
   if (!content.words) return;
   m_puzzle_words = *content.words;
   m_view.word_list.fill(m_puzzle_words, m_highlight);
+  m_view.word_list.show_what_is_left(m_highlight);
 }
 
 // --- Play -------------------------------------------------------------------------------
@@ -305,6 +306,7 @@ void Game::after_move(const PlayState& before) {
 }
 
 void Game::settle_board() {
+  m_view.word_list.show_what_is_left(m_highlight);
   const bool was_solved = m_solved;
   m_solved = m_in_play && m_play.solved();
   follow_clock();
@@ -481,6 +483,7 @@ void Game::load_progress() {
   m_clock.reset(progress->seconds);
   m_hints = progress->hints;
   m_solved = m_play.solved();
+  m_view.word_list.show_what_is_left(m_highlight);
   follow_clock();
 }
 

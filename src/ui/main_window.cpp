@@ -93,6 +93,13 @@ class Marker : public QWidget {
   }
 };
 
+// A word label's text: the word, or a heading with the number of its words left to place.
+QString shown_caption(const WordLabel& label) {
+  QString caption = to_qstring(label.caption);
+  if (!label.remaining.empty()) caption += QStringLiteral(" (%1)").arg(to_qstring(label.remaining));
+  return caption;
+}
+
 struct ListColumn {
   int first;
   int last;
@@ -244,7 +251,9 @@ void MainWindow::lay_out() {
 }
 
 void MainWindow::fit_word_font(ClickableLabel* label) {
-  label->setFont(list_font_fitting(label->text(), label->width(), mapping().scale()));
+  QFont font = list_font_fitting(label->text(), label->width(), mapping().scale());
+  font.setStrikeOut(label->property("struck").toBool());
+  label->setFont(font);
 }
 
 void MainWindow::place_marker() {
@@ -389,9 +398,13 @@ void MainWindow::sync(bool now) {
     WordLabel& shown = m_shown_labels[i];
     ClickableLabel* label = m_words[i];
     bool changed = false;
-    if (all || wanted.caption != shown.caption) {
+    if (all || wanted.caption != shown.caption || wanted.remaining != shown.remaining ||
+        wanted.struck != shown.struck) {
       shown.caption = wanted.caption;
-      label->setText(to_qstring(wanted.caption));
+      shown.remaining = wanted.remaining;
+      shown.struck = wanted.struck;
+      label->setText(shown_caption(wanted));
+      label->setProperty("struck", wanted.struck);
       fit_word_font(label);
       changed = true;
     }

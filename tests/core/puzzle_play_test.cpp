@@ -246,6 +246,23 @@ TEST_F(PuzzlePlay, RevealPlacesTheLongerRunsWordAndCountsOnlyWhenItChangesSometh
   EXPECT_EQ(game().hints_used(), 4);
 }
 
+TEST_F(PuzzlePlay, TheListStrikesPlacedWordsAndCountsWhatIsLeftUnderEachHeading) {
+  const auto& labels = game().view().word_list.labels();
+  EXPECT_EQ(labels[0].remaining, "3");
+  EXPECT_EQ(labels[4].remaining, "1");
+  place(2, 1, kCat);
+  place(1, 2, kCar);
+  EXPECT_TRUE(labels[kCat].struck);
+  EXPECT_TRUE(labels[kCar].struck);
+  EXPECT_FALSE(labels[kZoo].struck);
+  EXPECT_FALSE(labels[0].struck) << "a heading is never struck";
+  EXPECT_EQ(labels[0].remaining, "1");
+  EXPECT_EQ(labels[kCat].remaining, "");
+  game().undo();
+  EXPECT_FALSE(labels[kCar].struck);
+  EXPECT_EQ(labels[0].remaining, "2");
+}
+
 // --- Progress between runs --------------------------------------------------------------
 
 class Progressing : public PuzzlePlay {
