@@ -3,6 +3,7 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/puzzle_number_file.h"
+#include "core/play/progress_file.h"
 #include "core/play/board_geometry.h"
 #include "core/version.h"
 
@@ -55,6 +56,10 @@ void Game::set_texts() {
   m_view.web_page_button.caption = text(language, Text::WebPageButton);
   m_view.update_button.caption = text(language, Text::UpdateButton);
   m_view.board_menu = {{MenuCommand::NewPuzzle, text(language, Text::NewPuzzleCommand), "Ctrl+N"},
+                       {MenuCommand::Undo, text(language, Text::UndoCommand), "Ctrl+Z"},
+                       {MenuCommand::Redo, text(language, Text::RedoCommand), "Ctrl+Shift+Z; Ctrl+Y"},
+                       {MenuCommand::Check, text(language, Text::CheckCommand), "Ctrl+K"},
+                       {MenuCommand::RevealWord, text(language, Text::RevealWordCommand), "Ctrl+R"},
                        {MenuCommand::OpenNumber, text(language, Text::OpenNumberCommand), "Ctrl+O"},
                        {MenuCommand::Print, text(language, Text::PrintCommand), "Ctrl+P"},
                        {MenuCommand::ExportPdf, text(language, Text::ExportPdfCommand), "Ctrl+E"},
@@ -68,6 +73,7 @@ void Game::switch_language() {
 
 void Game::quit() {
   m_settings.save();
+  save_progress();
   m_can_close = true;
   if (m_shell != nullptr) m_shell->fade_out();
   end_program();
@@ -81,6 +87,7 @@ void Game::end_program() {
 void Game::startup_tick() {
   m_view.startup_timer_running = false;
   restore_puzzle();
+  load_progress();
 }
 
 // --- The maker's web server -------------------------------------------------------------
@@ -144,6 +151,10 @@ void Game::start_numbered_puzzle(const PuzzleNumber& number) {
   set_number(number);
   m_play.clear_board();
   m_play.choose_word({});
+  m_in_play = false;
+  m_history.clear();
+  m_typed.clear();
+  follow_clock();
   m_puzzle_words.clear();
   m_view.word_list.clear_captions();
   m_view.board.wipe();
@@ -175,6 +186,7 @@ void Game::finish_puzzle() {
     m_highlight = kHighlight;
     set_out_for_play(format_puzzle(m_solution, m_builder.used_words()));
   }
+  save_progress();
 }
 
 bool Game::save_puzzle() {
@@ -219,6 +231,13 @@ std::optional<NumberedPuzzle> Game::puzzle_to_share() {
 void Game::set_out_for_play(std::string_view puzzle_bytes) {
   m_view.word_list.reset(m_view.copyright_colour);
   m_puzzle_words.clear();
+  m_in_play = false;
+  m_solved = false;
+  m_hints = 0;
+  m_history.clear();
+  m_typed.clear();
+  m_clock.reset();
+  follow_clock();
 
   const PuzzleFileContent content = read_puzzle(puzzle_bytes);
   if (!content.has_grid()) return;
@@ -226,9 +245,13 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
   m_view.board.wipe();
   m_play.set_out();
   show_selection();
+  m_puzzle_digest = puzzle_digest(puzzle_bytes);
+  m_in_play = true;
+  follow_clock();
   if (!content.words) return;
   m_puzzle_words = *content.words;
   m_view.word_list.fill(m_puzzle_words, m_highlight);
+  m_view.word_list.show_what_is_left(m_highlight);
 }
 
 // --- Play -------------------------------------------------------------------------------
@@ -241,12 +264,17 @@ void Game::show_selection() {
   m_view.down_length = shown(m_play.down_run_length());
 }
 
-void Game::press_at(int button, double x_twips, double y_twips) {
-  if (button != 1) return;
-  if (!m_play.select_cell_at(x_twips, y_twips)) return;
+void Game::show_marker_on_selection() {
   m_view.marker_left = cell_left(m_play.selected_x());
   m_view.marker_top = cell_top(m_play.selected_y());
   show_selection();
+}
+
+void Game::press_at(int button, double x_twips, double y_twips) {
+  if (button != 1) return;
+  if (!m_play.select_cell_at(x_twips, y_twips)) return;
+  m_typed.clear();
+  show_marker_on_selection();
 }
 
 void Game::choose_word(int label_index) {
@@ -258,7 +286,10 @@ void Game::choose_word(int label_index) {
 
 void Game::place_chosen_word(int label_index) {
   if (!m_view.word_list.word_at(label_index)) return;
-  switch (m_play.place_chosen_word()) {
+  const PlayState before = play_state();
+  m_view.board.clear_marks();
+  const Placement placement = m_play.place_chosen_word();
+  switch (placement) {
     case Placement::Placed:
       m_view.word_list.paint(label_index, m_highlight);
       break;
@@ -271,9 +302,15 @@ void Game::place_chosen_word(int label_index) {
     case Placement::Ignored:
       break;
   }
+  if (placement == Placement::Placed) after_move(before);
 }
 
-void Game::erase_selected_cell() { m_play.erase_selected_cell(); }
+void Game::erase_selected_cell() {
+  const PlayState before = play_state();
+  m_view.board.clear_marks();
+  m_play.erase_selected_cell();
+  after_move(before);
+}
 
 void Game::run_menu_command(MenuCommand command) {
   switch (command) {
@@ -285,7 +322,223 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::ExportPdf:
     case MenuCommand::ExportIpuz:
       break;  // the window's own dialogs
+    case MenuCommand::Undo:
+      undo();
+      break;
+    case MenuCommand::Redo:
+      redo();
+      break;
+    case MenuCommand::Check:
+      check_board();
+      break;
+    case MenuCommand::RevealWord:
+      reveal_word();
+      break;
   }
+}
+
+// --- Undo, hints and keys ---------------------------------------------------------------
+
+PlayState Game::play_state() const {
+  PlayState state;
+  state.player = m_play.player_grid();
+  for (std::size_t i = 0; i < state.list_colours.size(); ++i)
+    state.list_colours[i] = m_view.word_list.labels()[i].colour;
+  return state;
+}
+
+void Game::apply_play_state(const PlayState& state) {
+  m_play.restore_player_grid(state.player);
+  for (std::size_t i = 0; i < state.list_colours.size(); ++i)
+    m_view.word_list.paint(static_cast<int>(i), state.list_colours[i]);
+}
+
+void Game::after_move(const PlayState& before) {
+  if (play_state() == before) return;
+  m_history.record(before);
+  settle_board();
+}
+
+void Game::settle_board() {
+  m_view.word_list.show_what_is_left(m_highlight);
+  const bool was_solved = m_solved;
+  m_solved = m_in_play && m_play.solved();
+  follow_clock();
+  if (m_solved && !was_solved) {
+    say(Text::PuzzleSolved, PlayClock::format(m_clock.seconds()) + text(language_code(), Text::HintsUsed) +
+                                std::to_string(m_hints) + ".");
+  } else if (!m_solved && m_play.board_full()) {
+    say(Text::BoardFullButWrong);
+  }
+  save_progress();
+}
+
+void Game::undo() {
+  if (!m_in_play) return;
+  const auto back = m_history.undo(play_state());
+  if (!back) return;
+  m_view.board.clear_marks();
+  apply_play_state(*back);
+  settle_board();
+}
+
+void Game::redo() {
+  if (!m_in_play) return;
+  const auto forward = m_history.redo(play_state());
+  if (!forward) return;
+  m_view.board.clear_marks();
+  apply_play_state(*forward);
+  settle_board();
+}
+
+void Game::check_board() {
+  if (!m_in_play) return;
+  m_view.board.clear_marks();
+  for (const CellPosition& cell : m_play.wrong_cells()) m_view.board.mark_wrong(cell.x, cell.y);
+  ++m_hints;
+  save_progress();
+}
+
+void Game::reveal_word() {
+  if (!m_in_play) return;
+  const PlayState before = play_state();
+  m_view.board.clear_marks();
+  switch (m_play.reveal_word()) {
+    case Reveal::Revealed: {
+      ++m_hints;
+      const std::string& word = m_play.revealed_word();
+      for (int i = 0; i < kLabelCount; ++i)
+        if (m_view.word_list.word_at(i) == word) {
+          m_view.word_list.paint(i, m_highlight);
+          break;
+        }
+      after_move(before);
+      break;
+    }
+    case Reveal::AlreadyInPlace:
+      say(Text::WordAlreadyInPlace);
+      break;
+    case Reveal::Ignored:
+      break;
+  }
+}
+
+int Game::framed_label() const {
+  const auto& labels = m_view.word_list.labels();
+  for (int i = 0; i < kLabelCount; ++i)
+    if (labels[static_cast<std::size_t>(i)].border && m_view.word_list.word_at(i)) return i;
+  return -1;
+}
+
+bool Game::choose_typed_word(const std::string& typed) {
+  for (int i = 0; i < kLabelCount; ++i) {
+    const auto word = m_view.word_list.word_at(i);
+    if (!word) continue;
+    const int length = static_cast<int>(word->size());
+    if (length != m_play.across_run_length() && length != m_play.down_run_length()) continue;
+    if (word->compare(0, typed.size(), typed) != 0) continue;
+    choose_word(i);
+    return true;
+  }
+  return false;
+}
+
+void Game::type_letter(char letter) {
+  if (!m_in_play || !on_board(m_play.selected_x(), m_play.selected_y())) return;
+  const std::string typed = m_typed + letter;
+  if (choose_typed_word(typed)) m_typed = typed;
+}
+
+void Game::press_key(PlayKey key) {
+  const auto move = [&](int dx, int dy) {
+    if (!m_play.move_selection(dx, dy)) return;
+    m_typed.clear();
+    show_marker_on_selection();
+  };
+  switch (key) {
+    case PlayKey::Left:
+      move(-1, 0);
+      break;
+    case PlayKey::Right:
+      move(1, 0);
+      break;
+    case PlayKey::Up:
+      move(0, -1);
+      break;
+    case PlayKey::Down:
+      move(0, 1);
+      break;
+    case PlayKey::Enter:
+      if (framed_label() >= 0 && !m_play.chosen_word().empty()) place_chosen_word(framed_label());
+      break;
+    case PlayKey::Backspace:
+      if (m_typed.empty()) break;
+      m_typed.pop_back();
+      if (!m_typed.empty()) choose_typed_word(m_typed);
+      break;
+    case PlayKey::Delete:
+      erase_selected_cell();
+      break;
+    case PlayKey::Escape:
+      m_typed.clear();
+      break;
+    case PlayKey::Tab: {
+      m_typed.clear();
+      const int from = framed_label();
+      for (int step = 1; step <= kLabelCount; ++step) {
+        const int i = (from + step + kLabelCount) % kLabelCount;
+        if (m_view.word_list.word_at(i)) {
+          choose_word(i);
+          break;
+        }
+      }
+      break;
+    }
+  }
+}
+
+// --- Clock and progress -----------------------------------------------------------------
+
+void Game::follow_clock() {
+  if (m_in_play && !m_solved && !m_minimized) {
+    m_clock.start();
+  } else {
+    m_clock.stop();
+  }
+  clock_tick();
+}
+
+void Game::clock_tick() { m_view.clock = m_in_play ? PlayClock::format(m_clock.seconds()) : std::string(); }
+
+void Game::set_minimized(bool minimized) {
+  m_minimized = minimized;
+  follow_clock();
+}
+
+void Game::save_progress(bool durable) const {
+  if (!m_in_play) return;
+  Progress progress{m_puzzle_digest, m_play.player_grid(), m_clock.seconds(), m_hints, {}};
+  const auto& labels = m_view.word_list.labels();
+  for (int i = 0; i < kLabelCount; ++i)
+    if (m_view.word_list.word_at(i) && labels[static_cast<std::size_t>(i)].colour == m_highlight)
+      progress.placed_labels.push_back(i);
+  write_file_atomically(m_folders.files / kProgressFileName, format_progress(progress), durable);
+}
+
+void Game::load_progress() {
+  if (!m_in_play) return;
+  const auto bytes = read_file(m_folders.files / kProgressFileName, 64 * 1024);
+  if (!bytes) return;
+  const auto progress = read_progress(*bytes, m_puzzle_digest, m_solution);
+  if (!progress) return;
+  m_play.restore_player_grid(progress->player);
+  for (const int label : progress->placed_labels)
+    if (m_view.word_list.word_at(label)) m_view.word_list.paint(label, m_highlight);
+  m_clock.reset(progress->seconds);
+  m_hints = progress->hints;
+  m_solved = m_play.solved();
+  m_view.word_list.show_what_is_left(m_highlight);
+  follow_clock();
 }
 
 }  // namespace gridlark

@@ -23,7 +23,10 @@
 #include "core/platform/platform.h"
 #include "core/play/colour.h"
 #include "core/play/painted_board.h"
+#include "core/play/play_clock.h"
+#include "core/play/play_history.h"
 #include "core/play/play_session.h"
+#include "core/play/time_source.h"
 #include "core/play/word_list_labels.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/numbered_puzzle.h"
@@ -44,12 +47,15 @@ struct LabelButton {
 // A command of the board's right-click menu.
 // The sharing commands (open a number, print, export) need the window's dialogs: the window
 // runs them, through open_puzzle_number and puzzle_to_share.
-enum class MenuCommand { NewPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz };
+enum class MenuCommand { NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz };
+
+// The keys the board answers to, besides letters.
+enum class PlayKey { Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab };
 
 struct MenuEntry {
   MenuCommand command;
   std::string caption;   // Windows-1252
-  std::string shortcut;  // in the portable form "Ctrl+N"; empty for none
+  std::string shortcut;  // in the portable form "Ctrl+N"; further ones after "; "; empty for none
 
   friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
@@ -77,6 +83,7 @@ struct GameView {
   // when the puzzle has no number.
   std::string puzzle_label;
   PaintedBoard board;
+  std::string clock;  // the time spent on the puzzle in play, "" when none is
 };
 
 class Game {
@@ -157,6 +164,36 @@ class Game {
   // A command of the board's right-click menu.
   void run_menu_command(MenuCommand command);
 
+  // Undoes the last placement, erasure or reveal of the puzzle in play, or redoes the last
+  // one undone; nothing when there is none.
+  void undo();
+  void redo();
+  // Marks the cells whose letter is wrong until the next move; counts a hint.
+  void check_board();
+  // Places the solution's word of the run through the selected cell (the longer run, the
+  // across one when both are as long); counts a hint unless the word was already in place.
+  void reveal_word();
+  // A key: arrows move the selection over free cells, Enter places the chosen word, Delete
+  // erases the selected cell, Backspace and Escape shorten or clear what was typed, Tab
+  // chooses the next word of the list.
+  void press_key(PlayKey key);
+  // A typed letter: chooses the first word of the list that fits a run through the selected
+  // cell and starts with what was typed; a letter no such word continues with is ignored.
+  void type_letter(char letter);
+  [[nodiscard]] const std::string& typed() const { return m_typed; }
+
+  // --- Clock and progress -------------------------------------------------------------
+  // The clock reads this source from now on; it must outlive the game.
+  void set_time_source(const TimeSource& time) { m_clock.set_time_source(time); }
+  // Brings view().clock up to date.
+  void clock_tick();
+  // The clock pauses while the window is minimized.
+  void set_minimized(bool minimized);
+  [[nodiscard]] std::int64_t clock_seconds() const { return m_clock.seconds(); }
+  [[nodiscard]] bool clock_running() const { return m_clock.running(); }
+  [[nodiscard]] int hints_used() const { return m_hints; }
+  [[nodiscard]] bool solved() const { return m_solved; }
+
   // --- State --------------------------------------------------------------------------
   // The puzzle grid: the one being built during a generation, the solution in play.
   [[nodiscard]] const Grid& solution() const { return m_solution; }
@@ -205,6 +242,19 @@ class Game {
   void show_marker_on_examined_cell();
   void mirror_used_words();
   void say(Text which, std::string_view detail = {});
+  [[nodiscard]] PlayState play_state() const;
+  void apply_play_state(const PlayState& state);
+  // After a move that changed the board: remembers it, tells a solved or full board, saves.
+  void after_move(const PlayState& before);
+  void follow_clock();
+  void save_progress(bool durable = true) const;
+  void load_progress();
+  // Chooses the first word of the list that fits a run through the selected cell and starts
+  // with `typed`; false when there is none.
+  bool choose_typed_word(const std::string& typed);
+  void settle_board();
+  [[nodiscard]] int framed_label() const;
+  void show_marker_on_selection();
   void end_program();
   [[nodiscard]] WebContext web_context();
   void repaint() const {
@@ -232,6 +282,15 @@ class Game {
   std::optional<WebCommands> m_web;
   bool m_can_close = false;
   bool m_ended = false;
+  SteadyTimeSource m_steady_time;
+  PlayClock m_clock{m_steady_time};
+  PlayHistory m_history;
+  std::string m_puzzle_digest;
+  std::string m_typed;
+  int m_hints = 0;
+  bool m_in_play = false;
+  bool m_solved = false;
+  bool m_minimized = false;
 };
 
 }  // namespace gridlark

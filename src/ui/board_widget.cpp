@@ -15,6 +15,9 @@
 namespace gridlark::ui {
 namespace {
 
+// Letters that a check found wrong, and their cells' frames.
+const QColor kWrongColour(200, 0, 0);
+
 const QColor kPlainBackground(224, 224, 224);
 // Around the design where the window's proportions differ from it: the felt's darkest.
 const QColor kMargin(40, 32, 26);
@@ -125,9 +128,18 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
           break;
         case CellPaint::Letter: {
           const char letter = m_board.letter(x, y);
+          if (m_board.marked_wrong(x, y)) painter.setPen(kWrongColour);
           painter.drawText(cell, Qt::AlignCenter, to_qstring(std::string_view(&letter, 1)));
+          painter.setPen(Qt::black);
           break;
         }
+      }
+      if (m_board.marked_wrong(x, y)) {
+        painter.save();
+        painter.setPen(QPen(kWrongColour, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
+        painter.restore();
       }
     }
   }

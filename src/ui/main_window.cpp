@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/play/board_geometry.h"
@@ -30,6 +32,7 @@ namespace gridlark::ui {
 namespace {
 
 constexpr int kTimerMilliseconds = 100;
+constexpr int kClockMilliseconds = 250;
 // The size is saved once the player has stopped resizing for this long.
 constexpr int kSizeSaveMilliseconds = 500;
 // The window shrinks to three quarters of the design size at the least.
@@ -91,6 +94,13 @@ class Marker : public QWidget {
   }
 };
 
+// A word label's text: the word, or a heading with the number of its words left to place.
+QString shown_caption(const WordLabel& label) {
+  QString caption = to_qstring(label.caption);
+  if (!label.remaining.empty()) caption += QStringLiteral(" (%1)").arg(to_qstring(label.remaining));
+  return caption;
+}
+
 struct ListColumn {
   int first;
   int last;
@@ -115,7 +125,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   const QSize design = DesignMapping::design_size();
   resize(design);
   setMinimumSize((QSizeF(design) * kSmallestScale).toSize());
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setFont(design_font(kWindowPoints));
 
   const auto picture = [this](const char* name) {
@@ -138,6 +148,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_across_length = add_text_label("across_length", 1200, 6690, 555, 285);
   add_text_label("down_caption", 60, 7080, 1035, 285)->setText(QStringLiteral("Vertical"));
   m_down_length = add_text_label("down_length", 1200, 7080, 555, 285);
+  m_clock = add_text_label("clock", 60, 7500, 1500, 285);
   m_copyright = add_text_label("copyright", 9150, 8010, 2025, 255);
   m_copyright->setText(QStringLiteral("\u00A9 2026 Gridlark"));
   m_copyright->setToolTip(QStringLiteral("Gridlark \u2014 GPL-3.0+"));
@@ -182,6 +193,12 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_turn_timer->setSingleShot(true);
   m_turn_timer->setInterval(kTimerMilliseconds);
   connect(m_turn_timer, &QTimer::timeout, this, [this] { run(&Game::tick); });
+
+  m_clock_timer = new QTimer(this);
+  m_clock_timer->setObjectName(QStringLiteral("clock_timer"));
+  m_clock_timer->setInterval(kClockMilliseconds);
+  connect(m_clock_timer, &QTimer::timeout, this, [this] { run(&Game::clock_tick); });
+  m_clock_timer->start();
 
   m_startup_timer = new QTimer(this);
   m_startup_timer->setObjectName(QStringLiteral("startup_timer"));
@@ -238,7 +255,9 @@ void MainWindow::lay_out() {
 }
 
 void MainWindow::fit_word_font(ClickableLabel* label) {
-  label->setFont(list_font_fitting(label->text(), label->width(), mapping().scale()));
+  QFont font = list_font_fitting(label->text(), label->width(), mapping().scale());
+  font.setStrikeOut(label->property("struck").toBool());
+  label->setFont(font);
 }
 
 void MainWindow::place_marker() {
@@ -263,7 +282,54 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isVisible()) m_size_saver->start();
+  if (event->type() == QEvent::WindowStateChange) {
+    m_game.set_minimized(isMinimized());
+    sync();
+    if (isVisible()) m_size_saver->start();
+  }
+}
+
+bool MainWindow::focusNextPrevChild(bool /*next*/) { return false; }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const auto key = [&]() -> std::optional<PlayKey> {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        return PlayKey::Left;
+      case Qt::Key_Right:
+        return PlayKey::Right;
+      case Qt::Key_Up:
+        return PlayKey::Up;
+      case Qt::Key_Down:
+        return PlayKey::Down;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        return PlayKey::Enter;
+      case Qt::Key_Backspace:
+        return PlayKey::Backspace;
+      case Qt::Key_Delete:
+        return PlayKey::Delete;
+      case Qt::Key_Escape:
+        return PlayKey::Escape;
+      case Qt::Key_Tab:
+        return PlayKey::Tab;
+      default:
+        return std::nullopt;
+    }
+  }();
+  if (key) {
+    m_game.press_key(*key);
+    sync();
+    return;
+  }
+  const QString typed = event->text().toUpper();
+  if (typed.size() == 1 && typed.front().isLetter() && typed.front().unicode() < 0x100 &&
+      (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+    m_game.type_letter(static_cast<char>(typed.front().unicode()));
+    sync();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void MainWindow::run(void (Game::*handler)()) {
@@ -324,6 +390,7 @@ void MainWindow::sync(bool now) {
   };
   text(m_across_length, view.across_length, m_shown.across_length);
   text(m_down_length, view.down_length, m_shown.down_length);
+  text(m_clock, view.clock, m_shown.clock);
   if (all || view.copyright_colour != m_shown.copyright_colour) {
     m_shown.copyright_colour = view.copyright_colour;
     set_text_colour(m_copyright, to_qcolor(view.copyright_colour));
@@ -335,9 +402,13 @@ void MainWindow::sync(bool now) {
     WordLabel& shown = m_shown_labels[i];
     ClickableLabel* label = m_words[i];
     bool changed = false;
-    if (all || wanted.caption != shown.caption) {
+    if (all || wanted.caption != shown.caption || wanted.remaining != shown.remaining ||
+        wanted.struck != shown.struck) {
       shown.caption = wanted.caption;
-      label->setText(to_qstring(wanted.caption));
+      shown.remaining = wanted.remaining;
+      shown.struck = wanted.struck;
+      label->setText(shown_caption(wanted));
+      label->setProperty("struck", wanted.struck);
       fit_word_font(label);
       changed = true;
     }
@@ -420,7 +491,8 @@ void MainWindow::sync_menu() {
   m_menu_actions.clear();
   for (const MenuEntry& entry : m_game.view().board_menu) {
     auto* action = new QAction(to_qstring(entry.caption), this);
-    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut)));
+    if (!entry.shortcut.empty())
+      action->setShortcuts(QKeySequence::listFromString(QString::fromStdString(entry.shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
     const MenuCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { run_menu_command(command); });

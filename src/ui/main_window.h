@@ -62,6 +62,9 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab chooses the next word of the list; it never moves the focus.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
@@ -108,6 +111,8 @@ class MainWindow : public QWidget {
   QLabel* m_copyright = nullptr;
   QLabel* m_puzzle_label = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
+  QLabel* m_clock = nullptr;
+  QTimer* m_clock_timer = nullptr;
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/files/puzzle_file.h"
+#include "core/play/progress_file.h"
 #include "core/shell/ini_access.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/puzzle_checks.h"
 
@@ -342,6 +344,66 @@ TEST(Faults, ASettingsFileThatIsAFolderReadsNothingAndIgnoresWrites) {
   EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "write", "Settings", "Text language", "Fr"), "");
   EXPECT_EQ(access_ini_key(folder.path(), "grilmo.ini", "get", "Settings", "Text language"), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "grilmo.ini"));
+}
+
+// --- The progress file -----------------------------------------------------------------
+
+// The progress file cut at every byte: only the whole file brings the board back; every
+// shorter one leaves the puzzle set out empty, quietly.
+TEST(Faults, AProgressFileCutAnywhereIsIgnoredQuietly) {
+  GameFixture fx(61);
+  fx.write("entre.txt", corner_puzzle());
+  fx.game->startup_tick();
+  fx.game->press_at(1, cell_left(2) + 140.0, cell_top(1) + 140.0);
+  fx.game->choose_word(2);
+  fx.game->place_chosen_word(2);
+  const std::string bytes = fx.read(kProgressFileName);
+  ASSERT_THAT(bytes, StartsWith("Gridlark progress"));
+
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut));
+    fx.write(kProgressFileName, bytes.substr(0, cut));
+    RecordingMessages messages;
+    Game next({GRIDLARK_DATA, fx.files.path()}, messages, 62);
+    next.startup_tick();
+    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_EQ(next.player_grid().at(1, 1), cut == bytes.size() ? 'C' : kFreeCell);
+  }
+}
+
+// A folder where the progress file goes, or a files folder that cannot be written: play
+// goes on, the puzzle restores with an empty board, and nothing is said.
+TEST(Faults, AProgressFileThatCannotBeWrittenCostsOnlyTheProgress) {
+  for (const bool folder_in_place : {true, false}) {
+    SCOPED_TRACE(folder_in_place ? "a folder in its place" : "an unwritable files folder");
+    GameFixture fx(63);
+    fx.write("entre.txt", corner_puzzle());
+    if (folder_in_place) {
+      std::filesystem::create_directory(fx.file(kProgressFileName));
+    } else {
+      if (::geteuid() == 0) continue;  // root writes through permission bits
+      std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec);
+    }
+    fx.game->startup_tick();
+    fx.game->press_at(1, cell_left(2) + 140.0, cell_top(1) + 140.0);
+    fx.game->choose_word(2);
+    fx.game->place_chosen_word(2);
+    fx.game->check_board();
+    fx.game->undo();
+    fx.game->redo();
+    fx.game->quit();
+    EXPECT_EQ(fx.game->player_grid().at(1, 1), 'C');
+    EXPECT_TRUE(fx.messages.shown.empty());
+    EXPECT_EQ(fx.read("entre.txt"), corner_puzzle());
+
+    RecordingMessages messages;
+    Game next({GRIDLARK_DATA, fx.files.path()}, messages, 64);
+    next.startup_tick();
+    EXPECT_EQ(next.player_grid().at(1, 1), kFreeCell);
+    EXPECT_TRUE(messages.shown.empty());
+    std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -109,7 +109,13 @@ TEST(GameNumber, TheBoardMenuOffersTheSharingCommandsInTheWindowsLanguage) {
   fx.game->switch_language();  // to English, texts reset
   fx.game->switch_language();  // back to French
   std::vector<std::pair<std::string, std::string>> entries;
-  for (const MenuEntry& entry : fx.game->view().board_menu) entries.emplace_back(cp1252_to_utf8(entry.caption), entry.shortcut);
+  for (const MenuEntry& entry : fx.game->view().board_menu) {
+    if (entry.command == MenuCommand::NewPuzzle || entry.command == MenuCommand::OpenNumber ||
+        entry.command == MenuCommand::Print || entry.command == MenuCommand::ExportPdf ||
+        entry.command == MenuCommand::ExportIpuz) {
+      entries.emplace_back(cp1252_to_utf8(entry.caption), entry.shortcut);
+    }
+  }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Nouvelle grille", "Ctrl+N"},   {"Ouvrir la grille numéro…", "Ctrl+O"}, {"Imprimer…", "Ctrl+P"},
       {"Exporter en PDF…", "Ctrl+E"}, {"Exporter en ipuz…", ""}};

@@ -119,7 +119,8 @@ TEST_F(Play, AWordGoesIntoTheRunOfItsLength) {
   EXPECT_EQ(row(3), "R0CAT");
   place(2);  // the same word again over its own letters: accepted, nothing changes
   EXPECT_EQ(row(3), "R0CAT");
-  EXPECT_TRUE(messages().empty());
+  EXPECT_THAT(messages(), ::testing::ElementsAre("The board is full, but some letters are wrong."))
+      << "said once, for the move that filled the board";
 }
 
 TEST_F(Play, PlacementsThatCannotBeMade) {

@@ -280,9 +280,12 @@ TEST_F(MainWindowTest, TheTurnTimerRunsWhileTheGameGeneratesAndStopsAfter) {
   EXPECT_FALSE(game.view().turn_timer_running);
   EXPECT_EQ(game.finishing(), 0);
   EXPECT_GT(game.turns(), 1);
-  for (int i = 0; i < kLabelCount; ++i)
-    ASSERT_EQ(word(i)->text().toStdString(), game.view().word_list.labels()[static_cast<std::size_t>(i)].caption)
+  for (int i = 0; i < kLabelCount; ++i) {
+    const WordLabel& label = game.view().word_list.labels()[static_cast<std::size_t>(i)];
+    ASSERT_EQ(word(i)->text().toStdString(),
+              label.remaining.empty() ? label.caption : label.caption + " (" + label.remaining + ")")
         << "label " << i;
+  }
   EXPECT_NE(word(1)->text(), QString());
 }
 

@@ -20,6 +20,11 @@ class PaintedBoard {
   void paint_white_block(int x, int y) { set(x, y, CellPaint::WhiteBlock, kFreeCell); }
   void paint_letter(int x, int y, char letter) { set(x, y, CellPaint::Letter, letter); }
 
+  // A red frame over the cell, shown until the marks are cleared (a wipe clears them too).
+  void mark_wrong(int x, int y);
+  void clear_marks();
+  [[nodiscard]] bool marked_wrong(int x, int y) const;
+
   // Cells 1 to 20; anything else shows nothing.
   [[nodiscard]] CellPaint paint(int x, int y) const;
   [[nodiscard]] char letter(int x, int y) const;
@@ -32,6 +37,7 @@ class PaintedBoard {
   static std::size_t index(int x, int y) { return static_cast<std::size_t>((y - 1) * kGridSize + (x - 1)); }
   std::array<CellPaint, kGridSize * kGridSize> m_paint{};
   std::array<char, kGridSize * kGridSize> m_letter{};
+  std::array<bool, kGridSize * kGridSize> m_wrong{};
   std::uint64_t m_version = 0;
 };
 

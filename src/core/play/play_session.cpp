@@ -33,12 +33,81 @@ int PlaySession::run_length(int x, int y, bool across) const {
 
 bool PlaySession::select_cell_at(double x_twips, double y_twips) {
   const auto hit = cell_at(x_twips, y_twips);
-  if (!hit || is_blocked(m_player.at(hit->x, hit->y))) return false;
-  m_selected_x = hit->x;
-  m_selected_y = hit->y;
-  m_across = run_length(hit->x, hit->y, true);
-  m_down = run_length(hit->x, hit->y, false);
+  return hit && select_cell(hit->x, hit->y);
+}
+
+bool PlaySession::select_cell(int x, int y) {
+  if (!on_board(x, y) || is_blocked(m_player.at(x, y))) return false;
+  m_selected_x = x;
+  m_selected_y = y;
+  m_across = run_length(x, y, true);
+  m_down = run_length(x, y, false);
   return true;
+}
+
+bool PlaySession::move_selection(int dx, int dy) {
+  if (!on_board(m_selected_x, m_selected_y)) {
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x)
+        if (select_cell(x, y)) return true;
+    return false;
+  }
+  for (int x = m_selected_x + dx, y = m_selected_y + dy; on_board(x, y); x += dx, y += dy)
+    if (select_cell(x, y)) return true;
+  return false;
+}
+
+void PlaySession::restore_player_grid(const Grid& player) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (is_free(player.at(x, y)) && !is_free(m_player.at(x, y))) m_board.paint_white_block(x, y);
+  m_player = player;
+  paint_player_board();
+}
+
+bool PlaySession::board_full() const {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (is_lettered(m_solution.at(x, y)) && !is_lettered(m_player.at(x, y))) return false;
+  return true;
+}
+
+bool PlaySession::solved() const { return board_full() && wrong_cells().empty(); }
+
+std::vector<CellPosition> PlaySession::wrong_cells() const {
+  std::vector<CellPosition> wrong;
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) {
+      const char placed = m_player.at(x, y);
+      if (is_lettered(placed) && placed != m_solution.at(x, y)) wrong.push_back({x, y});
+    }
+  return wrong;
+}
+
+Reveal PlaySession::reveal_word() {
+  if (!on_board(m_selected_x, m_selected_y) || !m_across || !m_down) return Reveal::Ignored;
+  const bool across = *m_across >= *m_down;
+  const auto step = [&](int k) { return across ? CellPosition{k, m_selected_y} : CellPosition{m_selected_x, k}; };
+  int first = across ? m_selected_x : m_selected_y;
+  while (first > 1) {
+    const CellPosition before = step(first - 1);
+    if (is_blocked(m_solution.at(before.x, before.y))) break;
+    --first;
+  }
+  bool changed = false;
+  m_revealed.clear();
+  for (int k = first; k <= kGridSize; ++k) {
+    const CellPosition cell = step(k);
+    const char letter = m_solution.at(cell.x, cell.y);
+    if (is_blocked(letter)) break;
+    if (is_lettered(letter)) m_revealed.push_back(letter);
+    if (!is_lettered(letter) || m_player.at(cell.x, cell.y) == letter) continue;
+    m_player.at(cell.x, cell.y) = letter;
+    changed = true;
+  }
+  if (!changed) return Reveal::AlreadyInPlace;
+  paint_player_board();
+  return Reveal::Revealed;
 }
 
 Placement PlaySession::place_chosen_word() {

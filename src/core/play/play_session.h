@@ -7,11 +7,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/play/painted_board.h"
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
+
+struct CellPosition {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+enum class Reveal {
+  Revealed,
+  AlreadyInPlace,  // the run already holds the solution's word
+  Ignored,         // no cell selected
+};
 
 enum class Placement {
   Placed,
@@ -60,6 +73,29 @@ class PlaySession {
 
   [[nodiscard]] const Grid& player_grid() const { return m_player; }
 
+  // Puts the board back as it was (a board from this puzzle's history or progress) and
+  // repaints it; the selection stays.
+  void restore_player_grid(const Grid& player);
+
+  // Selects cell (x, y) as a press on it would; false when it is off the board or blocked.
+  bool select_cell(int x, int y);
+  // Moves the selection one free cell in the direction (dx, dy), over blocks, and stays
+  // where it is when no free cell lies that way before the edge. With no cell selected,
+  // selects the first free cell of the board. Returns true when the selection changed.
+  bool move_selection(int dx, int dy);
+
+  // True when every letter cell of the solution holds a letter on the player's board.
+  [[nodiscard]] bool board_full() const;
+  // True when the player's board holds every letter of the solution.
+  [[nodiscard]] bool solved() const;
+  // The cells whose letter differs from the solution's, row by row.
+  [[nodiscard]] std::vector<CellPosition> wrong_cells() const;
+  // Writes the solution's word into the run through the selected cell (the longer run;
+  // across when both are as long) and repaints the player's letters.
+  Reveal reveal_word();
+  // The solution's word of the run the last reveal looked at.
+  [[nodiscard]] const std::string& revealed_word() const { return m_revealed; }
+
  private:
   [[nodiscard]] int run_length(int x, int y, bool across) const;
   void paint_player_board();
@@ -72,6 +108,7 @@ class PlaySession {
   std::optional<int> m_across;
   std::optional<int> m_down;
   std::string m_chosen;
+  std::string m_revealed;
 };
 
 }  // namespace gridlark

@@ -64,4 +64,26 @@ void WordListLabels::paint(int index, Colour colour) {
   m_labels[static_cast<std::size_t>(index)].colour = colour;
 }
 
+void WordListLabels::show_what_is_left(Colour placed_colour) {
+  WordLabel* heading_label = nullptr;
+  int left = 0;
+  const auto close_heading = [&] {
+    if (heading_label != nullptr) heading_label->remaining = std::to_string(left);
+  };
+  for (auto& label : m_labels) {
+    label.struck = false;
+    label.remaining.clear();
+    if (label.caption.empty()) continue;
+    if (label.caption.front() == ' ') {
+      close_heading();
+      heading_label = &label;
+      left = 0;
+      continue;
+    }
+    label.struck = label.colour == placed_colour;
+    if (!label.struck) ++left;
+  }
+  close_heading();
+}
+
 }  // namespace gridlark

@@ -18,6 +18,8 @@ struct WordLabel {
   std::string caption;
   bool border = true;
   Colour colour = 0;
+  bool struck = false;    // a word placed: shown struck through
+  std::string remaining;  // beside a heading: how many of its words are left to place
 };
 
 class WordListLabels {
@@ -43,6 +45,10 @@ class WordListLabels {
   void frame(int index);
   // Paints the label at index, which must hold a word, in the colour.
   void paint(int index, Colour colour);
+
+  // Strikes through the words in the placed colour, and gives each heading the number of
+  // its words that are not; labels without a word or heading get neither.
+  void show_what_is_left(Colour placed_colour);
 
   [[nodiscard]] const Labels& labels() const { return m_labels; }
 

@@ -44,6 +44,14 @@ constexpr Table kEnglish{
     "\nCheck that its folder exists and that you may write in it.",
     " letters",
     "Solution",
+    "Well done! Puzzle solved in ",
+    ". Hints used: ",
+    "The board is full, but some letters are wrong.",
+    "This word is already in place.",
+    "Undo",
+    "Redo",
+    "Check",
+    "Reveal word",
 };
 
 constexpr Table kFrench{
@@ -79,6 +87,14 @@ constexpr Table kFrench{
     "\nVérifiez que son dossier existe et que vous pouvez y écrire.",
     " lettres",
     "Solution",
+    "Bravo ! Grille résolue en ",
+    ". Indices utilisés : ",
+    "La grille est pleine, mais certaines lettres sont fausses.",
+    "Ce mot est déjà en place.",
+    "Annuler",
+    "Rétablir",
+    "Vérifier",
+    "Révéler le mot",
 };
 
 }  // namespace

@@ -43,6 +43,14 @@ enum class Text {
   CheckTheFolder,   // after the path, on the next line
   LettersHeading,   // after the length, on paper
   SolutionHeading,
+  PuzzleSolved,      // followed by the time taken
+  HintsUsed,         // between the time and the number of hints
+  BoardFullButWrong,
+  WordAlreadyInPlace,
+  UndoCommand,
+  RedoCommand,
+  CheckCommand,
+  RevealWordCommand,
   kCount
 };
 

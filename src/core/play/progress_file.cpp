@@ -1,0 +1,114 @@
+#include "core/play/progress_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace gridlark {
+namespace {
+
+constexpr std::string_view kHeader = "Gridlark progress 1";
+constexpr std::int64_t kMostSeconds = 1'000'000'000;
+constexpr int kMostHints = 1'000'000;
+constexpr int kMostLabel = 100;
+
+// The lines of the bytes, each ended by CR LF; nothing when the last one is not ended.
+std::optional<std::vector<std::string_view>> lines_of(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const auto end = bytes.find("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(bytes.substr(0, end));
+    bytes.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+template <typename Number>
+std::optional<Number> field(std::string_view line, std::string_view key, Number most) {
+  if (line.substr(0, key.size()) != key || line.size() == key.size()) return std::nullopt;
+  line.remove_prefix(key.size());
+  Number value{};
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+  if (error != std::errc() || end != line.data() + line.size() || value < 0 || value > most) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string puzzle_digest(std::string_view puzzle_bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : puzzle_bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+  return out;
+}
+
+std::string format_progress(const Progress& progress) {
+  std::string out;
+  const auto line = [&](std::string_view text) {
+    out.append(text);
+    out.append("\r\n");
+  };
+  line(kHeader);
+  line("puzzle=" + progress.puzzle_digest);
+  line("seconds=" + std::to_string(progress.seconds));
+  line("hints=" + std::to_string(progress.hints));
+  std::string placed = "placed=";
+  for (std::size_t i = 0; i < progress.placed_labels.size(); ++i) {
+    if (i > 0) placed.push_back(',');
+    placed.append(std::to_string(progress.placed_labels[i]));
+  }
+  line(placed);
+  for (int y = 1; y <= kGridSize; ++y) {
+    std::string row;
+    for (int x = 1; x <= kGridSize; ++x) {
+      const char cell = progress.player.at(x, y);
+      row.push_back(is_free(cell) ? '.' : cell);
+    }
+    line(row);
+  }
+  return out;
+}
+
+std::optional<Progress> read_progress(std::string_view bytes, std::string_view expected_digest,
+                                      const Grid& solution) {
+  const auto lines = lines_of(bytes);
+  if (!lines || lines->size() != 5 + kGridSize || (*lines)[0] != kHeader) return std::nullopt;
+  Progress progress;
+  if ((*lines)[1] != "puzzle=" + std::string(expected_digest)) return std::nullopt;
+  progress.puzzle_digest = expected_digest;
+  const auto seconds = field<std::int64_t>((*lines)[2], "seconds=", kMostSeconds);
+  const auto hints = field<int>((*lines)[3], "hints=", kMostHints);
+  if (!seconds || !hints) return std::nullopt;
+  progress.seconds = *seconds;
+  progress.hints = *hints;
+  std::string_view placed = (*lines)[4];
+  if (placed.substr(0, 7) != "placed=") return std::nullopt;
+  placed.remove_prefix(7);
+  while (!placed.empty()) {
+    const auto comma = placed.find(',');
+    const auto label = field<int>(placed.substr(0, comma), "", kMostLabel);
+    if (!label) return std::nullopt;
+    progress.placed_labels.push_back(*label);
+    if (comma == std::string_view::npos) break;
+    placed.remove_prefix(comma + 1);
+    if (placed.empty()) return std::nullopt;
+  }
+  for (int y = 1; y <= kGridSize; ++y) {
+    const std::string_view row = (*lines)[static_cast<std::size_t>(4 + y)];
+    if (row.size() != kGridSize) return std::nullopt;
+    for (int x = 1; x <= kGridSize; ++x) {
+      const char cell = row[static_cast<std::size_t>(x - 1)];
+      if ((cell == kBlockCell) != is_blocked(solution.at(x, y))) return std::nullopt;
+      if (static_cast<unsigned char>(cell) < 0x21 || cell == 0x7f) return std::nullopt;
+      progress.player.at(x, y) = cell == '.' ? kFreeCell : cell;
+    }
+  }
+  return progress;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,38 @@
+#pragma once
+// The player's progress on the last puzzle, kept in gridlark-progress.txt beside entre.txt:
+// the digest of entre.txt's bytes it belongs to, the seconds played, the hints used, the
+// word labels coloured as placed and the player's board. ASCII header lines and 20 board rows ('.' a free cell, '0' a block, else
+// the Windows-1252 letter), CR LF line ends.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/puzzle/grid.h"
+
+namespace gridlark {
+
+inline constexpr const char* kProgressFileName = "gridlark-progress.txt";
+
+struct Progress {
+  std::string puzzle_digest;
+  Grid player;
+  std::int64_t seconds = 0;
+  int hints = 0;
+  std::vector<int> placed_labels;  // the word labels coloured as placed
+};
+
+// A digest of a puzzle file's bytes (64-bit FNV-1a in 16 hexadecimal digits); it tells
+// puzzles apart, it does not guard against forgery.
+std::string puzzle_digest(std::string_view puzzle_bytes);
+
+std::string format_progress(const Progress& progress);
+
+// The progress in the bytes, when they are whole and belong to the puzzle with this digest
+// and solution (blocks where its blocks are, nowhere else); nothing otherwise.
+std::optional<Progress> read_progress(std::string_view bytes, std::string_view expected_digest,
+                                      const Grid& solution);
+
+}  // namespace gridlark

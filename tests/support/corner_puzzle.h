@@ -1,0 +1,37 @@
+#pragma once
+// A small puzzle for play tests: CAT across and CAR down from the corner, ZOO across on
+// row 3, every other cell blocked; the list also holds ZOOMS, which has no run.
+//   C A T 0
+//   A 0 0 0
+//   R 0 Z O O 0
+// Its list's labels: 0 "   3", 1 CAR, 2 CAT, 3 ZOO, 4 "   5", 5 ZOOMS.
+
+#include <string>
+#include <vector>
+
+#include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
+#include "core/play/time_source.h"
+#include "tests/support/grid_text.h"
+
+namespace gridlark {
+
+inline std::string corner_puzzle() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "R0ZOO000000000000000";
+  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "ZOO", "ZOOMS"});
+}
+
+// A clock the test moves by hand.
+class FakeTime : public TimeSource {
+ public:
+  [[nodiscard]] std::int64_t now_milliseconds() const override { return m_now; }
+  void advance_seconds(std::int64_t seconds) { m_now += seconds * 1000; }
+
+ private:
+  std::int64_t m_now = 1'000'000;
+};
+
+}  // namespace gridlark
