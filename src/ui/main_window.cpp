@@ -148,7 +148,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_across_length = add_text_label("across_length", 1200, 6690, 555, 285);
   add_text_label("down_caption", 60, 7080, 1035, 285)->setText(QStringLiteral("Vertical"));
   m_down_length = add_text_label("down_length", 1200, 7080, 555, 285);
-  m_clock = add_text_label("clock", 60, 7500, 1500, 285);
+  // The time on the puzzle, centred between Erase and Generate.
+  m_clock = add_text_label("clock", 2880, 7500, 1485, 285);
+  m_clock->setAlignment(Qt::AlignCenter);
   m_copyright = add_text_label("copyright", 9150, 8010, 2025, 255);
   m_copyright->setText(QStringLiteral("\u00A9 2026 Gridlark"));
   m_copyright->setToolTip(QStringLiteral("Gridlark \u2014 GPL-3.0+"));
