@@ -145,7 +145,9 @@ void Game::set_number(const PuzzleNumber& number) {
 void Game::start_numbered_puzzle(const PuzzleNumber& number) {
   const DrawResult draw = m_builder.start_numbered(number, m_lists);
   if (!draw.seed) {
-    say(Text::WordListMissing, word_list_file_name(language_code(), draw.missing_length));
+    const bool too_large = m_word_lists.too_large(language_code(), draw.missing_length);
+    say(too_large ? Text::WordListTooLarge : Text::WordListMissing,
+        word_list_file_name(language_code(), draw.missing_length));
     return;
   }
   set_number(number);

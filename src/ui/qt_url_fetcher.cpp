@@ -25,37 +25,42 @@ std::string QtUrlFetcher::fetch_text(const std::string& url) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = m_manager.get(request);
+  // The network layer reads ahead only this far: an endless body stays on the wire, not
+  // in memory, until it is read below.
+  reply->setReadBufferSize(m_max_bytes + 1);
 
   bool failed = false;
+  QByteArray body;
   QEventLoop loop;
   QTimer timer;
   timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&failed, reply] {
+  const auto give_up = [&failed, reply] {
     failed = true;
     reply->abort();
+  };
+  QObject::connect(&timer, &QTimer::timeout, &loop, give_up);
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [this, reply, give_up] {
+    bool known = false;
+    const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && declared > m_max_bytes) give_up();
   });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
-                   [this, &failed, reply](qint64 received, qint64 total) {
-                     if (received > m_max_bytes || total > m_max_bytes) {
-                       failed = true;
-                       reply->abort();
-                     }
-                   });
+  QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this, reply, &body, give_up] {
+    body += reply->read(m_max_bytes + 1 - body.size());
+    if (body.size() > m_max_bytes) give_up();
+  });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   timer.start(m_timeout);
   if (!reply->isFinished()) loop.exec();
   timer.stop();
 
-  std::string body;
+  std::string text;
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (!failed && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-    const QByteArray bytes = reply->read(m_max_bytes + 1);
-    if (bytes.size() <= m_max_bytes) {
-      body.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
+    body += reply->read(m_max_bytes + 1 - body.size());
+    if (body.size() <= m_max_bytes) text.assign(body.constData(), static_cast<std::size_t>(body.size()));
   }
   reply->deleteLater();
-  return body;
+  return text;
 }
 
 }  // namespace gridlark::ui

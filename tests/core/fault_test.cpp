@@ -138,6 +138,7 @@ TEST(Faults, APuzzleFileThatIsAFolderIsReplacedByANewPuzzleInMemory) {
 struct ListDamage {
   const char* name;
   std::function<std::string(const std::string& good)> damage;  // none: the file is missing
+  const char* refusal = "Word list missing or empty: ";        // when a seed list gives no word
 };
 
 void PrintTo(const ListDamage& c, std::ostream* out) { *out << c.name; }
@@ -209,7 +210,7 @@ TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
       ++refused;
       EXPECT_FALSE(gives_words);
       ASSERT_EQ(fx.messages.shown.size(), 1u);
-      EXPECT_EQ(fx.messages.shown[0].text, "Word list missing or empty: words11.txt");
+      EXPECT_EQ(fx.messages.shown[0].text, std::string(c.refusal) + "words11.txt");
       EXPECT_EQ(captions(*fx.game), shown_before) << "the last puzzle stays on show";
       EXPECT_EQ(fx.read("entre.txt"), saved_before);
       continue;
@@ -233,9 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
             ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }},
             ListDamage{"over_1000_entries",
                        [](const std::string& good) { return beyond_capacity(good, read_fields(good).front().size()); }},
-            ListDamage{"lines_of_100_KiB", [](const std::string& good) { return with_long_lines(good, 10); }},
-            // Past 16 MiB a list is not read at all: it counts as missing.
-            ListDamage{"over_16_MiB_of_long_lines", [](const std::string& good) { return with_long_lines(good, 5); }}),
+            ListDamage{"lines_of_100_KiB", [](const std::string& good) { return with_long_lines(good, 200); }},
+            // Past 1 MiB a list is not read at all, and the refusal says why.
+            ListDamage{"over_1_MiB_of_long_lines", [](const std::string& good) { return with_long_lines(good, 50); },
+                       "Word list too large: "}),
         ::testing::Values(5, 11)),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).name) + "_length_" + std::to_string(std::get<1>(p.param));
@@ -327,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IniDamage{"binary_garbage", random_bytes(4096, 3), ""},
         IniDamage{"garbage_then_the_settings", random_bytes(4096, 3) + "\r\n" + kGood, "Fr"},
-        IniDamage{"a_line_of_one_MiB_first", std::string(1024 * 1024, 'x') + "\r\n" + kGood, "Fr"},
+        IniDamage{"a_line_just_short_of_one_MiB_first",
+                  std::string(1024 * 1024 - 2 - kGood.size(), 'x') + "\r\n" + kGood, "Fr"},
         IniDamage{"section_never_closed", "[Settings\r\nText language=Fr\r\n", ""},
         IniDamage{"key_without_equals", "[Settings]\r\nText language Fr\r\n", ""},
         IniDamage{"only_a_section", "[Settings]", ""},

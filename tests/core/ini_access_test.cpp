@@ -85,7 +85,8 @@ TEST(access_ini_key, ReadsValuesThroughTheHundredCharacterBuffer) {
       {"failed", "failed"},
       {"Faile", "Faile"},
       {"", ""},
-      {"\"Fr  \"", "Fr  "},
+      {"\"Fr  \"", "Fr"},
+      {"\"\tFr \"", "Fr"},
       {std::string(98, 'x'), std::string(98, 'x')},
       {std::string(99, 'x'), std::string(99, 'x')},
       {std::string(150, 'x'), std::string(99, 'x')},
@@ -96,6 +97,24 @@ TEST(access_ini_key, ReadsValuesThroughTheHundredCharacterBuffer) {
     ASSERT_TRUE(write_file_atomically(folder.path() / kIni, "[Settings]\r\nKey=" + c.stored + "\r\n"));
     EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Key"), c.read);
   }
+}
+
+// Whatever a value looks like in the file, writing back what was read changes nothing that
+// the next read sees: a language read as English is never saved as French.
+TEST(access_ini_key, AValueWrittenBackReadsAsItWasRead) {
+  for (const std::string stored : {"Fr", "\"Fr \"", "' Fr'", "\"Fr\t\"", "  En  ", "\"\"Fr\"\""}) {
+    SCOPED_TRACE(stored);
+    TempFolder folder;
+    ASSERT_TRUE(write_file_atomically(folder.path() / kIni,
+                                      "[Settings]\r\nText language=" + stored + "\r\n"));
+    const std::string first = access_ini_key(folder.path(), kIni, "get", "Settings", "Text language");
+    access_ini_key(folder.path(), kIni, "write", "Settings", "Text language", first);
+    EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Text language"), first);
+  }
+  TempFolder folder;
+  EXPECT_EQ(access_ini_key(folder.path(), kIni, "write", "Settings", "Text language", " \t "),
+            "ERROR KeyValue");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / kIni));
 }
 
 TEST(access_ini_key, AWriteThatCannotBeDoneGoesUnnoticed) {

@@ -161,8 +161,9 @@ TEST_F(WebUpdateTest, WhatTheServerSaysDecidesTheMessage) {
       {"same version", ok("1.00.18b"), kEqual, false},
       {"same version, no length", ok_until_close("1.00.18b"), kEqual, false},
       {"another version", ok("1.00.19"), kDiffer, true},
-      {"line break after", ok("1.00.18b\r\n"), kDiffer, true},
-      {"line feed after", ok("1.00.18b\n"), kDiffer, true},
+      {"line break after", ok("1.00.18b\r\n"), kNothing, false},
+      {"line feed after", ok("1.00.18b\n"), kNothing, false},
+      {"51 KB of binary", ok(QByteArray(51 * 1024, '\x01')), kNothing, false},
       {"empty body", ok(""), kNothing, false},
       {"404 with the version as body", status("404 Not Found", "", "1.00.18b"), kNothing,
        false},
@@ -235,22 +236,20 @@ TEST_F(WebUpdateTest, ABodyOverTheSizeLimitIsNothingFetched) {
   struct SizeCase {
     const char* name;
     QByteArray response;
-    Shown expected;
+    QByteArray fetched;
   };
   const std::vector<SizeCase> cases = {
-      {"at the limit", ok(at_limit), kDiffer},
-      {"at the limit, no length", ok_until_close(at_limit), kDiffer},
-      {"one byte over", ok(over_limit), kNothing},
-      {"one byte over, no length", ok_until_close(over_limit), kNothing},
-      {"far over, no length", ok_until_close(QByteArray(1024 * 1024, 'v')), kNothing},
+      {"at the limit", ok(at_limit), at_limit},
+      {"at the limit, no length", ok_until_close(at_limit), at_limit},
+      {"one byte over", ok(over_limit), ""},
+      {"one byte over, no length", ok_until_close(over_limit), ""},
+      {"far over, no length", ok_until_close(QByteArray(1024 * 1024, 'v')), ""},
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.name);
     m_server.answer("/files/Grilup.txt", c.response);
-    m_messages.shown.clear();
-    m_messages.answer = MessageAnswer::No;
-    check();
-    EXPECT_EQ(m_messages.shown, std::vector<Shown>{c.expected});
+    QtUrlFetcher fetcher;
+    EXPECT_EQ(fetcher.fetch_text(m_server.url("/files/Grilup.txt")), c.fetched.toStdString());
   }
 }
 
@@ -297,6 +296,69 @@ TEST(DesktopBrowserLauncher, RefusesAnAddressThatIsNotAStrictUrl) {
   DesktopBrowserLauncher launcher;
   EXPECT_FALSE(launcher.open("http://exa mple.org/"));
   EXPECT_FALSE(launcher.open("http://example.org/%zz"));
+}
+
+// A stand-in for xdg-open, first on the PATH while the test runs: it writes the address it
+// was given to a file and then behaves as the script says.
+class FakeOpener {
+ public:
+  explicit FakeOpener(const std::string& behaviour) : m_old_path(qgetenv("PATH")) {
+    const auto script = m_folder.path() / "xdg-open";
+    write_file_atomically(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"" +
+                                      (m_folder.path() / "given").string() + "\"\n" + behaviour +
+                                      "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    qputenv("PATH", QByteArray::fromStdString(m_folder.path().string()) + ":" + m_old_path);
+  }
+  ~FakeOpener() { qputenv("PATH", m_old_path); }
+  FakeOpener(const FakeOpener&) = delete;
+  FakeOpener& operator=(const FakeOpener&) = delete;
+
+  [[nodiscard]] std::string given() const {
+    return read_file(m_folder.path() / "given").value_or("<not run>");
+  }
+
+ private:
+  TempFolder m_folder;
+  QByteArray m_old_path;
+};
+
+// An opener that fails (no browser, nothing for the scheme) means no browser was started;
+// one that ends well, or is still waiting on its browser, means one was.
+TEST(DesktopBrowserLauncher, TellsWhetherTheOpenerFailed) {
+  struct Case {
+    const char* behaviour;
+    bool started;
+  };
+  const Case cases[] = {
+      {"exit 3", false},
+      {"exit 4", false},
+      {"kill -9 $$", false},
+      {"exit 0", true},
+      {"exec >/dev/null 2>&1; sleep 3", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.behaviour);
+    FakeOpener opener(c.behaviour);
+    DesktopBrowserLauncher launcher(500ms);
+    EXPECT_EQ(launcher.open("https://example.org/a?b=1&c='x'"), c.started);
+    EXPECT_EQ(opener.given(), "https://example.org/a?b=1&c='x'");
+  }
+}
+
+// The player hears of it in the game's words.
+TEST(DesktopBrowserLauncher, AFailingOpenerIsReportedToThePlayer) {
+  FakeOpener opener("exit 3");
+  DesktopBrowserLauncher launcher(500ms);
+  FakeFetcher fetcher;
+  FakeMessages messages;
+  WebCommands commands(fetcher, launcher, messages);
+  TempFolder folder;
+  std::uint32_t caption = kTexte;
+  commands.open_home_page(caption, {folder.path(), "En", "1.00.18b", kMarque, kTexte, {}});
+  EXPECT_EQ(messages.shown,
+            (std::vector<Shown>{{"No web browser could be started.", MessageButtons::Ok}}));
+  EXPECT_EQ(opener.given(), builtin_web_addresses().home_page);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <cerrno>
+
+#include <signal.h>
 #include <unistd.h>
 
 namespace gridlark {
@@ -51,6 +54,50 @@ SaveOutcome save_chosen_file(const std::filesystem::path& path, std::string_view
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return SaveOutcome::IsAFolder;
   return write_file_atomically(path, bytes) ? SaveOutcome::Written : SaveOutcome::CannotWrite;
+}
+
+namespace {
+
+// The process number of a temporary file of one of the names, or nullopt for any other file.
+std::optional<pid_t> temporary_file_owner(const std::string& name,
+                                          const std::vector<std::string>& file_names) {
+  for (const auto& file_name : file_names) {
+    const std::string prefix = file_name + ".tmp-";
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(digits));
+  }
+  return std::nullopt;
+}
+
+bool is_running(pid_t pid) {
+  if (pid <= 0) return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::size_t remove_stale_temporary_files(const std::filesystem::path& folder,
+                                         const std::vector<std::string>& file_names) {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : entries) {
+    const auto owner = temporary_file_owner(entry.path().filename().string(), file_names);
+    if (!owner || (*owner != ::getpid() && is_running(*owner))) continue;
+    std::error_code type_ec;
+    if (entry.symlink_status(type_ec).type() == std::filesystem::file_type::directory) continue;
+    stale.push_back(entry.path());
+  }
+  std::size_t removed = 0;
+  for (const auto& path : stale) {
+    if (std::filesystem::remove(path, ec)) ++removed;
+  }
+  return removed;
 }
 
 bool file_exists(const std::filesystem::path& path) {

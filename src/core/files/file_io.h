@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gridlark {
 
@@ -30,6 +31,14 @@ enum class SaveOutcome {
 // Saves the bytes under a name the user chose, whole or not at all as write_file_atomically
 // does; a folder standing under that name is left alone.
 SaveOutcome save_chosen_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that write_file_atomically left beside the named files of the
+// folder when the program was killed before its rename ("entre.txt.tmp-1234" for
+// "entre.txt"), except those of a process that is still running, which may be writing
+// them. Links are removed, never followed; anything else in the folder is left alone.
+// Returns how many were removed; 0 when the folder cannot be read.
+std::size_t remove_stale_temporary_files(const std::filesystem::path& folder,
+                                         const std::vector<std::string>& file_names);
 
 // True when the file exists as a regular file (or a link to one).
 bool file_exists(const std::filesystem::path& path);

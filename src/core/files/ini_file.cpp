@@ -3,7 +3,6 @@
 #include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "core/files/file_io.h"
 
@@ -38,22 +37,32 @@ struct Line {
   std::string_view end;   // "\r\n", "\n", "\r", or empty for a last line without one
 };
 
-std::vector<Line> split_lines(std::string_view bytes) {
-  std::vector<Line> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t stop = bytes.find_first_of("\r\n", start);
+// Walks the lines of a file one at a time, without copying them.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes) : m_bytes(bytes) {}
+
+  // The next line, or nullopt after the last one.
+  std::optional<Line> next() {
+    if (m_start >= m_bytes.size()) return std::nullopt;
+    const std::size_t stop = m_bytes.find_first_of("\r\n", m_start);
     if (stop == std::string_view::npos) {
-      lines.push_back({bytes.substr(start), {}});
-      break;
+      const Line line{m_bytes.substr(m_start), {}};
+      m_start = m_bytes.size();
+      return line;
     }
-    const bool crlf = bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n';
+    const bool crlf =
+        m_bytes[stop] == '\r' && stop + 1 < m_bytes.size() && m_bytes[stop + 1] == '\n';
     const std::size_t end_size = crlf ? 2 : 1;
-    lines.push_back({bytes.substr(start, stop - start), bytes.substr(stop, end_size)});
-    start = stop + end_size;
+    const Line line{m_bytes.substr(m_start, stop - m_start), m_bytes.substr(stop, end_size)};
+    m_start = stop + end_size;
+    return line;
   }
-  return lines;
-}
+
+ private:
+  std::string_view m_bytes;
+  std::size_t m_start = 0;
+};
 
 // The name of the section the line opens, or nullopt when it opens none.
 std::optional<std::string_view> section_name(std::string_view text) {
@@ -91,12 +100,14 @@ struct Place {
   std::optional<std::size_t> header;  // the line that opens the section
   std::size_t last_filled = 0;        // the section's last line that is not blank
   std::optional<std::size_t> key;     // the line that holds the key
+  std::string_view key_line;          // and its text
 };
 
-Place locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Place locate(std::string_view bytes, std::string_view section, std::string_view key) {
   Place place;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string_view text = lines[i].text;
+  LineCursor cursor(bytes);
+  for (std::size_t i = 0; const auto line = cursor.next(); ++i) {
+    std::string_view text = line->text;
     if (i == 0 && text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     if (const auto name = section_name(text)) {
       if (place.header) break;
@@ -110,7 +121,10 @@ Place locate(const std::vector<Line>& lines, std::string_view section, std::stri
     if (!trim(text).empty()) place.last_filled = i;
     if (!place.key) {
       const auto entry = key_entry(text);
-      if (entry && same_name(entry->name, key)) place.key = i;
+      if (entry && same_name(entry->name, key)) {
+        place.key = i;
+        place.key_line = line->text;
+      }
     }
   }
   return place;
@@ -130,13 +144,12 @@ std::string IniFile::read(std::string_view section, std::string_view key,
   section = trim(section);
   key = trim(key);
   if (section.empty() || key.empty()) return cut(default_value, max_length);
-  const auto bytes = read_file(m_path);
+  const auto bytes = read_file(m_path, kLargestFile);
   if (!bytes) return cut(default_value, max_length);
 
-  const auto lines = split_lines(*bytes);
-  const Place place = locate(lines, section, key);
+  const Place place = locate(*bytes, section, key);
   if (!place.key) return cut(default_value, max_length);
-  return cut(without_quotes(key_entry(lines[*place.key].text)->value), max_length);
+  return cut(without_quotes(key_entry(place.key_line)->value), max_length);
 }
 
 bool IniFile::write(std::string_view section, std::string_view key,
@@ -150,13 +163,12 @@ bool IniFile::write(std::string_view section, std::string_view key,
   const bool exists = std::filesystem::exists(m_path, ec);
   if (ec) return false;
   if (exists) {
-    auto bytes = read_file(m_path);
+    auto bytes = read_file(m_path, kLargestFile);
     if (!bytes) return false;
     old_bytes = std::move(*bytes);
   }
 
-  const auto lines = split_lines(old_bytes);
-  const Place place = locate(lines, section, key);
+  const Place place = locate(old_bytes, section, key);
   const auto key_line = [&](std::string_view name) {
     std::string line(name);
     line += '=';
@@ -168,7 +180,9 @@ bool IniFile::write(std::string_view section, std::string_view key,
   new_bytes.reserve(old_bytes.size() + section.size() + key.size() + value.size() + 8);
   if (!place.header) {
     new_bytes = old_bytes;
-    if (!lines.empty() && lines.back().end.empty()) new_bytes += kLineEnd;
+    if (!old_bytes.empty() && old_bytes.back() != '\n' && old_bytes.back() != '\r') {
+      new_bytes += kLineEnd;
+    }
     new_bytes += '[';
     new_bytes += section;
     new_bytes += ']';
@@ -176,16 +190,17 @@ bool IniFile::write(std::string_view section, std::string_view key,
     new_bytes += key_line(key);
     new_bytes += kLineEnd;
   } else {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineCursor cursor(old_bytes);
+    for (std::size_t i = 0; const auto line = cursor.next(); ++i) {
       if (place.key && i == *place.key) {
-        new_bytes += key_line(key_entry(lines[i].text)->name);
-        new_bytes += lines[i].end;
+        new_bytes += key_line(key_entry(line->text)->name);
+        new_bytes += line->end;
         continue;
       }
-      new_bytes += lines[i].text;
-      new_bytes += lines[i].end;
+      new_bytes += line->text;
+      new_bytes += line->end;
       if (!place.key && i == place.last_filled) {
-        if (lines[i].end.empty()) new_bytes += kLineEnd;
+        if (line->end.empty()) new_bytes += kLineEnd;
         new_bytes += key_line(key);
         new_bytes += kLineEnd;
       }

@@ -21,6 +21,8 @@ class IniFile {
  public:
   // The longest value a read returns: the game reads into a 100-byte buffer.
   static constexpr std::size_t kMaxValueLength = 99;
+  // A settings file larger than this is damaged: it is not read, and reads as missing.
+  static constexpr std::size_t kLargestFile = 1024 * 1024;
 
   explicit IniFile(std::filesystem::path path);
 
@@ -38,8 +40,8 @@ class IniFile {
   // line as "key=value", the line keeping the key's spelling and its own line end. Every
   // other byte of the file stays as it was. The file is replaced whole and atomically.
   // Returns false and leaves the file as it was when a name is empty, when the file exists
-  // but cannot be read, or when the new file cannot be written (missing or read-only
-  // folder, full disk).
+  // but cannot be read or is larger than kLargestFile, or when the new file cannot be
+  // written (missing or read-only folder, full disk).
   bool write(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

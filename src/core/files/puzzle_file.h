@@ -2,6 +2,7 @@
 // entre.txt, the last finished puzzle: the 20 rows of the solution grid, a count line,
 // then the puzzle's words sorted by length and, within a length, by character codes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
+
+// A puzzle file larger than this is damaged: it is not read. A real one is about 3 KB.
+inline constexpr std::size_t kLargestPuzzleFile = 64 * 1024;
 
 // The words in puzzle-file order: shorter first, equal lengths by character codes.
 std::vector<std::string> sorted_puzzle_words(std::vector<std::string> words);

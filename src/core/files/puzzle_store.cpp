@@ -12,7 +12,9 @@ bool PuzzleStore::save(const Grid& grid, const std::vector<std::string>& words) 
 
 bool PuzzleStore::exists() const { return file_exists(puzzle_path()); }
 
-std::optional<std::string> PuzzleStore::read() const { return read_file(puzzle_path()); }
+std::optional<std::string> PuzzleStore::read() const {
+  return read_file(puzzle_path(), kLargestPuzzleFile);
+}
 
 void PuzzleStore::mirror_used_words(const std::vector<std::string>& words) const {
   std::string lines;

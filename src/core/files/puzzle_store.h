@@ -25,7 +25,8 @@ class PuzzleStore {
 
   // True when a last puzzle exists.
   [[nodiscard]] bool exists() const;
-  // The bytes of the last puzzle; nothing when it cannot be read.
+  // The bytes of the last puzzle; nothing when it cannot be read or is larger than
+  // kLargestPuzzleFile.
   [[nodiscard]] std::optional<std::string> read() const;
 
   // Rewrites croise.txt with the words. The words are kept in memory by the generation;

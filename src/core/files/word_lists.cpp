@@ -54,7 +54,7 @@ const WordList* WordListStore::load(std::string_view language_code, int length) 
   }
   if (entry.loaded && entry.stamp == stamp && entry.size == size) return &entry.words;
 
-  const auto bytes = read_file(path);
+  const auto bytes = read_file(path, kLargestWordListFile);
   if (!bytes) {
     entry = Entry{};
     return nullptr;
@@ -64,6 +64,14 @@ const WordList* WordListStore::load(std::string_view language_code, int length) 
   entry.size = size;
   entry.loaded = true;
   return &entry.words;
+}
+
+bool WordListStore::too_large(std::string_view language_code, int length) const {
+  if (length < kShortestWord || length > kLongestWord) return false;
+  std::error_code ec;
+  const auto path = m_folder / word_list_file_name(language_code, length);
+  const auto size = std::filesystem::file_size(path, ec);
+  return !ec && size > kLargestWordListFile;
 }
 
 }  // namespace gridlark

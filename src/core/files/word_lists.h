@@ -16,6 +16,8 @@ namespace gridlark {
 inline constexpr int kShortestWord = 2;
 inline constexpr int kLongestWord = 14;
 inline constexpr std::size_t kWordListCapacity = 1000;
+// A list file larger than this is not read: a full list of 1000 words takes under 40 KB.
+inline constexpr std::size_t kLargestWordListFile = 1024 * 1024;
 
 
 // "mots9.txt" when the language is exactly "Fr", "words9.txt" for any other language.
@@ -37,9 +39,13 @@ class WordListStore {
   explicit WordListStore(std::filesystem::path program_folder)
       : m_folder(std::move(program_folder)) {}
 
-  // The list of the language and length; nullptr when the file is missing or unreadable,
-  // or the length is outside 2 to 14.
+  // The list of the language and length; nullptr when the file is missing, unreadable or
+  // larger than kLargestWordListFile, or the length is outside 2 to 14.
   const WordList* load(std::string_view language_code, int length);
+
+  // True when the list file of the language and length is there but larger than
+  // kLargestWordListFile.
+  [[nodiscard]] bool too_large(std::string_view language_code, int length) const;
 
   [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
 

@@ -33,6 +33,15 @@ std::string value_from_buffer(const std::string& value) {
   return buffer;
 }
 
+// Values go in and come out without blanks at their ends, so a value read is written back
+// as the same value and reads the same at the next start.
+std::string_view without_edge_blanks(std::string_view value) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+  while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+  return value;
+}
+
 }  // namespace
 
 std::string access_ini_key(const std::filesystem::path& files_folder, std::string_view ini_name,
@@ -46,12 +55,19 @@ std::string access_ini_key(const std::filesystem::path& files_folder, std::strin
 
   const IniFile file(files_folder / std::filesystem::path(ini_name));
   if (is_word(*mode, "WRITE")) {
-    if (!value || value->empty()) return "ERROR KeyValue";
-    file.write(*section, *key, *value);
+    const std::string_view trimmed = value ? without_edge_blanks(*value) : std::string_view();
+    if (trimmed.empty()) return "ERROR KeyValue";
+    // A value that stands in quotes of its own gets a pair more, which the read takes away.
+    const bool quoted = trimmed.size() >= 2 &&
+                        (trimmed.front() == '"' || trimmed.front() == '\'') &&
+                        trimmed.back() == trimmed.front();
+    file.write(*section, *key,
+               quoted ? "\"" + std::string(trimmed) + "\"" : std::string(trimmed));
     return {};
   }
   if (is_word(*mode, "GET")) {
-    return value_from_buffer(file.read(*section, *key, kMissing, kBufferSize - 1));
+    return std::string(without_edge_blanks(
+        value_from_buffer(file.read(*section, *key, kMissing, kBufferSize - 1))));
   }
   return {};
 }

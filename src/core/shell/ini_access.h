@@ -13,8 +13,11 @@ namespace gridlark {
 //
 // The mode is "GET" or "WRITE", in any mix of cases. The arguments are checked in order and the
 // first one missing or empty gives the result, with nothing else done: "ERROR MODE",
-// "ERROR Secname", "ERROR Keyname"; a write without a value (absent or empty) gives
-// "ERROR KeyValue" and leaves the file alone.
+// "ERROR Secname", "ERROR Keyname"; a write without a value (absent, empty or only blanks)
+// gives "ERROR KeyValue" and leaves the file alone.
+//
+// Values are read and written without the blanks (spaces, tabs) at their ends, even when the
+// file quotes them: what GET returns, WRITE writes back unchanged.
 //
 // GET returns the value of the key, cut to 99 characters; a missing file, section or key
 // reads as "", and so does any value whose first six characters are "Failed" (the default

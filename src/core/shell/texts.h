@@ -19,6 +19,7 @@ enum class Text {
   WebPageButton,
   UpdateButton,
   WordListMissing,  // followed by the file name
+  WordListTooLarge, // followed by the file name
   PuzzleNotSaved,   // followed by the path
   UseDifferentCell,
   WordDoesNotFit,

@@ -133,6 +133,16 @@ std::string safe_web_address(std::string_view address) {
   return std::string(address);
 }
 
+bool plausible_version(std::string_view text) {
+  constexpr std::size_t kLongest = 64;
+  if (text.empty() || text.size() > kLongest) return false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) return false;
+  }
+  return true;
+}
+
 WebCommands::WebCommands(UrlFetcher& fetcher, BrowserLauncher& launcher,
                          MessageBoxService& messages, WebAddresses addresses)
     : m_fetcher(fetcher),
@@ -151,8 +161,9 @@ void WebCommands::check_for_update(std::uint32_t& caption_colour, const WebConte
   std::string version_file = m_addresses.version_file;
   const std::filesystem::path override_file = context.files_folder / "webid.txt";
   if (file_exists(override_file)) {
-    // An unreadable file, like a short one, leaves the built-in addresses in place.
-    if (const std::optional<std::string> text = read_file(override_file)) {
+    // An unreadable or oversized file, like a short one, leaves the built-in addresses in place.
+    constexpr std::size_t kLargestOverrideFile = 64 * 1024;
+    if (const std::optional<std::string> text = read_file(override_file, kLargestOverrideFile)) {
       const std::vector<std::string> entries = read_fields(*text);
       if (entries.size() >= 1) package = entries[0];
       if (entries.size() >= 2) version_file = entries[1];
@@ -164,7 +175,7 @@ void WebCommands::check_for_update(std::uint32_t& caption_colour, const WebConte
   const std::string newest = version_address.empty() ? std::string()
                                                      : m_fetcher.fetch_text(version_address);
 
-  if (newest.empty()) {
+  if (!plausible_version(newest)) {
     m_messages.show(text(language, Text::ServerUnreachable), title, MessageButtons::Ok);
   } else if (newest != context.app_version) {
     if (m_messages.show(text(language, Text::NewerVersion), title, MessageButtons::YesNo) ==

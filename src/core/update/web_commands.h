@@ -38,6 +38,11 @@ struct WebContext {
 // blank, no control character), and without a user name before the host.
 std::string safe_web_address(std::string_view address);
 
+// True when the text can be a version: 1 to 64 characters, each a printable one (ASCII
+// from the space to '~', or Windows-1252 from the no-break space up). Line ends, control
+// characters and binary bytes make it no version.
+bool plausible_version(std::string_view text);
+
 class WebCommands {
  public:
   // The commands keep references to the services, which must outlive them.
@@ -46,9 +51,10 @@ class WebCommands {
 
   // The update check. Ignored while caption_colour is the highlight. Otherwise the caption
   // shows the highlight while the version file is fetched (addresses from webid.txt when
-  // that file exists) and compared as a whole with the program's version: nothing fetched
-  // is reported, a different text offers to open the package, an equal one says there is
-  // nothing newer. The caption gets the normal text colour back at the end.
+  // that file exists) and compared as a whole with the program's version: nothing fetched,
+  // or an answer that is no plausible version, is reported as no answer; a different
+  // version offers to open the package, an equal one says there is nothing newer. The
+  // caption gets the normal text colour back at the end.
   void check_for_update(std::uint32_t& caption_colour, const WebContext& context);
 
   // Opens the home page in the browser, with the same highlight and guard as the update
