@@ -10,8 +10,8 @@
 #include "core/files/ini_file.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
-#include "tests/core/game_fixture.h"
-#include "tests/core/peak_memory.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/peak_memory.h"
 
 namespace gridlark {
 namespace {

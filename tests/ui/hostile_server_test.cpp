@@ -3,9 +3,9 @@
 // memory, and the player is told the server could not be reached.
 
 #include "core/update/web_commands.h"
-#include "tests/core/fakes.h"
-#include "tests/core/peak_memory.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/fakes.h"
+#include "tests/support/peak_memory.h"
+#include "tests/support/temp_folder.h"
 #include "ui/qt_url_fetcher.h"
 
 #include <gtest/gtest.h>
