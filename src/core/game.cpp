@@ -12,7 +12,11 @@ namespace gridlark {
 Game::Game(ProgramFolders folders, MessageBoxService& messages, std::uint32_t seed)
     : m_folders(std::move(folders)),
       m_messages(messages),
-      m_settings(m_folders.files),
+      m_settings([this] {
+        std::vector<std::filesystem::path> chain{m_folders.files};
+        chain.insert(chain.end(), m_folders.later.begin(), m_folders.later.end());
+        return chain;
+      }()),
       m_word_lists(m_folders.program),
       m_store(m_folders.files),
       m_random(seed) {
@@ -44,6 +48,21 @@ void Game::load() {
     return;
   }
   set_texts();
+  const std::vector<std::string> own_files = {kPuzzleFileName, kUsedWordsFileName,
+                                              kSettingsFileName, kPuzzleNumberFileName,
+                                              kProgressFileName};
+  remove_stale_temporary_files(m_folders.files, own_files);
+  if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
+    remove_stale_temporary_files(*m_settings.folder(), own_files);
+  }
+  tell_if_settings_not_kept();
+  m_view.startup_timer_running = true;
+}
+
+void Game::tell_if_settings_not_kept() {
+  if (m_settings.kept() || m_told_settings_not_kept) return;
+  m_told_settings_not_kept = true;
+  say(Text::SettingsNotKept);
 }
 
 void Game::set_texts() {
@@ -69,6 +88,7 @@ void Game::set_texts() {
 void Game::switch_language() {
   m_settings.switch_language();
   set_texts();
+  tell_if_settings_not_kept();
 }
 
 void Game::quit() {
@@ -85,6 +105,7 @@ void Game::end_program() {
 }
 
 void Game::startup_tick() {
+  if (!m_view.startup_timer_running) return;
   m_view.startup_timer_running = false;
   restore_puzzle();
   load_progress();
@@ -192,7 +213,7 @@ void Game::finish_puzzle() {
 }
 
 bool Game::save_puzzle() {
-  if (m_store.save(m_solution, m_builder.used_words())) {
+  if (!m_damaged_file_stays && m_store.save(m_solution, m_builder.used_words())) {
     save_number(m_store.read().value_or(std::string()));
     return true;
   }
@@ -209,17 +230,26 @@ void Game::save_number(std::string_view puzzle_bytes) {
 
 void Game::restore_puzzle() {
   m_highlight = kHighlight;
-  if (!m_store.exists()) start_puzzle();
-  const std::string bytes = m_store.read().value_or(std::string());
-  set_out_for_play(bytes);
-  const auto number = read_puzzle_number_file(
-      read_file(m_folders.files / kPuzzleNumberFileName, 4096).value_or(std::string()), bytes);
-  if (number) {
-    set_number(*number);
-  } else if (m_store.exists() && !m_builder.finishing()) {
-    // A puzzle saved without its number (or numero.txt lost): its language is not known.
-    set_number(PuzzleNumber::unnumbered(language_code()));
+  if (m_store.exists()) {
+    const std::optional<std::string> bytes = m_store.read();
+    if (bytes && is_playable(read_puzzle(*bytes))) {
+      set_out_for_play(*bytes);
+      const auto number = read_puzzle_number_file(
+          read_file(m_folders.files / kPuzzleNumberFileName, 4096).value_or(std::string()), *bytes);
+      if (number) {
+        set_number(*number);
+      } else if (!m_builder.finishing()) {
+        // A puzzle saved without its number (or numero.txt lost): its language is not known.
+        set_number(PuzzleNumber::unnumbered(language_code()));
+      }
+      return;
+    }
+    // Kept for the player to look at; when it cannot be moved it stays, and the new
+    // puzzle is played from memory rather than written over it.
+    if (!m_store.keep_damaged()) m_damaged_file_stays = true;
   }
+  start_puzzle();
+  set_out_for_play({});
 }
 
 std::optional<NumberedPuzzle> Game::puzzle_to_share() {

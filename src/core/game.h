@@ -76,7 +76,9 @@ struct GameView {
   int marker_left = 5760;
   int marker_top = 2760;
   bool turn_timer_running = false;
-  bool startup_timer_running = true;
+  // Runs once the settings are loaded (on a first run, once the agreement is accepted),
+  // and fires once.
+  bool startup_timer_running = false;
   bool close_command = true;  // the window offers a Close command (title-bar close box)
   std::vector<MenuEntry> board_menu;
   // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
@@ -108,9 +110,12 @@ class Game {
   // --- Start-up, language and quit ---------------------------------------------------
   // Prepares the window before it is shown: the word labels, the normal text colour, no
   // Close command, the settings read (on a first run through the licence agreement, whose
-  // refusal ends the program) and the texts set for the language.
+  // refusal ends the program with nothing written) and the texts set for the language.
+  // Then the stale temporary files of killed saves are removed and the start-up timer set
+  // running. Settings that no folder can keep are told of once.
   void load();
-  // The start-up timer's one tick: restores the last puzzle, or starts one.
+  // The start-up timer's one tick: restores the last puzzle, or starts one. Nothing while
+  // the timer is not running (before load, or after the tick).
   void startup_tick();
   // French becomes English and anything else French; saved at once, texts reset.
   void switch_language();
@@ -133,8 +138,9 @@ class Game {
   void start_puzzle();
   // One tick of the turn timer.
   void tick();
-  // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A
-  // damaged file stops the restore quietly where the damage is. The puzzle's number comes
+  // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A file
+  // that is no playable puzzle (or is larger than any puzzle) counts as none: it is kept
+  // beside as entre.txt.damaged and a new puzzle is started. The puzzle's number comes
   // back from numero.txt when that file was written for this entre.txt.
   void restore_puzzle();
   // Builds puzzle `number` (1 to PuzzleNumber::kLargest) in the current language, turn by
@@ -255,6 +261,7 @@ class Game {
   void settle_board();
   [[nodiscard]] int framed_label() const;
   void show_marker_on_selection();
+  void tell_if_settings_not_kept();
   void end_program();
   [[nodiscard]] WebContext web_context();
   void repaint() const {
@@ -291,6 +298,8 @@ class Game {
   bool m_in_play = false;
   bool m_solved = false;
   bool m_minimized = false;
+  bool m_told_settings_not_kept = false;
+  bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
 };
 
 }  // namespace gridlark

@@ -18,7 +18,7 @@ namespace gridlark::ui {
 
 ProgramFolders desktop_folders() {
   return locate_program_folders(QCoreApplication::applicationDirPath().toStdString(),
-                                user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+                                user_data_folders(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 int run_game(const ProgramFolders& folders) {
@@ -36,13 +36,13 @@ int run_game(const ProgramFolders& folders) {
   game.set_shell(shell);
   game.set_web_services(fetcher, launcher);
 
-  MainWindow window(game);  // the start-up timer counts from here
+  MainWindow window(game);
   messages.set_parent(&window);
   shell.set_window(&window);
   game.load();
   if (game.ended()) return EXIT_SUCCESS;
   window.sync();
-  window.show_at_remembered_size();
+  window.show_at_remembered_size();  // the start-up timer counts from here
   return QApplication::exec();
 }
 

@@ -450,8 +450,15 @@ void MainWindow::sync(bool now) {
 
   if (view.turn_timer_running && !m_turn_timer->isActive()) m_turn_timer->start();
   if (!view.turn_timer_running && m_turn_timer->isActive()) m_turn_timer->stop();
-  if (view.startup_timer_running && !m_startup_timer->isActive()) m_startup_timer->start();
+  if (view.startup_timer_running && isVisible() && !m_startup_timer->isActive()) {
+    m_startup_timer->start();
+  }
   if (!view.startup_timer_running && m_startup_timer->isActive()) m_startup_timer->stop();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  sync();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -32,7 +32,7 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The game must outlive the window. The start-up timer starts counting here.
+  // The game must outlive the window.
   explicit MainWindow(Game& game, QWidget* parent = nullptr);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
@@ -60,6 +60,9 @@ class MainWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The start-up timer counts from the window's first showing, never while the licence
+  // agreement or anything else keeps it hidden.
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -84,6 +84,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
   // The next start restores the last puzzle that could be saved.
   RecordingMessages messages;
   Game restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
+  restarted.load();
   restarted.startup_tick();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(restarted.view().turn_timer_running);
@@ -112,6 +113,11 @@ TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
   RecordingMessages messages;
   Game game({GRIDLARK_DATA, root.path() / "plain-file" / "files"}, messages, 21);
 
+  game.load();
+  ASSERT_EQ(messages.shown.size(), 1u) << "no place can keep the settings either";
+  EXPECT_EQ(messages.shown[0].text,
+            "Your settings cannot be saved here: your choices will not be remembered.");
+  messages.shown.clear();
   game.startup_tick();  // no puzzle to restore: a new one starts
   for (int n = 1; n <= 3; ++n) {
     if (n > 1) game.start_puzzle();
@@ -125,6 +131,7 @@ TEST(Faults, AFilesFolderThatCannotExistStillPlaysEveryPuzzle) {
 TEST(Faults, APuzzleFileThatIsAFolderIsReplacedByANewPuzzleInMemory) {
   GameFixture fx(31);
   std::filesystem::create_directory(fx.file("entre.txt"));
+  fx.game->load();
   fx.game->startup_tick();
   fx.run_ticks();
   expect_whole_puzzle(*fx.game);
@@ -252,42 +259,34 @@ TEST(Faults, AListOverItsCapacityKeepsItsFirstThousandWords) {
 
 // --- A damaged puzzle file ----------------------------------------------------------------
 
-// entre.txt cut at every byte of a real puzzle file: the restore stops quietly where the
-// file ends, starts no generation and shows no message, and shows no word unless the file
-// still lists as many as it announces.
-TEST(Faults, APuzzleFileCutAnywhereRestoresQuietly) {
-  GameFixture other(51);
-  other.generate_to_end();
-  const std::string other_bytes = other.read("entre.txt");
+// entre.txt cut at every byte of a real puzzle file: a cut inside the last word still
+// leaves a puzzle to play (its last word cut short); any earlier cut leaves none, and the
+// cut file is kept as entre.txt.damaged while a new puzzle starts. Never a message.
+TEST(Faults, APuzzleFileCutAnywhereIsPlayedOrKeptAside) {
   GameFixture real(52);
   real.generate_to_end();
   const std::string bytes = real.read("entre.txt");
   const Grid real_grid = real.game->solution();
   const std::vector<std::string> real_words = real.game->puzzle_words();
-  const std::size_t rows_end = bytes.find(" " + std::to_string(real_words.size()) + " \r\n");
-  ASSERT_EQ(rows_end, 20u * 22u);
+  const std::size_t last_word = bytes.rfind("\r\n", bytes.size() - 3) + 2;
 
   GameFixture fx(53);
+  fx.game->set_draw_filter(false);
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     SCOPED_TRACE("cut at byte " + std::to_string(cut));
-    fx.write("entre.txt", other_bytes);
-    fx.game->restore_puzzle();
+    std::filesystem::remove(fx.file("entre.txt.damaged"));
     fx.write("entre.txt", bytes.substr(0, cut));
     fx.game->restore_puzzle();
 
     ASSERT_TRUE(fx.messages.shown.empty());
-    ASSERT_FALSE(fx.game->view().turn_timer_running);
-    const Grid& grid = fx.game->solution();
-    if (cut <= 19 * 22) {
-      EXPECT_EQ(grid, other.game->solution()) << "fewer than 20 rows: the board stays";
-    } else if (cut >= rows_end - 2) {
-      EXPECT_EQ(grid, real_grid);
-    }
-    const auto& words = fx.game->puzzle_words();
-    if (words.empty()) {
-      EXPECT_THAT(captions(*fx.game), ::testing::Each(""));
+    if (cut <= last_word) {
+      ASSERT_TRUE(fx.game->view().turn_timer_running) << "a new puzzle starts";
+      EXPECT_EQ(fx.read("entre.txt.damaged"), bytes.substr(0, cut));
+      EXPECT_FALSE(file_exists(fx.file("entre.txt")));
       continue;
     }
+    EXPECT_EQ(fx.game->solution(), real_grid);
+    const auto& words = fx.game->puzzle_words();
     ASSERT_EQ(words.size(), real_words.size());
     EXPECT_TRUE(std::equal(words.begin(), words.end() - 1, real_words.begin()));
     EXPECT_TRUE(real_words.back().starts_with(words.back()));

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "core/files/file_io.h"
 #include "core/files/ini_file.h"
@@ -71,6 +74,7 @@ TEST(HostileFiles, AnOversizedPuzzleFileIsNeverLoadedWhole) {
   GameFixture fx;
   write_large_file(fx.file("entre.txt"), source.read("entre.txt"), '\n', 16 * 1024 * 1024);
 
+  fx.game->load();
   const PeakMemory peak;
   fx.game->startup_tick();
   fx.run_ticks();
@@ -156,6 +160,142 @@ TEST(HostileFiles, OnlyTheGamesOwnStaleTemporaryFilesAreRemoved) {
   EXPECT_EQ(read_file(outside.path() / "target"), "not ours") << "a link is never followed";
 
   EXPECT_EQ(remove_stale_temporary_files(dir / "missing", names), 0u);
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+// Accepts the agreement in the language given and counts how often it was shown.
+class AgreeingShell : public ShellHost {
+ public:
+  explicit AgreeingShell(std::string language) : m_language(std::move(language)) {}
+  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override {
+    ++shown;
+    set_language(m_language);
+    return true;
+  }
+  void fade_out() override {}
+  void end_program() override {}
+  int shown = 0;
+
+ private:
+  std::string m_language;
+};
+
+// The settings file of the files folder cannot be kept: the next folder of the chain takes
+// the settings, the bad file is left alone, and the next start finds the choice there.
+TEST(SettingsFallback, ASettingsFileThatCannotBeKeptMovesTheSettingsDownTheChain) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& ini)> lay;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& ini) { ::mkfifo(ini.c_str(), 0644); }},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& ini) { std::filesystem::create_symlink("/dev/zero", ini); }},
+      {"a folder", [](const std::filesystem::path& ini) { std::filesystem::create_directory(ini); }},
+      {"a dangling link",
+       [](const std::filesystem::path& ini) { std::filesystem::create_symlink("/nonexistent/x", ini); }},
+      {"over 1 MiB",
+       [](const std::filesystem::path& ini) {
+         write_large_file(ini, kSettings, '\n', IniFile::kLargestFile + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder files;
+    TempFolder user;
+    const auto user_folder = user.path() / "gridlark";
+    c.lay(files.path() / "grilmo.ini");
+    const auto before = std::filesystem::symlink_status(files.path() / "grilmo.ini").type();
+    const ProgramFolders folders{GRIDLARK_DATA, files.path(), {user_folder}};
+
+    RecordingMessages messages;
+    AgreeingShell shell("En");
+    Game first(folders, messages, 1);
+    first.set_shell(shell);
+    first.load();
+    first.switch_language();
+    EXPECT_EQ(shell.shown, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(read_file(user_folder / "grilmo.ini"),
+              "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n");
+    EXPECT_EQ(std::filesystem::symlink_status(files.path() / "grilmo.ini").type(), before);
+
+    Game next(folders, messages, 1);
+    next.set_shell(shell);
+    next.load();
+    EXPECT_EQ(shell.shown, 1) << "the agreement is not asked for again";
+    EXPECT_EQ(next.language_code(), "Fr");
+  }
+}
+
+// No folder can keep the settings: the player is told once, the agreement is asked once,
+// and the game goes on in the language chosen.
+TEST(SettingsFallback, WhenNoPlaceWorksThePlayerIsToldOnce) {
+  TempFolder root;
+  write_file_atomically(root.path() / "plain-file", "not a folder");
+  const auto nowhere = root.path() / "plain-file";
+  const ProgramFolders folders{GRIDLARK_DATA, nowhere / "files", {nowhere / "xdg" / "gridlark"}};
+  RecordingMessages messages;
+  AgreeingShell shell("Fr");
+  Game game(folders, messages, 1);
+  game.set_shell(shell);
+  game.load();
+  game.switch_language();
+  game.switch_language();
+  game.quit();
+  EXPECT_EQ(shell.shown, 1);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "Vos réglages ne peuvent pas être enregistrés : vos choix ne seront pas retenus.");
+  EXPECT_EQ(game.language_code(), "Fr");
+  EXPECT_TRUE(game.view().startup_timer_running);
+}
+
+// $XDG_DATA_HOME naming a file (or a folder that cannot be written) does not stop the
+// chain: the files go on to ~/.local/share/gridlark.
+TEST(SettingsFallback, AnUnusableXdgDataHomeFallsBackToTheHomeFolder) {
+  TempFolder root;
+  write_file_atomically(root.path() / "a-file", "x");
+  const auto xdg = root.path() / "a-file";
+  const auto home = root.path() / "home";
+  const auto chain = user_data_folders(xdg.c_str(), home.c_str());
+  ASSERT_EQ(chain, (std::vector<std::filesystem::path>{xdg / "gridlark",
+                                                        home / ".local" / "share" / "gridlark"}));
+  EXPECT_EQ(user_data_folders("relative", home.c_str()),
+            std::vector<std::filesystem::path>{home / ".local" / "share" / "gridlark"});
+
+  const auto program_that_cannot_be = root.path() / "a-file" / "program";
+  const ProgramFolders folders = resolve_program_folders(program_that_cannot_be, chain);
+  EXPECT_EQ(folders.files, home / ".local" / "share" / "gridlark");
+  EXPECT_TRUE(std::filesystem::is_directory(folders.files));
+  EXPECT_TRUE(folders.later.empty());
+
+  TempFolder writable_program;
+  const ProgramFolders beside = resolve_program_folders(writable_program.path(), chain);
+  EXPECT_EQ(beside.files, writable_program.path());
+  EXPECT_EQ(beside.later, chain) << "the settings may still fall back along the chain";
+}
+
+// A kill between the save's write and its rename leaves a whole temporary file; the next
+// start, once the settings are read, removes it, and the saved puzzle is untouched.
+TEST(StaleTemporaryFiles, TheNextStartRemovesThoseOfAKilledSave) {
+  GameFixture earlier(6);
+  earlier.generate_to_end();
+  const std::string saved = earlier.read("entre.txt");
+  GameFixture fx;
+  fx.write("entre.txt", saved);
+  fx.write("grilmo.ini", kSettings);
+  fx.write("entre.txt.tmp-999999999", saved);
+  fx.write("croise.txt.tmp-999999998", "WORD\r\n");
+  fx.game->load();
+  EXPECT_FALSE(std::filesystem::exists(fx.file("entre.txt.tmp-999999999")));
+  EXPECT_FALSE(std::filesystem::exists(fx.file("croise.txt.tmp-999999998")));
+  EXPECT_EQ(fx.read("entre.txt"), saved);
 }
 
 }  // namespace

@@ -76,12 +76,6 @@ TEST_F(LoadFile, ListsTheWordsUnderLengthHeadings) {
   EXPECT_FALSE(game().view().turn_timer_running) << "a saved puzzle starts no generation";
 }
 
-TEST_F(LoadFile, APuzzleWithoutWordsShowsOneHeading) {
-  fx.write("entre.txt", small_puzzle_file({}));
-  game().restore_puzzle();
-  EXPECT_THAT(captions(), ElementsAre("   0"));
-}
-
 TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
   std::vector<std::string> words;
   for (int i = 0; i < 120; ++i) words.push_back(std::string("W").append(std::to_string(1000 + i)));
@@ -92,35 +86,68 @@ TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
   EXPECT_EQ(captions().back(), "W1099");
 }
 
-TEST_F(LoadFile, ADamagedFileStopsQuietlyWhereTheDamageIs) {
+// A file that cannot be set out as a playable puzzle counts as none: it is kept beside as
+// entre.txt.damaged, byte for byte, and a new puzzle is made and saved in its place.
+TEST(DamagedPuzzleFile, IsKeptAsideAndANewPuzzleStarts) {
   const std::string good = small_puzzle_file({"CAT", "ZOO", "CAR"});
-  fx.write("entre.txt", good);
-  game().restore_puzzle();
-  const Grid before = game().solution();
-
+  const std::size_t rows_end = good.find(" 3 ");
+  const std::string rows = good.substr(0, rows_end);
+  std::string short_row = good;
+  short_row.erase(19, 1);  // the first row one cell short
   struct Damage {
     const char* name;
     std::string bytes;
-    bool grid_read;
   };
-  const std::size_t rows_end = good.find(" 3 ");
   for (const Damage& damage : {
-           Damage{"too few rows", good.substr(0, 10 * 22), false},
-           Damage{"count not a number", good.substr(0, rows_end) + "many\r\nCAT\r\n", true},
-           Damage{"negative count", good.substr(0, rows_end) + "-2 \r\n", true},
-           Damage{"fewer words than the count", good.substr(0, rows_end) + " 9 \r\nCAT\r\n", true},
-           Damage{"empty", "", false},
-           Damage{"binary", std::string("\0\xFF\r\n\x1A,\"", 7), false},
+           Damage{"too few rows", good.substr(0, 10 * 22)},
+           Damage{"a row one cell short", short_row},
+           Damage{"a row holding a control character", "\x01" + good.substr(1)},
+           Damage{"count not a number", rows + "many\r\nCAT\r\n"},
+           Damage{"count of -1", rows + "-1 \r\n"},
+           Damage{"count of 2147483647", rows + " 2147483647 \r\nCAT\r\n"},
+           Damage{"fewer words than the count", rows + " 9 \r\nCAT\r\n"},
+           Damage{"no word", rows + " 0 \r\n"},
+           Damage{"empty", ""},
+           Damage{"random bytes", std::string("\0\xFF\r\n\x1A,\"", 7)},
+           Damage{"larger than any puzzle", good + std::string(kLargestPuzzleFile, '\n')},
        }) {
     SCOPED_TRACE(damage.name);
+    GameFixture fx(9);
     fx.write("entre.txt", damage.bytes);
-    game().restore_puzzle();
-    EXPECT_TRUE(captions().empty());
+    fx.game->restore_puzzle();
     EXPECT_TRUE(fx.messages.shown.empty());
-    if (!damage.grid_read) {
-      EXPECT_EQ(game().solution(), before) << "the board keeps its puzzle";
-    }
+    EXPECT_EQ(fx.read("entre.txt.damaged"), damage.bytes);
+    ASSERT_TRUE(fx.game->view().turn_timer_running) << "a new puzzle is on its way";
+    fx.run_ticks();
+    EXPECT_TRUE(is_playable(read_puzzle(fx.read("entre.txt"))));
+    EXPECT_EQ(fx.game->puzzle_words().size(), fx.game->used_words().size());
+    EXPECT_EQ(fx.read("entre.txt.damaged"), damage.bytes);
   }
+}
+
+TEST(DamagedPuzzleFile, NeverReplacesAnEarlierCopyOrWhatALinkPointsTo) {
+  GameFixture fx(9);
+  fx.write("entre.txt.damaged", "the first damaged file");
+  TempFolder outside;
+  write_file_atomically(outside.path() / "target", "not a puzzle");
+  std::filesystem::create_symlink(outside.path() / "target", fx.file("entre.txt"));
+
+  fx.game->restore_puzzle();
+  fx.run_ticks();
+  EXPECT_EQ(fx.read("entre.txt.damaged"), "the first damaged file");
+  EXPECT_TRUE(std::filesystem::is_symlink(fx.file("entre.txt.damaged-2")));
+  EXPECT_EQ(read_file(outside.path() / "target"), "not a puzzle");
+  EXPECT_FALSE(std::filesystem::is_symlink(fx.file("entre.txt")));
+  EXPECT_TRUE(is_playable(read_puzzle(fx.read("entre.txt"))));
+}
+
+TEST(DamagedPuzzleFile, TheGamesOwnPuzzlesArePlayable) {
+  EXPECT_TRUE(is_playable(read_puzzle(small_puzzle_file({"CAT", "ZOO", "CAR"}))));
+  EXPECT_TRUE(is_playable(read_puzzle(small_puzzle_file({"ZOOMS"}))))
+      << "a word the grid cannot take is refused at placing, not at loading";
+  GameFixture fx(4);
+  fx.generate_to_end();
+  EXPECT_TRUE(is_playable(read_puzzle(fx.read("entre.txt"))));
 }
 
 TEST_F(LoadFile, WithNoSavedPuzzleANewOneIsGenerated) {

@@ -82,17 +82,66 @@ TEST_F(Shell, RefusingEndsTheProgramAndWritesNothing) {
   EXPECT_EQ(game().view().caption, "Grillemots") << "the load stops where the program ends";
 }
 
-TEST_F(Shell, TheFirstPuzzleIsMadeWhileTheDialogWaitsInTheLanguageOfThatMoment) {
-  shell.during = [this] { game().startup_tick(); };
+std::vector<std::string> folder_listing(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A start-up tick that comes while the agreement waits does nothing: no puzzle, no file,
+// no message over the dialog. The first puzzle comes after acceptance, in the language
+// accepted; a refusal leaves the folder as it was.
+TEST_F(Shell, NothingIsMadeOrWrittenBeforeTheAgreementIsAccepted) {
+  std::vector<std::string> during_dialog;
+  shell.during = [&] {
+    game().startup_tick();
+    during_dialog = folder_listing(fx.files.path());
+    EXPECT_FALSE(game().view().turn_timer_running);
+    EXPECT_TRUE(fx.messages.shown.empty());
+  };
   shell.switches = {"En"};
   game().load();
+  EXPECT_TRUE(during_dialog.empty());
+  EXPECT_THAT(folder_listing(fx.files.path()), ElementsAre("grilmo.ini"));
+  ASSERT_TRUE(game().view().startup_timer_running);
+
+  game().startup_tick();
   ASSERT_TRUE(game().view().turn_timer_running);
   const std::string seed = game().used_words().front();
   WordListStore lists(GRIDLARK_DATA);
-  const WordList* french = lists.load("Fr", static_cast<int>(seed.size()));
-  ASSERT_NE(french, nullptr);
-  EXPECT_NE(std::find(french->begin(), french->end(), seed), french->end());
+  const WordList* english = lists.load("En", static_cast<int>(seed.size()));
+  ASSERT_NE(english, nullptr);
+  EXPECT_NE(std::find(english->begin(), english->end(), seed), english->end());
   EXPECT_FALSE(game().view().startup_timer_running);
+  game().startup_tick();
+  EXPECT_EQ(game().used_words().front(), seed) << "the start-up tick comes once";
+}
+
+TEST_F(Shell, ARefusalAfterALongWaitLeavesTheFolderAsItWas) {
+  fx.write("entre.txt.tmp-999999999", "left by a killed save");
+  shell.during = [this] {
+    for (int tick = 0; tick < 100; ++tick) game().startup_tick();
+  };
+  shell.accept = false;
+  game().load();
+  EXPECT_THAT(folder_listing(fx.files.path()), ElementsAre("entre.txt.tmp-999999999"));
+  EXPECT_TRUE(fx.messages.shown.empty());
+}
+
+TEST(ShellWithoutWordLists, AMissingListIsToldOnlyAfterTheAgreement) {
+  TempFolder empty_program;
+  GameFixture fx(1, empty_program.path());
+  ScriptedShell shell;
+  fx.game->set_shell(shell);
+  shell.during = [&] { fx.game->startup_tick(); };
+  fx.game->load();
+  EXPECT_TRUE(fx.messages.shown.empty());
+  fx.game->startup_tick();
+  ASSERT_EQ(fx.messages.shown.size(), 1u);
+  EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("Liste de mots absente ou vide : "));
 }
 
 TEST_F(Shell, AStoredLanguageIsReadAndTheSwitchWritesItAtOnce) {

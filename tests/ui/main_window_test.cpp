@@ -64,9 +64,16 @@ QPointF cell_centre(int x, int y) { return QRectF(BoardWidget::cell_rect(x, y)).
 
 // A game over the real word lists with its files in a fresh folder, and its window.
 struct Harness {
-  Harness() {
-    game.set_language_code("En");
+  // The game loaded (settings in English, no agreement to show) and its window on screen,
+  // as the game starts; or, with load_game false, the game and its hidden window as they
+  // are before the load sequence.
+  explicit Harness(bool load_game = true) {
+    write_file_atomically(files.path() / "grilmo.ini", "[Settings]\r\nText language=En\r\n");
     game.set_web_services(fetcher, launcher);
+    if (!load_game) return;
+    game.load();
+    window.sync();
+    window.show();
   }
 
   void load_small_puzzle() {
@@ -102,7 +109,7 @@ struct Harness {
   }
   void click(const char* name) { click(child(QString::fromLatin1(name))); }
 
-  // The start-up tick comes 100 ms after the window's creation.
+  // The start-up tick comes 100 ms after the window first shows.
   void let_starter_fire() {
     ASSERT_TRUE(wait_until([this] { return !child<QTimer>(QStringLiteral("startup_timer"))->isActive(); }, 5000));
   }
@@ -336,18 +343,40 @@ TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
   EXPECT_EQ(button->textColour(), kYellow);
 }
 
-TEST_F(MainWindowTest, TheLoadSequenceSetsTheCaptionAndRemovesTheCloseBoxAndCloseIsRefused) {
-  window.show();
-  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  game.load();
-  window.sync();
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Gridlark 1.00.18b"));
-  EXPECT_EQ(text_of("quit"), QStringLiteral("Quit"));
-  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_TRUE(window.isVisible());
+TEST(MainWindowLoad, TheLoadSequenceSetsTheCaptionAndRemovesTheCloseBoxAndCloseIsRefused) {
+  Harness t(false);
+  t.window.show();
+  EXPECT_TRUE(t.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  t.game.load();
+  t.window.sync();
+  EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Gridlark 1.00.18b"));
+  EXPECT_EQ(t.text_of("quit"), QStringLiteral("Quit"));
+  EXPECT_FALSE(t.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(t.window.isVisible());
 
-  EXPECT_FALSE(window.close());
-  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(t.window.close());
+  EXPECT_TRUE(t.window.isVisible());
+}
+
+// Loaded but not yet shown (the licence agreement still open, say), the window lets no
+// start-up tick through; the tick comes once it shows.
+TEST(MainWindowLoad, TheStartUpTimerCountsFromTheFirstShowing) {
+  Harness t(false);
+  t.game.load();
+  t.window.sync();
+  auto* timer = t.child<QTimer>(QStringLiteral("startup_timer"));
+  EXPECT_FALSE(timer->isActive());
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(t.game.view().startup_timer_running);
+  EXPECT_FALSE(file_exists(t.files.path() / "croise.txt")) << "no puzzle was started";
+
+  t.window.show();
+  EXPECT_TRUE(timer->isActive());
+  t.let_starter_fire();
+  EXPECT_FALSE(t.game.view().startup_timer_running);
+  EXPECT_TRUE(file_exists(t.files.path() / "croise.txt"));
 }
 
 }  // namespace

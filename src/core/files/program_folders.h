@@ -8,23 +8,38 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace gridlark {
 
 struct ProgramFolders {
   std::filesystem::path program;  // read-only data: word lists, picture
   std::filesystem::path files;    // the files the game writes and the optional webid.txt
+  // The folders that come after `files` in the chain of places for the game's files, in
+  // order: where the settings go when they cannot be kept in `files`.
+  std::vector<std::filesystem::path> later = {};
 };
 
 // The per-user data folder: $XDG_DATA_HOME/gridlark, else $HOME/.local/share/gridlark.
 // Empty when neither variable is set.
 std::filesystem::path user_data_folder(const char* xdg_data_home, const char* home);
 
+// The per-user data folders in the order they are tried: $XDG_DATA_HOME/gridlark when that
+// variable is an absolute path, then $HOME/.local/share/gridlark when HOME is set.
+std::vector<std::filesystem::path> user_data_folders(const char* xdg_data_home, const char* home);
+
 // True when a file can be created in the folder (it is tried, then removed).
 bool folder_is_writable(const std::filesystem::path& folder);
 
-// The program folder as given, and the files folder: the program folder when writable,
-// else the user data folder (created when needed).
+// True when the folder can take the game's files: it is created when missing, and a file
+// can be created in it.
+bool folder_can_hold_files(const std::filesystem::path& folder);
+
+// The program folder as given, and the files folder: the first folder of the chain (the
+// program folder, then the user folders in order) that can hold files, created when
+// needed; the folders after it are kept as `later`. When none can, the program folder.
+ProgramFolders resolve_program_folders(const std::filesystem::path& program_folder,
+                                       const std::vector<std::filesystem::path>& user_folders);
 ProgramFolders resolve_program_folders(const std::filesystem::path& program_folder,
                                        const std::filesystem::path& user_folder);
 
@@ -51,10 +66,12 @@ namespace gridlark {
 
 // The folders of the game run from exe_folder: its data as find_program_folder finds it.
 // An installed copy (data in exe_folder/../share/gridlark) is shared by every user of the
-// machine, so its files always go to user_folder (created when needed), even when the
-// data folder happens to be writable; a copy whose data lies beside the executable keeps
-// its files there when it may write them. When user_folder is empty the files stay with
-// the data, as resolve_program_folders does.
+// machine, so its files always go to the first user folder that can hold them (created
+// when needed), even when the data folder happens to be writable; a copy whose data lies
+// beside the executable keeps its files there when it may write them. When no user folder
+// is given the files stay with the data, as resolve_program_folders does.
+ProgramFolders locate_program_folders(const std::filesystem::path& exe_folder,
+                                      const std::vector<std::filesystem::path>& user_folders);
 ProgramFolders locate_program_folders(const std::filesystem::path& exe_folder,
                                       const std::filesystem::path& user_folder);
 

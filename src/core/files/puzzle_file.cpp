@@ -44,6 +44,26 @@ PuzzleFileContent read_puzzle(std::string_view bytes) {
   return content;
 }
 
+namespace {
+
+bool is_cell_character(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte > 0x20 && byte != 0x7F;
+}
+
+}  // namespace
+
+bool is_playable(const PuzzleFileContent& content) {
+  if (!content.has_grid() || !content.words || content.words->empty()) return false;
+  for (const auto& row : content.rows) {
+    if (row.size() != kGridSize) return false;
+    for (const char c : row) {
+      if (!is_cell_character(c)) return false;
+    }
+  }
+  return true;
+}
+
 Grid grid_from_rows(const std::vector<std::string>& rows) {
   Grid grid;
   const int count = std::min<int>(static_cast<int>(rows.size()), kGridSize);

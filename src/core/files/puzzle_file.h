@@ -31,6 +31,12 @@ struct PuzzleFileContent {
 };
 PuzzleFileContent read_puzzle(std::string_view bytes);
 
+// True when the content can be set out as a playable puzzle: 20 rows of 20 cells, each the
+// block mark '0' or a printable character, and a word count followed by that many words,
+// at least one. A puzzle file that is not is damaged. Whether the words fit the grid is the
+// player's business: a word that fits nowhere is refused when it is placed.
+bool is_playable(const PuzzleFileContent& content);
+
 // The grid the rows describe: cell (x, y) is character x of row y; a shorter row repeats
 // its last character, an empty row leaves its cells free.
 Grid grid_from_rows(const std::vector<std::string>& rows);

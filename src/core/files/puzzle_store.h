@@ -29,6 +29,12 @@ class PuzzleStore {
   // kLargestPuzzleFile.
   [[nodiscard]] std::optional<std::string> read() const;
 
+  // Moves a damaged last puzzle out of the way, never deleting it: entre.txt becomes
+  // entre.txt.damaged, or entre.txt.damaged-2, -3 ... when that name is taken. Returns the
+  // new path; nothing when no name was free or the folder cannot be changed, in which case
+  // entre.txt stays where it is.
+  [[nodiscard]] std::optional<std::filesystem::path> keep_damaged() const;
+
   // Rewrites croise.txt with the words. The words are kept in memory by the generation;
   // the file only mirrors them, so a folder that cannot be written costs nothing but it.
   void mirror_used_words(const std::vector<std::string>& words) const;

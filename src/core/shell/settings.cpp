@@ -1,31 +1,75 @@
 #include "core/shell/settings.h"
 
+#include <system_error>
+
 #include "core/files/file_io.h"
+#include "core/files/ini_file.h"
+#include "core/files/program_folders.h"
 #include "core/language.h"
 #include "core/shell/ini_access.h"
 #include "core/version.h"
 
 namespace gridlark {
+namespace {
+
+// True when settings can be read from and written to the folder's grilmo.ini.
+bool can_keep_settings(const std::filesystem::path& folder) {
+  const auto path = folder / kSettingsFileName;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status)) return false;
+    if (!read_file(path, IniFile::kLargestFile)) return false;
+    return folder_is_writable(folder);
+  }
+  // A dangling link or a path the system cannot look at is no place either.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
+  return folder_can_hold_files(folder);
+}
+
+}  // namespace
 
 bool Settings::load(ShellHost* host) {
-  m_language = access_ini_key(m_files, kSettingsFileName, "get", "Settings", "Text language");
-  if (file_exists(m_files / kSettingsFileName)) return true;
-  if (host != nullptr &&
+  m_folder.reset();
+  for (const auto& folder : m_folders) {
+    if (can_keep_settings(folder)) {
+      m_folder = folder;
+      break;
+    }
+  }
+  m_kept = m_folder.has_value();
+  if (m_folder) {
+    m_language = access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language");
+    if (file_exists(*m_folder / kSettingsFileName)) return true;
+  }
+  if (!m_agreed && host != nullptr &&
       !host->show_licence_agreement([this](const std::string& code) { m_language = code; })) {
     return false;
   }
+  m_agreed = true;
   save();
   return true;
 }
 
-void Settings::save() const {
-  access_ini_key(m_files, kSettingsFileName, "write", "Settings", "Version", kAppVersion);
-  access_ini_key(m_files, kSettingsFileName, "write", "Settings", "Text language", m_language);
+bool Settings::save() {
+  if (!m_folder) {
+    m_kept = false;
+    return false;
+  }
+  access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", "Version", kAppVersion);
+  access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", "Text language", m_language);
+  // What reads back is what the next start will find.
+  const bool kept =
+      access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Version") == kAppVersion &&
+      access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language") ==
+          m_language;
+  if (!kept) m_kept = false;
+  return kept;
 }
 
-void Settings::switch_language() {
+bool Settings::switch_language() {
   m_language = std::string(is_french(m_language) ? kEnglishCode : kFrenchCode);
-  save();
+  return save();
 }
 
 }  // namespace gridlark

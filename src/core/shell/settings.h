@@ -4,7 +4,9 @@
 // agreement, which the absence of that file calls for.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/platform.h"
 
@@ -14,27 +16,44 @@ inline constexpr const char* kSettingsFileName = "grilmo.ini";
 
 class Settings {
  public:
-  explicit Settings(std::filesystem::path files_folder) : m_files(std::move(files_folder)) {}
+  // The settings are kept in the first of the folders where they can be: a folder that can
+  // hold files, whose grilmo.ini is missing or a regular file of at most 1 MiB that can be
+  // read. A settings file that is a FIFO, a device, a folder or oversized is left alone and
+  // the next folder tried.
+  explicit Settings(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders)) {}
+  explicit Settings(std::filesystem::path files_folder)
+      : Settings(std::vector<std::filesystem::path>{std::move(files_folder)}) {}
 
-  // Reads the language. When the settings file does not exist yet, the licence agreement is
-  // shown through the host (which may set the language) and, once accepted, the settings are
-  // written. Returns false when the agreement was refused: nothing is written then. Without
-  // a host the agreement counts as accepted.
+  // Chooses where the settings are kept and reads the language there. When no settings file
+  // exists yet, the licence agreement is shown through the host (which may set the
+  // language) and, once accepted, the settings are written. Returns false when the
+  // agreement was refused: nothing is written then. Without a host the agreement counts as
+  // accepted. The agreement is asked for at most once per Settings.
   bool load(ShellHost* host);
 
-  // Writes the version and the language to the settings file; a file that cannot be written
-  // is left as it was.
-  void save() const;
+  // Writes the version and the language to the settings file. Returns false, and leaves
+  // any file as it was, when they could not be kept.
+  bool save();
 
-  // French becomes English and anything else French; the settings are saved.
-  void switch_language();
+  // French becomes English and anything else French; the settings are saved. Returns what
+  // save() returned.
+  bool switch_language();
+
+  // The folder the settings are kept in; nothing when no folder can keep them.
+  [[nodiscard]] const std::optional<std::filesystem::path>& folder() const { return m_folder; }
+  // False once the settings could not be kept: choices are then remembered only until the
+  // program ends.
+  [[nodiscard]] bool kept() const { return m_kept; }
 
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
 
  private:
-  std::filesystem::path m_files;
+  std::vector<std::filesystem::path> m_folders;
+  std::optional<std::filesystem::path> m_folder;
   std::string m_language;
+  bool m_agreed = false;
+  bool m_kept = true;
 };
 
 }  // namespace gridlark

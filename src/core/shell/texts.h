@@ -20,6 +20,7 @@ enum class Text {
   UpdateButton,
   WordListMissing,  // followed by the file name
   WordListTooLarge, // followed by the file name
+  SettingsNotKept,
   PuzzleNotSaved,   // followed by the path
   UseDifferentCell,
   WordDoesNotFit,
