@@ -3,17 +3,33 @@
 //   gridlark_game_driver FILES_FOLDER refuse      refuses the licence agreement
 //   gridlark_game_driver FILES_FOLDER accept-en   chooses English, accepts, then quits
 //   gridlark_game_driver FILES_FOLDER close-quit  tries to close the window, then quits
-// With "close-quit" the file closed-refused.txt is written when the close was refused.
+//   gridlark_game_driver FILES_FOLDER refuse-late waits 1.5 s in the agreement, then refuses
+//   gridlark_game_driver FILES_FOLDER accept-en-play
+//                         chooses English, accepts, waits for the first puzzle to start, quits
+//   gridlark_game_driver FILES_FOLDER update KIND asks for an update of a local server that
+//                         answers KIND (none, endless, chunked, declared, silent), then quits
+//   gridlark_game_driver FILES_FOLDER switch-twice accepts the agreement if it shows, switches
+//                         the language twice, then quits
+//   gridlark_game_driver FILES_FOLDER play     waits for a puzzle restored or started, then quits
+// With "close-quit" the file closed-refused.txt is written when the close was refused. Each
+// message shown is written to messages.txt and answered with No or Cancel. Before it quits,
+// the driver prints the process's peak memory as "peak memory: N kB".
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "tests/support/hostile_server.h"
 #include "ui/game_application.h"
 
 namespace {
@@ -40,13 +56,59 @@ void click_when_shown(const char* name, std::function<void()> then = {}) {
   timer->start(50);
 }
 
+// Runs `then` once the condition holds, looking every 50 ms.
+void when(std::function<bool()> condition, std::function<void()> then) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, condition, then] {
+    if (!condition()) return;
+    timer->stop();
+    timer->deleteLater();
+    then();
+  });
+  timer->start(50);
+}
+
+// Writes every message box's text to messages.txt and closes it with its escape answer.
+void answer_messages(const std::filesystem::path& files) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [files] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    std::ofstream(files / "messages.txt", std::ios::app) << box->text().toStdString() << "\n";
+    box->reject();
+  });
+  timer->start(50);
+}
+
+void print_peak_memory() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmHWM:") {
+      long kb = 0;
+      status >> kb;
+      std::printf("peak memory: %ld kB\n", kb);
+      std::fflush(stdout);
+      return;
+    }
+  }
+}
+
+void print_peak_memory_and_quit() {
+  print_peak_memory();
+  click_when_shown("quit");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) return 64;
+  if (argc != 3 && argc != 4) return 64;
   const std::filesystem::path files = argv[1];
   const std::string script = argv[2];
+  const std::string kind = argc == 4 ? argv[3] : "";
+  answer_messages(files);
+  std::unique_ptr<gridlark::HostileServer> server;
 
   if (script == "refuse") {
     click_when_shown("refuse");
@@ -67,6 +129,45 @@ int main(int argc, char* argv[]) {
       QMetaObject::invokeMethod(quit, "clicked");
     });
     timer->start(50);
+  } else if (script == "refuse-late") {
+    when([] { return find_control("refuse") != nullptr; }, [] {
+      QTimer::singleShot(1500, [] { click_when_shown("refuse"); });
+    });
+  } else if (script == "accept-en-play") {
+    click_when_shown("command3", [files] {
+      click_when_shown("accept", [files] {
+        when([files] { return std::filesystem::exists(files / "croise.txt"); },
+             print_peak_memory_and_quit);
+      });
+    });
+  } else if (script == "update") {
+    using gridlark::Hostility;
+    const std::map<std::string, Hostility> kinds = {
+        {"none", Hostility::None},
+        {"endless", Hostility::EndlessPlain},
+        {"chunked", Hostility::EndlessChunked},
+        {"declared", Hostility::DeclaredTwoGigabytes},
+        {"silent", Hostility::DeclaredThenSilent}};
+    if (kinds.count(kind) == 0) return 64;
+    server = std::make_unique<gridlark::HostileServer>(kinds.at(kind));
+    std::ofstream(files / "webid.txt") << "\"" << server->url() << "\"\r\n\"" << server->url()
+                                       << "\"\r\n";
+    click_when_shown("update", print_peak_memory_and_quit);
+  } else if (script == "switch-twice") {
+    // Settings that cannot be read call for the agreement first.
+    when([] { return find_control("accept") != nullptr || find_control("switch_language") != nullptr; },
+         [] {
+           if (find_control("accept") != nullptr) click_when_shown("accept");
+           click_when_shown("switch_language", [] {
+             click_when_shown("switch_language", print_peak_memory_and_quit);
+           });
+         });
+  } else if (script == "play") {
+    when([files] {
+      QWidget* word = find_control("word_1");
+      return std::filesystem::exists(files / "croise.txt") ||
+             (word != nullptr && !word->property("text").toString().isEmpty());
+    }, print_peak_memory_and_quit);
   } else {
     return 64;
   }

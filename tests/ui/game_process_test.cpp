@@ -3,9 +3,17 @@
 
 #include <QProcess>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/files/field_reader.h"
 #include "core/files/file_io.h"
+#include "core/files/word_lists.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
 
 namespace gridlark {
@@ -14,23 +22,39 @@ namespace {
 struct DriverRun {
   int exit_code = -1;
   bool finished = false;
+  long peak_kb = -1;  // the peak memory the driver printed before it quit
 };
 
-DriverRun run_driver(const TempFolder& folder, const char* script) {
+DriverRun run_driver(const TempFolder& folder, const char* script, const char* kind = nullptr) {
   QProcess process;
   process.setProgram(QStringLiteral(GRIDLARK_DRIVER));
-  process.setArguments({QString::fromStdString(folder.path().string()), QString::fromLatin1(script)});
+  QStringList arguments{QString::fromStdString(folder.path().string()), QString::fromLatin1(script)};
+  if (kind != nullptr) arguments << QString::fromLatin1(kind);
+  process.setArguments(arguments);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start();
   DriverRun run;
   run.finished = process.waitForFinished(60000);
   if (!run.finished) process.kill();
-  if (!run.finished || process.exitCode() != 0) {
-    ADD_FAILURE() << "driver output:\n" << process.readAll().toStdString();
-  }
+  const std::string output = process.readAll().toStdString();
+  if (!run.finished || process.exitCode() != 0) ADD_FAILURE() << "driver output:\n" << output;
   run.exit_code = process.exitCode();
+  const std::size_t at = output.find("peak memory: ");
+  if (at != std::string::npos) run.peak_kb = std::stol(output.substr(at + 13));
   return run;
 }
+
+std::vector<std::string> listing(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+constexpr long kMemorySlackKb = 10 * 1024;
+const std::string kEnglishSettings = "[Settings]\r\nText language=En\r\n";
 
 TEST(GameProcess, RefusingTheAgreementEndsTheProgramAndWritesNoSettings) {
   TempFolder folder;
@@ -59,6 +83,91 @@ TEST(GameProcess, OnlyQuitClosesTheWindow) {
   EXPECT_EQ(read_file(folder.path() / "grilmo.ini"),
             "[Settings]\r\nText language=Fr\r\nVersion=1.00.18b\r\n")
       << "Quit rewrites the settings";
+}
+
+// The agreement left open long enough for the start-up timer to have fired ten times over:
+// a refusal still leaves the folder exactly as it was.
+TEST(GameProcess, ARefusalAfterAWaitLeavesTheFolderAsItWas) {
+  TempFolder folder;
+  write_file_atomically(folder.path() / "notes.txt", "the player's own file");
+  const DriverRun run = run_driver(folder, "refuse-late");
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(listing(folder.path()), std::vector<std::string>{"notes.txt"});
+}
+
+TEST(GameProcess, AcceptingInEnglishMakesAnEnglishFirstPuzzle) {
+  TempFolder folder;
+  const DriverRun run = run_driver(folder, "accept-en-play");
+  ASSERT_TRUE(run.finished);
+  const auto words = read_fields(read_file(folder.path() / "croise.txt").value_or(""));
+  ASSERT_FALSE(words.empty());
+  WordListStore lists(GRIDLARK_DATA);
+  const WordList* english = lists.load("En", static_cast<int>(words.front().size()));
+  ASSERT_NE(english, nullptr);
+  EXPECT_NE(std::find(english->begin(), english->end(), words.front()), english->end())
+      << words.front() << " is no English seed";
+}
+
+// The game's peak memory with a hostile update server stays within 10 MB of its peak with
+// a normal one, and the player hears that the server could not be reached.
+TEST(GameProcess, AHostileUpdateServerCostsNoMemory) {
+  TempFolder normal;
+  write_file_atomically(normal.path() / "grilmo.ini", kEnglishSettings);
+  const DriverRun baseline = run_driver(normal, "update", "none");
+  ASSERT_GT(baseline.peak_kb, 0);
+  EXPECT_EQ(read_file(normal.path() / "messages.txt"),
+            "There is a newer version of this program available. Would you like to download it?\n");
+  for (const char* kind : {"endless", "chunked", "declared", "silent"}) {
+    SCOPED_TRACE(kind);
+    TempFolder folder;
+    write_file_atomically(folder.path() / "grilmo.ini", kEnglishSettings);
+    const DriverRun run = run_driver(folder, "update", kind);
+    ASSERT_GT(run.peak_kb, 0);
+#ifndef GRIDLARK_PEAK_MEMORY_UNMEASURED
+    EXPECT_LT(run.peak_kb, baseline.peak_kb + kMemorySlackKb);
+#endif
+    EXPECT_EQ(read_file(folder.path() / "messages.txt"),
+              "Can't contact server, please try again later.\n");
+  }
+}
+
+// A 16 MiB settings file (its three lines, then line feeds) and a 16 MiB puzzle file cost
+// no more memory than normal ones: the first is left alone (the agreement is asked for, as
+// no settings can be read), the second kept aside.
+TEST(GameProcess, OversizedFilesCostNoMemory) {
+  const auto lay_large = [](const std::filesystem::path& path, const std::string& head) {
+    std::ofstream out(path, std::ios::binary);
+    out << head << std::string(16 * 1024 * 1024 - head.size(), '\n');
+  };
+  TempFolder normal;
+  write_file_atomically(normal.path() / "grilmo.ini", kEnglishSettings);
+  const DriverRun switch_baseline = run_driver(normal, "switch-twice");
+  const DriverRun play_baseline = run_driver(normal, "play");
+
+  TempFolder large_settings;
+  lay_large(large_settings.path() / "grilmo.ini", kEnglishSettings);
+  const DriverRun switched = run_driver(large_settings, "switch-twice");
+  TempFolder large_puzzle;
+  write_file_atomically(large_puzzle.path() / "grilmo.ini", kEnglishSettings);
+  lay_large(large_puzzle.path() / "entre.txt", "");
+  const DriverRun played = run_driver(large_puzzle, "play");
+
+  for (const DriverRun* run : {&switch_baseline, &play_baseline, &switched, &played}) {
+    ASSERT_TRUE(run->finished);
+    ASSERT_GT(run->peak_kb, 0);
+  }
+#ifndef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  EXPECT_LT(switched.peak_kb, switch_baseline.peak_kb + kMemorySlackKb);
+  EXPECT_LT(played.peak_kb, play_baseline.peak_kb + kMemorySlackKb);
+#endif
+  EXPECT_EQ(std::filesystem::file_size(large_settings.path() / "grilmo.ini"), 16u * 1024 * 1024);
+  EXPECT_EQ(read_file(large_settings.path() / "messages.txt"),
+            "Vos r\xC3\xA9glages ne peuvent pas \xC3\xAAtre enregistr\xC3\xA9s : vos choix ne "
+            "seront pas retenus.\n")
+      << "accepted in French, with no other folder to fall back to: told once";
+  EXPECT_EQ(std::filesystem::file_size(large_puzzle.path() / "entre.txt.damaged"),
+            16u * 1024 * 1024);
 }
 
 }  // namespace
