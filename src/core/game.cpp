@@ -43,7 +43,10 @@ void Game::load() {
   m_normal_colour = m_view.copyright_colour;
   m_view.word_list.restyle(m_normal_colour);
   m_view.close_command = false;
-  if (!m_settings.load(m_shell)) {
+  m_loading = true;
+  const bool accepted = m_settings.load(m_shell);
+  m_loading = false;
+  if (!accepted) {
     end_program();
     return;
   }
@@ -56,7 +59,6 @@ void Game::load() {
     remove_stale_temporary_files(*m_settings.folder(), own_files);
   }
   tell_if_settings_not_kept();
-  m_view.startup_timer_running = true;
 }
 
 void Game::tell_if_settings_not_kept() {
@@ -105,7 +107,7 @@ void Game::end_program() {
 }
 
 void Game::startup_tick() {
-  if (!m_view.startup_timer_running) return;
+  if (m_loading || m_ended || !m_view.startup_timer_running) return;
   m_view.startup_timer_running = false;
   restore_puzzle();
   load_progress();

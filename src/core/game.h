@@ -76,9 +76,8 @@ struct GameView {
   int marker_left = 5760;
   int marker_top = 2760;
   bool turn_timer_running = false;
-  // Runs once the settings are loaded (on a first run, once the agreement is accepted),
-  // and fires once.
-  bool startup_timer_running = false;
+  // Fires once; the window starts it when it first shows, after the load.
+  bool startup_timer_running = true;
   bool close_command = true;  // the window offers a Close command (title-bar close box)
   std::vector<MenuEntry> board_menu;
   // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
@@ -111,11 +110,11 @@ class Game {
   // Prepares the window before it is shown: the word labels, the normal text colour, no
   // Close command, the settings read (on a first run through the licence agreement, whose
   // refusal ends the program with nothing written) and the texts set for the language.
-  // Then the stale temporary files of killed saves are removed and the start-up timer set
-  // running. Settings that no folder can keep are told of once.
+  // Then the stale temporary files of killed saves are removed. Settings that no folder can
+  // keep are told of once.
   void load();
-  // The start-up timer's one tick: restores the last puzzle, or starts one. Nothing while
-  // the timer is not running (before load, or after the tick).
+  // The start-up timer's one tick: restores the last puzzle, or starts one. Nothing while the
+  // load waits on the licence agreement, after a refusal, or after the one tick.
   void startup_tick();
   // French becomes English and anything else French; saved at once, texts reset.
   void switch_language();
@@ -298,6 +297,7 @@ class Game {
   bool m_in_play = false;
   bool m_solved = false;
   bool m_minimized = false;
+  bool m_loading = false;  // the load is waiting on the licence agreement
   bool m_told_settings_not_kept = false;
   bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
 };
