@@ -230,6 +230,14 @@ TEST(SettingsFallback, ASettingsFileThatCannotBeKeptMovesTheSettingsDownTheChain
     next.load();
     EXPECT_EQ(shell.shown, 1) << "the agreement is not asked for again";
     EXPECT_EQ(next.language_code(), "Fr");
+
+    // Once the bad file is gone, the settings are still found where they went.
+    std::filesystem::remove_all(files.path() / "grilmo.ini");
+    Game after(folders, messages, 1);
+    after.set_shell(shell);
+    after.load();
+    EXPECT_EQ(shell.shown, 1);
+    EXPECT_EQ(after.language_code(), "Fr");
   }
 }
 

@@ -30,9 +30,12 @@ bool can_keep_settings(const std::filesystem::path& folder) {
 }  // namespace
 
 bool Settings::load(ShellHost* host) {
+  // A folder that already keeps the settings comes first, so that settings moved down the
+  // chain once are found there at every start; otherwise the first that can keep them.
   m_folder.reset();
   for (const auto& folder : m_folders) {
-    if (can_keep_settings(folder)) {
+    if (!m_folder && can_keep_settings(folder)) m_folder = folder;
+    if (file_exists(folder / kSettingsFileName) && can_keep_settings(folder)) {
       m_folder = folder;
       break;
     }

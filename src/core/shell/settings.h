@@ -16,10 +16,10 @@ inline constexpr const char* kSettingsFileName = "grilmo.ini";
 
 class Settings {
  public:
-  // The settings are kept in the first of the folders where they can be: a folder that can
-  // hold files, whose grilmo.ini is missing or a regular file of at most 1 MiB that can be
-  // read. A settings file that is a FIFO, a device, a folder or oversized is left alone and
-  // the next folder tried.
+  // The settings are kept in the first of the folders whose grilmo.ini can be kept (a
+  // regular file of at most 1 MiB that can be read, in a folder that can be written), else
+  // in the first folder that can take a new one. A settings file that is a FIFO, a device,
+  // a folder or oversized is left alone and the next folder tried.
   explicit Settings(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders)) {}
   explicit Settings(std::filesystem::path files_folder)
       : Settings(std::vector<std::filesystem::path>{std::move(files_folder)}) {}
