@@ -70,8 +70,7 @@ ProgramFolders resolve_program_folders(const std::filesystem::path& program_fold
   if (folder_is_writable(program_folder) || user_folders.empty()) {
     return {program_folder, program_folder, user_folders};
   }
-  ProgramFolders folders = first_that_holds(program_folder, user_folders);
-  return folders;
+  return first_that_holds(program_folder, user_folders);
 }
 
 ProgramFolders resolve_program_folders(const std::filesystem::path& program_folder,
