@@ -5,10 +5,13 @@
 namespace gridlark {
 namespace {
 
+// The solutions a draw is ranked by: a count the solver could not settle is "two or more".
+int ranked_solutions(const DrawStats& stats) { return stats.decided ? stats.solutions : 2; }
+
 // True when a is a better puzzle than b, b being the earlier draw.
 bool better(const DrawStats& a, const DrawStats& b) {
   if (a.consistent != b.consistent) return a.consistent;
-  return a.solutions < b.solutions;
+  return ranked_solutions(a) < ranked_solutions(b);
 }
 
 int lettered_cells(const Grid& grid) {
@@ -35,10 +38,12 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   const auto start = Clock::now();
   CachedWordSource cache(lists);
   Solver solver;
+  solver.set_node_budget(bounds.solver_node_budget);
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
   int draws = 0;
+  long solver_nodes = 0;
 
   for (;;) {
     const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
@@ -62,6 +67,9 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     if (bounds.filter || bounds.measure) {
       stats.consistent = is_consistent(scratch, generator.used_words());
       stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+      stats.decided = solver.decided();
+      stats.solver_nodes = solver.nodes();
+      solver_nodes += solver.nodes();
     }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
@@ -73,7 +81,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       result.words = generator.used_words();
     }
     if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
-        Clock::now() - start >= bounds.max_time) {
+        solver_nodes >= bounds.max_solver_nodes || Clock::now() - start >= bounds.max_time) {
       break;
     }
   }

@@ -198,8 +198,13 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
 }
 
 // Fills the open slots in every way that agrees with the letters placed so far, most
-// constrained slot first, adding each complete filling to m_count until the limit.
+// constrained slot first, adding each complete filling to m_count until the limit or
+// until the node budget runs out.
 void Solver::search() {
+  if (++m_nodes > m_node_budget) {
+    m_out_of_budget = true;
+    return;
+  }
   if (m_open_count == 0) {
     ++m_count;
     return;
@@ -229,11 +234,11 @@ void Solver::search() {
   const SlotCells& slot = m_slots[static_cast<std::size_t>(chosen)];
   const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
 
-  for (int b = 0; b < group.blocks && m_count < m_limit; ++b) {
+  for (int b = 0; b < group.blocks && m_count < m_limit && !m_out_of_budget; ++b) {
     // Deeper levels put back every bit they take, so the block can be read again here.
     std::uint64_t bits = m_cand[static_cast<std::size_t>(slot.cand_offset + b)] &
                          m_avail[static_cast<std::size_t>(group.avail_offset + b)];
-    while (bits != 0 && m_count < m_limit) {
+    while (bits != 0 && m_count < m_limit && !m_out_of_budget) {
       const int bit = std::countr_zero(bits);
       bits &= bits - 1;
       const int word = b * 64 + bit;
@@ -288,6 +293,8 @@ void Solver::search() {
 
 int Solver::count_solutions(const Grid& pattern, const std::vector<std::string>& words,
                             int limit) {
+  m_nodes = 0;
+  m_out_of_budget = false;
   if (limit < 1 || !prepare(pattern, words)) return 0;
   m_limit = limit;
   m_count = 0;
@@ -295,8 +302,10 @@ int Solver::count_solutions(const Grid& pattern, const std::vector<std::string>&
   return m_count;
 }
 
-int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit) {
+int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit,
+                    long node_budget) {
   Solver solver;
+  solver.set_node_budget(node_budget);
   return solver.count_solutions(pattern, words, limit);
 }
 

@@ -46,8 +46,16 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words);
 // Counts fillings of a grid's pattern of blocks by a word list. Keeps its working buffers
 // from one call to the next, so a generator checking many puzzles allocates only while the
 // puzzles grow. Not safe to share between threads.
+//
+// Each count works within a budget of search nodes (one node: one partial filling looked
+// at), so no word list can make it run for long; the budget counts steps, not time, so the
+// same count gives the same answer on every machine.
 class Solver {
  public:
+  // Enough for every puzzle the supplied lists give (their hardest counts take a few
+  // hundred nodes), and a few milliseconds of work on the most hostile lists.
+  static constexpr long kDefaultNodeBudget = 20000;
+
   // How many ways the words fill the slots of the pattern, counting up to `limit` and
   // stopping there. Only which cells are blocked matters; letters in the pattern are
   // ignored. Each slot takes one word of its length, each word goes into one slot, crossing
@@ -56,7 +64,19 @@ class Solver {
   // length and of slots of each length differ (so also for a word shorter than 2 or longer
   // than 20), and 0 for a limit below 1. A pattern with no slot and an empty list have one
   // filling: the empty one.
+  // When the budget runs out first, the count stops where it is: it returns the fillings
+  // found so far and decided() is false until the next count.
   int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2);
+
+  // The most nodes a count may visit; at least 1 (a smaller budget is taken as 1).
+  void set_node_budget(long nodes) { m_node_budget = nodes < 1 ? 1 : nodes; }
+  [[nodiscard]] long node_budget() const { return m_node_budget; }
+
+  // Whether the last count finished (reached its limit or looked at every filling) within
+  // the budget; true before the first count.
+  [[nodiscard]] bool decided() const { return !m_out_of_budget; }
+  // The nodes the last count visited.
+  [[nodiscard]] long nodes() const { return m_nodes; }
 
  private:
   static constexpr int kMaxLength = kGridSize;
@@ -88,6 +108,9 @@ class Solver {
 
   int m_limit = 0;
   int m_count = 0;
+  long m_node_budget = kDefaultNodeBudget;
+  long m_nodes = 0;
+  bool m_out_of_budget = false;
   int m_alphabet = 0;
   std::array<std::int16_t, 256> m_letter_index{};
   std::vector<Group> m_groups;
@@ -109,7 +132,8 @@ class Solver {
   std::vector<std::string_view> m_sorted_words;
 };
 
-// The same count with a one-off solver.
-int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2);
+// The same count with a one-off solver and the given node budget.
+int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2,
+                    long node_budget = Solver::kDefaultNodeBudget);
 
 }  // namespace gridlark
