@@ -28,9 +28,16 @@ const WordList* CachedWordSource::word_list(int length) {
   const auto k = static_cast<std::size_t>(length);
   if (!m_asked[k]) {
     m_lists[k] = m_source.word_list(length);
+    m_indexes[k] = m_source.word_index(length);
     m_asked[k] = true;
   }
   return m_lists[k];
+}
+
+const WordIndex* CachedWordSource::word_index(int length) {
+  if (length < 0 || length > kGridSize) return m_source.word_index(length);
+  const auto k = static_cast<std::size_t>(length);
+  return m_asked[k] ? m_indexes[k] : nullptr;
 }
 
 DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds) {

@@ -28,10 +28,13 @@ class CachedWordSource : public WordSource {
   // The source's list of that length, asked for the first time only; a length outside
   // 0 to 20 is passed on every time.
   const WordList* word_list(int length) override;
+  // The source's index of that length, asked along with the list.
+  const WordIndex* word_index(int length) override;
 
  private:
   WordSource& m_source;
   std::array<const WordList*, kGridSize + 1> m_lists{};
+  std::array<const WordIndex*, kGridSize + 1> m_indexes{};
   std::array<bool, kGridSize + 1> m_asked{};
 };
 
