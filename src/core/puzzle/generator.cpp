@@ -14,6 +14,7 @@ void Generator::place_seed(const SeedPlacement& seed) {
   m_examined_x = m_examined_y = 0;
   m_longest = static_cast<int>(seed.word.size());
   m_lettered_since_close = Box{};
+  m_scan_from = 0;
   m_turn.word = seed.word;
   m_turn.start_x = seed.x;
   m_turn.start_y = seed.y;
@@ -28,6 +29,7 @@ void Generator::resume(int seed_length) {
   m_examined_x = m_examined_y = 0;
   m_longest = seed_length;
   m_lettered_since_close = Box::whole_board();
+  m_scan_from = 0;
 }
 
 bool Generator::run_turn() {
@@ -45,8 +47,14 @@ bool Generator::run_turn() {
 }
 
 void Generator::find_crossing_cell() {
-  for (int y = 2; y <= kGridSize - 1; ++y) {
-    for (int x = 2; x <= kGridSize - 1; ++x) {
+  // Cells only ever lose free neighbours, so a cell that was no crossing cell at the last
+  // search becomes one only by being lettered since: the search starts at the earlier of
+  // the last crossing cell and the first cell lettered since, and finds the same cell as a
+  // search from the top would.
+  const int from = m_scan_from;
+  m_scan_from = kScanCells;
+  for (int y = 2 + from / kScanWidth; y <= kGridSize - 1; ++y) {
+    for (int x = y == 2 + from / kScanWidth ? 2 + from % kScanWidth : 2; x <= kGridSize - 1; ++x) {
       m_examined_x = x;
       m_examined_y = y;
       const char cell = m_grid.at(x, y);
@@ -59,7 +67,10 @@ void Generator::find_crossing_cell() {
       };
       if (is_free(m_grid.at(x, y - 1)) || is_free(m_grid.at(x, y + 1))) take(Direction::Down);
       if (is_free(m_grid.at(x - 1, y)) || is_free(m_grid.at(x + 1, y))) take(Direction::Across);
-      if (m_turn.crossing_x != 0) return;
+      if (m_turn.crossing_x != 0) {
+        m_scan_from = scan_index(x, y);
+        return;
+      }
     }
   }
 }
@@ -237,6 +248,14 @@ void Generator::write_word(Direction dir) {
   const int start = dir == Direction::Across ? m_turn.start_x : m_turn.start_y;
   const int length = static_cast<int>(m_turn.word.size());
   for (int k = 0; k < length; ++k) cell(k) = m_turn.word[static_cast<std::size_t>(k)];
+  for (int k = 0; k < length; ++k) {
+    const int x = dir == Direction::Across ? m_turn.start_x + k : m_turn.start_x;
+    const int y = dir == Direction::Across ? m_turn.start_y : m_turn.start_y + k;
+    if (x >= 2 && x <= kGridSize - 1 && y >= 2 && y <= kGridSize - 1) {
+      m_scan_from = std::min(m_scan_from, scan_index(x, y));
+      break;
+    }
+  }
   if (length > 0) {
     Box& box = m_lettered_since_close;
     const int last_x = dir == Direction::Across ? m_turn.start_x + length - 1 : m_turn.start_x;

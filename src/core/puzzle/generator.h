@@ -120,6 +120,13 @@ class Generator {
   // Where letters were written since the last closing of 2 x 2 squares; the whole board
   // after resume, whose grid was lettered elsewhere.
   Box m_lettered_since_close = Box::whole_board();
+
+  // The crossing search runs over rows and columns 2 to 19 in reading order; a cell's place
+  // in that order, and where the next search starts (kScanCells: nowhere).
+  static constexpr int kScanWidth = kGridSize - 2;
+  static constexpr int kScanCells = kScanWidth * kScanWidth;
+  static int scan_index(int x, int y) { return (y - 2) * kScanWidth + (x - 2); }
+  int m_scan_from = 0;
   int m_longest = 0;  // the seed's length; crossing spans stop one short of it
   std::vector<std::string> m_used;
   std::unordered_set<std::string> m_used_set;
