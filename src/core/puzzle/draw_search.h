@@ -53,7 +53,7 @@ struct DrawBounds {
   // (each count has its own budget, below): on hostile word lists this
   // bounds a search whose clock bound is off, and like the draw bound it is the same on
   // every machine. The supplied lists never come near it.
-  long max_solver_nodes = 200000;
+  long max_solver_nodes = 1000000;
   // The node budget of each count; a count it does not settle makes the draw not unique.
   long solver_node_budget = Solver::kDefaultNodeBudget;
   // Turns a headless generation may run before its free cells are blocked: the game's own

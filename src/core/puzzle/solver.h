@@ -52,9 +52,10 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words);
 // same count gives the same answer on every machine.
 class Solver {
  public:
-  // Enough for every puzzle the supplied lists give (their hardest counts take a few
-  // hundred nodes), and a few milliseconds of work on the most hostile lists.
-  static constexpr long kDefaultNodeBudget = 20000;
+  // Twice what the hardest puzzle of the supplied lists needs (every seed draw of both
+  // languages counted: at most 25,988 nodes in English, 15,057 in French), so their puzzles
+  // are all decided; about ten milliseconds of work on the most hostile lists.
+  static constexpr long kDefaultNodeBudget = 50000;
 
   // How many ways the words fill the slots of the pattern, counting up to `limit` and
   // stopping there. Only which cells are blocked matters; letters in the pattern are
