@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the npm package crossword-layout-generator against gridlark-gen on this machine, in
-# one run, and prints for each the time per finished layout, the words it places and the
-# disconnected islands of its grid, then the ratio of the two times.
+# one run, and prints for each the time per finished layout (elapsed and processor time), the
+# words it places and the disconnected islands of its grid, then the ratios of the times.
 #   bench/peer_compare.sh [GRIDLARK_GEN] [LAYOUTS]
 # GRIDLARK_GEN defaults to build/rel/bin/gridlark-gen (build it first: cmake --build
 # build/rel --target gridlark-gen); LAYOUTS (default 20) is the number of layouts of each.
@@ -34,7 +34,7 @@ version="$(node -p "require('$work/node_modules/crossword-layout-generator/packa
 
 cat > "$work/peer.js" <<'JS'
 // Lays out `layouts` sets of 60 words with the peer on a 20 x 20 board and prints
-// "ms_per_layout words_placed_mean islands_mean".
+// "ms_per_layout cpu_ms_per_layout words_placed_mean islands_mean".
 const fs = require('fs');
 const path = require('path');
 const [dataDir, moduleDir, layouts] = process.argv.slice(2);
@@ -81,6 +81,7 @@ function islands(table) {
 }
 
 let placed = 0, parts = 0;
+const cpuStart = process.cpuUsage();
 const start = process.hrtime.bigint();
 for (const set of sets) {
   const input = set.map((answer) => ({clue: '', answer: answer.toLowerCase()}));
@@ -90,11 +91,13 @@ for (const set of sets) {
   parts += islands(layout.table);
 }
 const ms = Number(process.hrtime.bigint() - start) / 1e6 / sets.length;
-console.log(`${ms.toFixed(3)} ${(placed / sets.length).toFixed(1)} ${(parts / sets.length).toFixed(1)}`);
+const cpu = process.cpuUsage(cpuStart);
+const cpuMs = (cpu.user + cpu.system) / 1e3 / sets.length;
+console.log(`${ms.toFixed(3)} ${cpuMs.toFixed(3)} ${(placed / sets.length).toFixed(1)} ${(parts / sets.length).toFixed(1)}`);
 JS
 
 # The peer logs every word it places; only the last line is the result.
-read -r peer_ms peer_words peer_islands < <(node "$work/peer.js" "$root/data" \
+read -r peer_ms peer_cpu_ms peer_words peer_islands < <(node "$work/peer.js" "$root/data" \
   "$work/node_modules/crossword-layout-generator" "$layouts" | tail -n 1)
 
 cat > "$work/ours.js" <<'JS'
@@ -131,13 +134,16 @@ JS
 # gridlark-gen: fifty times as many puzzles (default filter, text output, one process).
 count=$((layouts * 50))
 start=$(date +%s%N)
-"$gen" --data "$root/data" --lang en --seed 1 --count "$count" >"$work/puzzles.txt"
+TIMEFORMAT='%3U %3S'
+{ time "$gen" --data "$root/data" --lang en --seed 1 --count "$count" >"$work/puzzles.txt"; } 2>"$work/cpu.txt"
 end=$(date +%s%N)
 ours_ms=$(awk -v n="$count" -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e6 / n }')
+ours_cpu_ms=$(awk -v n="$count" '{ printf "%.3f", ($1 + $2) * 1e3 / n }' "$work/cpu.txt")
 read -r ours_puzzles ours_words ours_islands < <(node "$work/ours.js" "$work/puzzles.txt")
 
-printf 'crossword-layout-generator %s: %s ms per layout, %s words placed of 60, %s islands (%s layouts on 20 x 20)\n' \
-  "$version" "$peer_ms" "$peer_words" "$peer_islands" "$layouts"
-printf 'gridlark-gen: %s ms per puzzle, %s words placed, %s islands (%s puzzles)\n' \
-  "$ours_ms" "$ours_words" "$ours_islands" "$ours_puzzles"
-awk -v a="$peer_ms" -v b="$ours_ms" 'BEGIN { printf "ratio: gridlark-gen is %.0f times faster per layout\n", a / b }'
+printf 'crossword-layout-generator %s: %s ms per layout (%s ms processor time), %s words placed of 60, %s islands (%s layouts on 20 x 20)\n' \
+  "$version" "$peer_ms" "$peer_cpu_ms" "$peer_words" "$peer_islands" "$layouts"
+printf 'gridlark-gen: %s ms per puzzle (%s ms processor time), %s words placed, %s islands (%s puzzles)\n' \
+  "$ours_ms" "$ours_cpu_ms" "$ours_words" "$ours_islands" "$ours_puzzles"
+awk -v a="$peer_ms" -v b="$ours_ms" -v c="$peer_cpu_ms" -v d="$ours_cpu_ms" 'BEGIN {
+  printf "ratio: gridlark-gen is %.0f times faster per layout (%.0f times in processor time)\n", a / b, c / d }'
