@@ -10,9 +10,9 @@
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/solver.h"
 #include "hostile_lists/hostile_word_lists.h"
-#include "tests/core/game_fixture.h"
-#include "tests/core/puzzle_checks.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/puzzle_checks.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
 #include "hostile_lists/hostile_word_lists.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 namespace {
