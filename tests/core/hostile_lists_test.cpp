@@ -1,4 +1,4 @@
-// Word lists made to stall the engine: the solver's node budget, the draw search that treats
+// Word lists made to stall the engine: the solver's step budget, the draw search that treats
 // an unsettled count as "not unique", and the game finishing every puzzle on such lists.
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ Drawn first_draw(WordSource& lists, std::uint32_t seed) {
   return {result.grid, result.words};
 }
 
-TEST(SolverBudget, ACountIsSettledExactlyWhenItsBudgetCoversItsNodes) {
+TEST(SolverBudget, ACountIsSettledExactlyWhenItsBudgetCoversItsSteps) {
   int searched = 0;
   for (const char* langue : {"En", "Fr"}) {
     LanguageWordLists lists(GRIDLARK_DATA, langue);
@@ -52,20 +52,20 @@ TEST(SolverBudget, ACountIsSettledExactlyWhenItsBudgetCoversItsNodes) {
       Solver solver;
       const int count = solver.count_solutions(drawn.grid, drawn.words, 2);
       ASSERT_TRUE(solver.decided()) << langue << " seed " << seed;
-      const long needed = solver.nodes();
+      const long needed = solver.steps();
       if (needed <= 1) continue;  // no search: the lengths do not match, or nothing to fill
       ++searched;
 
-      solver.set_node_budget(needed);
+      solver.set_step_budget(needed);
       EXPECT_EQ(solver.count_solutions(drawn.grid, drawn.words, 2), count);
       EXPECT_TRUE(solver.decided());
-      EXPECT_EQ(solver.nodes(), needed) << "the same count visits the same nodes";
+      EXPECT_EQ(solver.steps(), needed) << "the same count takes the same steps";
 
-      solver.set_node_budget(needed - 1);
+      solver.set_step_budget(needed - 1);
       EXPECT_LE(solver.count_solutions(drawn.grid, drawn.words, 2), count);
       EXPECT_FALSE(solver.decided()) << langue << " seed " << seed;
 
-      solver.set_node_budget(Solver::kDefaultNodeBudget);
+      solver.set_step_budget(Solver::kDefaultStepBudget);
       EXPECT_EQ(solver.count_solutions(drawn.grid, drawn.words, 2), count);
       EXPECT_TRUE(solver.decided()) << "a new count starts settled";
     }
@@ -82,7 +82,7 @@ TEST(SolverBudget, NearIdenticalWordsAreCutOffWithinTheBudget) {
     const Drawn drawn = first_draw(lists, seed);
     Solver solver;
     const int count = solver.count_solutions(drawn.grid, drawn.words, 2);
-    EXPECT_LE(solver.nodes(), Solver::kDefaultNodeBudget + 1);
+    EXPECT_EQ(solver.decided(), solver.steps() <= Solver::kDefaultStepBudget);
     if (!solver.decided()) {
       ++undecided;
       EXPECT_LT(count, 2);
@@ -92,13 +92,13 @@ TEST(SolverBudget, NearIdenticalWordsAreCutOffWithinTheBudget) {
 }
 
 TEST(DrawSearchBudget, AnUnsettledCountIsNeverKeptAsUnique) {
-  // With a budget of one node no count is settled, so no draw is good: the search runs to
+  // With a budget of one step no count is settled, so no draw is good: the search runs to
   // its draw bound and keeps the first consistent draw, as if each had two solutions.
   LanguageWordLists lists(GRIDLARK_DATA, "En");
   DrawBounds bounds;
   bounds.max_draws = 6;
   bounds.max_time = GameFixture::kReplayable;
-  bounds.solver_node_budget = 1;
+  bounds.solver_step_budget = 1;
   Random random(3);
   const DrawResult result = search_draw(random, lists, bounds);
   ASSERT_TRUE(result.seed.has_value());
@@ -123,7 +123,7 @@ TEST(DrawSearchBudget, AnUnsettledCountIsNeverKeptAsUnique) {
 class HostileDrawSearch : public ::testing::TestWithParam<HostileKind> {};
 
 // Every search ends well inside its draw bound and gives the same draw for the same seed.
-TEST_P(HostileDrawSearch, EndsWithinItsNodeBoundAndReplays) {
+TEST_P(HostileDrawSearch, EndsWithinItsStepBoundAndReplays) {
   HostileFolder folder(GetParam());
   ASSERT_TRUE(folder.ok());
   for (const char* langue : {"En", "Fr"}) {
@@ -141,7 +141,7 @@ TEST_P(HostileDrawSearch, EndsWithinItsNodeBoundAndReplays) {
       EXPECT_EQ(first.grid, second.grid);
       EXPECT_EQ(first.stats.draws, second.stats.draws);
       EXPECT_TRUE(first.stats.good() || first.stats.draws < bounds.max_draws)
-          << "only the node bound may end a search on these lists before it finds a good draw";
+          << "only the step bound may end a search on these lists before it finds a good draw";
       if (first.stats.good()) {
         EXPECT_EQ(count_solutions(first.grid, first.words, 2), 1);
       }

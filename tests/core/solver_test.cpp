@@ -184,8 +184,8 @@ TEST(SolverCount, ManyWordsOfOneLength) {
   Combs combs = make_combs();
   ASSERT_EQ(combs.words.size(), 77u);
   ASSERT_TRUE(is_consistent(combs.grid, combs.words));
-  // Visiting 5040 fillings takes more nodes than the default budget allows.
-  constexpr long kBudget = 1'000'000;
+  // Visiting 5040 fillings takes more steps than the default budget allows.
+  constexpr long kBudget = 100'000'000;
   EXPECT_EQ(count_solutions(combs.grid, combs.words, 10000, kBudget), 5040);
   EXPECT_LT(count_solutions(combs.grid, combs.words, 10000), 5040) << "cut off by the budget";
 

@@ -45,12 +45,12 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   const auto start = Clock::now();
   CachedWordSource cache(lists);
   Solver solver;
-  solver.set_node_budget(bounds.solver_node_budget);
+  solver.set_step_budget(bounds.solver_step_budget);
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
   int draws = 0;
-  long solver_nodes = 0;
+  long solver_steps = 0;
 
   for (;;) {
     const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
@@ -75,8 +75,8 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       stats.consistent = is_consistent(scratch, generator.used_words());
       stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
       stats.decided = solver.decided();
-      stats.solver_nodes = solver.nodes();
-      solver_nodes += solver.nodes();
+      stats.solver_steps = solver.steps();
+      solver_steps += solver.steps();
     }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
@@ -88,7 +88,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       result.words = generator.used_words();
     }
     if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
-        solver_nodes >= bounds.max_solver_nodes || Clock::now() - start >= bounds.max_time) {
+        solver_steps >= bounds.max_solver_steps || Clock::now() - start >= bounds.max_time) {
       break;
     }
   }

@@ -49,13 +49,13 @@ struct DrawBounds {
   // choice for the same seed on every machine.
   int max_draws = 500;
   std::chrono::milliseconds max_time{300};
-  // The search also stops once the solver has visited this many nodes over all its draws
-  // (each count has its own budget, below): on hostile word lists this
-  // bounds a search whose clock bound is off, and like the draw bound it is the same on
-  // every machine. The supplied lists never come near it.
-  long max_solver_nodes = 1000000;
-  // The node budget of each count; a count it does not settle makes the draw not unique.
-  long solver_node_budget = Solver::kDefaultNodeBudget;
+  // The search also stops once the solver has taken this many steps over all its draws
+  // (each count has its own budget, below): on hostile word lists this bounds a search
+  // whose clock bound is off, and like the draw bound it is the same on every machine. The
+  // supplied lists never come near it.
+  long max_solver_steps = 10000000;
+  // The step budget of each count; a count it does not settle makes the draw not unique.
+  long solver_step_budget = Solver::kDefaultStepBudget;
   // Turns a headless generation may run before its free cells are blocked: the game's own
   // limit, so that the puzzle found here is the one the game then builds.
   int turn_limit = kTurnLimit;
@@ -71,7 +71,7 @@ struct DrawStats {
   bool decided = true;
   int words = 0;            // the seed and the crossing words
   int filled_cells = 0;     // lettered cells of the finished grid
-  long solver_nodes = 0;    // nodes the solver visited for this draw
+  long solver_steps = 0;    // steps the solver took for this draw
   [[nodiscard]] bool good() const { return consistent && decided && solutions == 1; }
 };
 

@@ -172,6 +172,7 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
     cand_size += m_groups[static_cast<std::size_t>(slot.group)].blocks;
   }
   m_cand.resize(static_cast<std::size_t>(cand_size));
+  m_cover.assign(m_avail.size(), 0);
   for (std::size_t s = 0; s < m_slots.size(); ++s) {
     SlotCells& slot = m_slots[s];
     const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
@@ -199,9 +200,9 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
 
 // Fills the open slots in every way that agrees with the letters placed so far, most
 // constrained slot first, adding each complete filling to m_count until the limit or
-// until the node budget runs out.
+// until the step budget runs out.
 void Solver::search() {
-  if (++m_nodes > m_node_budget) {
+  if (m_steps > m_step_budget) {
     m_out_of_budget = true;
     return;
   }
@@ -212,20 +213,31 @@ void Solver::search() {
 
   int best_index = -1;
   int best_count = INT_MAX;
+  std::fill(m_cover.begin(), m_cover.end(), 0);
   for (int i = 0; i < m_open_count; ++i) {
     const SlotCells& slot = m_slots[static_cast<std::size_t>(m_open[static_cast<std::size_t>(i)])];
     const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
     const std::uint64_t* cand = &m_cand[static_cast<std::size_t>(slot.cand_offset)];
     const std::uint64_t* avail = &m_avail[static_cast<std::size_t>(group.avail_offset)];
+    std::uint64_t* cover = &m_cover[static_cast<std::size_t>(group.avail_offset)];
+    m_steps += group.blocks;
     int count = 0;
-    for (int b = 0; b < group.blocks; ++b) count += std::popcount(cand[b] & avail[b]);
+    for (int b = 0; b < group.blocks; ++b) {
+      const std::uint64_t fits = cand[b] & avail[b];
+      count += std::popcount(fits);
+      cover[b] |= fits;
+    }
     if (count == 0) return;
     if (count < best_count) {
       best_count = count;
       best_index = i;
-      if (count == 1) break;
     }
   }
+  // Every word left must go into some open slot of its length (there are as many such slots
+  // as words left): a word that fits none of them ends this branch.
+  m_steps += static_cast<long>(m_avail.size());
+  for (std::size_t b = 0; b < m_avail.size(); ++b)
+    if ((m_avail[b] & ~m_cover[b]) != 0) return;
 
   --m_open_count;
   std::swap(m_open[static_cast<std::size_t>(best_index)],
@@ -259,6 +271,7 @@ void Solver::search() {
         std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.cand_offset)];
         const std::uint64_t* cut = mask(other_group, slot.cross_pos[static_cast<std::size_t>(p)], letters[p]);
         m_undo_slots.push_back(crossing);
+        m_steps += other_group.blocks;
         for (int ob = 0; ob < other_group.blocks; ++ob) {
           m_undo_bits.push_back(cand[ob]);
           cand[ob] &= cut[ob];
@@ -293,19 +306,20 @@ void Solver::search() {
 
 int Solver::count_solutions(const Grid& pattern, const std::vector<std::string>& words,
                             int limit) {
-  m_nodes = 0;
+  m_steps = 0;
   m_out_of_budget = false;
   if (limit < 1 || !prepare(pattern, words)) return 0;
   m_limit = limit;
   m_count = 0;
   search();
+  if (m_steps > m_step_budget) m_out_of_budget = true;
   return m_count;
 }
 
 int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit,
-                    long node_budget) {
+                    long step_budget) {
   Solver solver;
-  solver.set_node_budget(node_budget);
+  solver.set_step_budget(step_budget);
   return solver.count_solutions(pattern, words, limit);
 }
 
