@@ -96,9 +96,11 @@ const cpuMs = (cpu.user + cpu.system) / 1e3 / sets.length;
 console.log(`${ms.toFixed(3)} ${cpuMs.toFixed(3)} ${(placed / sets.length).toFixed(1)} ${(parts / sets.length).toFixed(1)}`);
 JS
 
-# The peer logs every word it places; only the last line is the result.
-read -r peer_ms peer_cpu_ms peer_words peer_islands < <(node "$work/peer.js" "$root/data" \
-  "$work/node_modules/crossword-layout-generator" "$layouts" | tail -n 1)
+# The peer logs every word it places; only the last line is the result. It runs to its end
+# here, before gridlark-gen is timed, so that no processor time of it is counted there.
+node "$work/peer.js" "$root/data" "$work/node_modules/crossword-layout-generator" "$layouts" |
+  tail -n 1 >"$work/peer.txt"
+read -r peer_ms peer_cpu_ms peer_words peer_islands <"$work/peer.txt"
 
 cat > "$work/ours.js" <<'JS'
 // Reads gridlark-gen's puzzles (20 rows, '0' a block, the word count, the words) and prints
@@ -139,7 +141,8 @@ TIMEFORMAT='%3U %3S'
 end=$(date +%s%N)
 ours_ms=$(awk -v n="$count" -v t=$((end - start)) 'BEGIN { printf "%.3f", t / 1e6 / n }')
 ours_cpu_ms=$(awk -v n="$count" '{ printf "%.3f", ($1 + $2) * 1e3 / n }' "$work/cpu.txt")
-read -r ours_puzzles ours_words ours_islands < <(node "$work/ours.js" "$work/puzzles.txt")
+node "$work/ours.js" "$work/puzzles.txt" >"$work/ours.txt"
+read -r ours_puzzles ours_words ours_islands <"$work/ours.txt"
 
 printf 'crossword-layout-generator %s: %s ms per layout (%s ms processor time), %s words placed of 60, %s islands (%s layouts on 20 x 20)\n' \
   "$version" "$peer_ms" "$peer_cpu_ms" "$peer_words" "$peer_islands" "$layouts"

@@ -231,13 +231,17 @@ void Solver::search() {
     if (count < best_count) {
       best_count = count;
       best_index = i;
+      if (count == 1) break;
     }
   }
   // Every word left must go into some open slot of its length (there are as many such slots
-  // as words left): a word that fits none of them ends this branch.
-  m_steps += static_cast<long>(m_avail.size());
-  for (std::size_t b = 0; b < m_avail.size(); ++b)
-    if ((m_avail[b] & ~m_cover[b]) != 0) return;
+  // as words left): a word that fits none of them ends this branch. A slot with one word
+  // left is filled at once, without this check.
+  if (best_count > 1) {
+    m_steps += static_cast<long>(m_avail.size());
+    for (std::size_t b = 0; b < m_avail.size(); ++b)
+      if ((m_avail[b] & ~m_cover[b]) != 0) return;
+  }
 
   --m_open_count;
   std::swap(m_open[static_cast<std::size_t>(best_index)],

@@ -52,9 +52,9 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words);
 // budget counts steps, not time, so the same count gives the same answer on every machine.
 class Solver {
  public:
-  // Twice what the hardest puzzle of the supplied lists needs (every seed draw of both
-  // languages counted, see the README), so their puzzles are all decided; a few
-  // milliseconds of work on the most hostile lists.
+  // More than twice what the hardest puzzle of the supplied lists needs (every seed draw
+  // of both languages counted: at most 399,505 steps, see the README), so their puzzles
+  // are all decided; a few milliseconds of work on the most hostile lists.
   static constexpr long kDefaultStepBudget = 1000000;
 
   // How many ways the words fill the slots of the pattern, counting up to `limit` and
