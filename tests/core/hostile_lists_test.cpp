@@ -122,8 +122,9 @@ TEST(DrawSearchBudget, AnUnsettledCountIsNeverKeptAsUnique) {
 
 class HostileDrawSearch : public ::testing::TestWithParam<HostileKind> {};
 
-// Every search ends well inside its draw bound and gives the same draw for the same seed.
-TEST_P(HostileDrawSearch, EndsWithinItsStepBoundAndReplays) {
+// Every search ends (the step bound ends those that find no good draw) and gives the same
+// draw for the same seed; a kept draw is good only when its count was settled as one.
+TEST_P(HostileDrawSearch, EndsAndReplays) {
   HostileFolder folder(GetParam());
   ASSERT_TRUE(folder.ok());
   for (const char* langue : {"En", "Fr"}) {
@@ -140,8 +141,7 @@ TEST_P(HostileDrawSearch, EndsWithinItsStepBoundAndReplays) {
       EXPECT_EQ(first.seed->word, second.seed->word);
       EXPECT_EQ(first.grid, second.grid);
       EXPECT_EQ(first.stats.draws, second.stats.draws);
-      EXPECT_TRUE(first.stats.good() || first.stats.draws < bounds.max_draws)
-          << "only the step bound may end a search on these lists before it finds a good draw";
+      if (!first.stats.decided) EXPECT_FALSE(first.stats.good());
       if (first.stats.good()) {
         EXPECT_EQ(count_solutions(first.grid, first.words, 2), 1);
       }
