@@ -141,7 +141,9 @@ TEST_P(HostileDrawSearch, EndsAndReplays) {
       EXPECT_EQ(first.seed->word, second.seed->word);
       EXPECT_EQ(first.grid, second.grid);
       EXPECT_EQ(first.stats.draws, second.stats.draws);
-      if (!first.stats.decided) EXPECT_FALSE(first.stats.good());
+      if (!first.stats.decided) {
+        EXPECT_FALSE(first.stats.good());
+      }
       if (first.stats.good()) {
         EXPECT_EQ(count_solutions(first.grid, first.words, 2), 1);
       }

@@ -59,7 +59,7 @@ TEST(WordIndex, FindsTheFirstEntryInListOrderAsReadingTheListDoes) {
         const char letter = alphabet[static_cast<std::size_t>(pick(4))];
         const int second_position = pick(3) == 0 ? 0 : pick(length + 2);
         const char second_letter = alphabet[static_cast<std::size_t>(pick(4))];
-        const unsigned refused = engine();  // each entry refused by the caller's check or not
+        const auto refused = static_cast<unsigned>(engine());  // each entry refused by the caller's check or not
         const auto accept = [refused](int entry) { return ((refused >> (entry % 32)) & 1U) == 0; };
         EXPECT_EQ(index.first_word(position, letter, second_position, second_letter, accept),
                   first_by_reading(words, length, position, letter, second_position, second_letter, accept))
