@@ -15,6 +15,9 @@
 #include "tests/support/temp_folder.h"
 
 namespace gridlark {
+
+void PrintTo(HostileKind kind, std::ostream* out) { *out << hostile_kind_name(kind); }
+
 namespace {
 
 // The hostile lists of one kind, written as a program folder of both languages.
