@@ -3,10 +3,13 @@
 // how many puzzles come out consistent and with one solution, with and without the filter.
 //
 // Each benchmark run goes once through all the seeds (--seeds=N, default 300, seeds 1 to
-// N); the figures are counters: median_ms, p99_ms, max_ms, draws_mean, draws_max, and the
-// percentages consistent_pct and unique_pct (consistent with exactly one solution).
+// N); the figures are counters: median_ms, p99_ms, max_ms (elapsed time), cpu_median_ms,
+// cpu_p99_ms, cpu_max_ms (the thread's processor time, which other jobs on a busy machine do
+// not inflate), draws_mean, draws_max, and the percentages consistent_pct and unique_pct
+// (consistent with exactly one solution).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,12 @@ namespace {
 
 int g_seeds = 300;
 
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -38,19 +47,23 @@ void search_many(benchmark::State& state, const char* language, bool filter) {
   bounds.filter = filter;
 
   std::vector<double> times_ms;
+  std::vector<double> cpu_ms;
   double draws_total = 0;
   int draws_max = 0;
   int consistent = 0;
   int unique = 0;
   for (auto _ : state) {
     times_ms.clear();
+    cpu_ms.clear();
     draws_total = 0;
     draws_max = consistent = unique = 0;
     for (int seed = 1; seed <= g_seeds; ++seed) {
       Random random(static_cast<std::uint32_t>(seed));
+      const double cpu_start = thread_cpu_ms();
       const auto start = std::chrono::steady_clock::now();
       const DrawResult result = search_draw(random, lists, bounds);
       const auto end = std::chrono::steady_clock::now();
+      cpu_ms.push_back(thread_cpu_ms() - cpu_start);
       benchmark::DoNotOptimize(result.seed);
       times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
       draws_total += result.stats.draws;
@@ -63,6 +76,9 @@ void search_many(benchmark::State& state, const char* language, bool filter) {
   state.counters["median_ms"] = percentile(times_ms, 0.5);
   state.counters["p99_ms"] = percentile(times_ms, 0.99);
   state.counters["max_ms"] = percentile(times_ms, 1.0);
+  state.counters["cpu_median_ms"] = percentile(cpu_ms, 0.5);
+  state.counters["cpu_p99_ms"] = percentile(cpu_ms, 0.99);
+  state.counters["cpu_max_ms"] = percentile(cpu_ms, 1.0);
   state.counters["draws_mean"] = draws_total / n;
   state.counters["draws_max"] = draws_max;
   state.counters["consistent_pct"] = 100.0 * consistent / n;

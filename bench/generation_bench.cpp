@@ -5,7 +5,9 @@
 //                              "store" (every list asked of the word-list store, as the game
 //                              does turn by turn, with its file-date check)
 //   turn/<lang>                one generation turn (run_turn) as the game runs it
-//   load/<lang>/<length>       one word-list file read and parsed by a fresh store
+//   load/<lang>/<length>       one word-list file read, parsed and indexed by a fresh store
+//   index_memory               all 26 lists loaded by one store: index_bytes counts the
+//                              bytes of their indexes, list_bytes those of the words
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +100,30 @@ void load_list(benchmark::State& state, const char* language, int length) {
   }
 }
 
+void index_memory(benchmark::State& state) {
+  std::size_t index_bytes = 0;
+  std::size_t list_bytes = 0;
+  for (auto _ : state) {
+    WordListStore store(GRIDLARK_DATA);
+    list_bytes = 0;
+    for (const char* langue : {"En", "Fr"}) {
+      for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        const WordList* list = store.load(langue, length);
+        if (list == nullptr) {
+          state.SkipWithError("list missing");
+          return;
+        }
+        list_bytes += list->capacity() * sizeof(std::string);
+        for (const std::string& word : *list)
+          if (word.capacity() >= sizeof(std::string)) list_bytes += word.capacity() + 1;
+      }
+    }
+    index_bytes = store.index_bytes();
+  }
+  state.counters["index_bytes"] = static_cast<double>(index_bytes);
+  state.counters["list_bytes"] = static_cast<double>(list_bytes);
+}
+
 }  // namespace
 }  // namespace gridlark
 
@@ -124,6 +150,7 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMicrosecond);
     }
   }
+  benchmark::RegisterBenchmark("index_memory", index_memory)->Unit(benchmark::kMillisecond)->Iterations(1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

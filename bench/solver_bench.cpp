@@ -61,9 +61,12 @@ std::vector<Puzzle> load_puzzles() {
   return puzzles;
 }
 
+// Large enough that counting every solution up to a thousand is never cut off.
+constexpr long kNoBudget = 1'000'000'000'000;
+
 void set_counters(benchmark::State& state, const Puzzle& puzzle) {
   state.counters["words"] = static_cast<double>(puzzle.words.size());
-  state.counters["solutions"] = count_solutions(puzzle.grid, puzzle.words, 1000);
+  state.counters["solutions"] = count_solutions(puzzle.grid, puzzle.words, 1000, kNoBudget);
 }
 
 }  // namespace
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("count_solutions/reused/" + puzzle.name).c_str(),
                                  [&puzzle](benchmark::State& state) {
                                    Solver solver;
+                                   solver.set_step_budget(kNoBudget);
                                    for (auto _ : state) {
                                      benchmark::DoNotOptimize(
                                          solver.count_solutions(puzzle.grid, puzzle.words, 2));
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("count_solutions/all/" + puzzle.name).c_str(),
                                  [&puzzle](benchmark::State& state) {
                                    Solver solver;
+                                   solver.set_step_budget(kNoBudget);
                                    for (auto _ : state) {
                                      benchmark::DoNotOptimize(
                                          solver.count_solutions(puzzle.grid, puzzle.words, 1000));

@@ -12,6 +12,8 @@ GRIDLARK_PACKAGES=(
 # (dpkg-shlibdeps), desktop-file-utils and appstream to make and check the Debian package;
 # poppler's pdftotext and pdfinfo to read back the PDF files in the tests.
 GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream poppler-utils)
+# What bench/peer_compare.sh needs besides: node and npm to install and run the peer.
+GRIDLARK_BENCH_PACKAGES=(nodejs npm)
 
 # Installs whatever of the given packages is missing; does nothing when all are present.
 install_missing_packages() {

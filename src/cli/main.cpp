@@ -64,10 +64,12 @@ constexpr std::string_view kUsage =
     "  --any-draw    keep the first draw, whatever its puzzle is like (text without\n"
     "                --number only)\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
-    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+ words=W filled=F\n"
+    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W\n"
+    "                  filled=F\n"
     "                N counts from 1, D is the number of draws tried, solutions counts\n"
-    "                the ways its words fill its blocks (2+ for two or more), W is the\n"
-    "                number of words and F the number of lettered cells\n"
+    "                the ways its words fill its blocks (2+ for two or more, ? when the\n"
+    "                count was cut off by its step budget: taken as not unique), W is\n"
+    "                the number of words and F the number of lettered cells\n"
     "  --help        show this help\n"
     "\n"
     "Exit status: 0 done; 1 a puzzle could not be built (a word list missing);\n"
@@ -175,7 +177,8 @@ Options parse(int argc, char** argv) {
 void print_stats(long number, const DrawStats& stats) {
   std::cerr << "puzzle=" << number << " draws=" << stats.draws
             << " consistent=" << (stats.consistent ? "yes" : "no")
-            << " solutions=" << (stats.solutions >= 2 ? "2+" : std::to_string(stats.solutions))
+            << " solutions="
+            << (!stats.decided ? "?" : stats.solutions >= 2 ? "2+" : std::to_string(stats.solutions))
             << " words=" << stats.words << " filled=" << stats.filled_cells << '\n';
 }
 
@@ -199,7 +202,9 @@ int main(int argc, char** argv) {
     return usage ? kExitUsage : kExitOutput;
   }
 
-  LanguageWordLists lists(options.data, options.language);
+  // The lists are read and indexed once for the whole run.
+  LanguageWordLists store(options.data, options.language);
+  CachedWordSource lists(store);
   Random random(options.seed.value_or(Random::clock_seed()));
   DrawBounds bounds;
   bounds.filter = !options.any_draw;

@@ -229,6 +229,9 @@ class Game {
     const WordList* word_list(int length) override {
       return m_store.load(m_settings.language_code(), length);
     }
+    const WordIndex* word_index(int length) override {
+      return m_store.index(m_settings.language_code(), length);
+    }
 
    private:
     WordListStore& m_store;

@@ -184,13 +184,16 @@ TEST(SolverCount, ManyWordsOfOneLength) {
   Combs combs = make_combs();
   ASSERT_EQ(combs.words.size(), 77u);
   ASSERT_TRUE(is_consistent(combs.grid, combs.words));
-  EXPECT_EQ(count_solutions(combs.grid, combs.words, 10000), 5040);
+  // Visiting 5040 fillings takes more steps than the default budget allows.
+  constexpr long kBudget = 100'000'000;
+  EXPECT_EQ(count_solutions(combs.grid, combs.words, 10000, kBudget), 5040);
+  EXPECT_LT(count_solutions(combs.grid, combs.words, 10000), 5040) << "cut off by the budget";
 
   // The last down word no longer starts with a letter of any across word.
   auto last_down = std::find_if(combs.words.rbegin(), combs.words.rend(),
                                 [](const std::string& w) { return w.size() == 2; });
   (*last_down)[0] = '#';
-  EXPECT_EQ(count_solutions(combs.grid, combs.words, 10000), 0);
+  EXPECT_EQ(count_solutions(combs.grid, combs.words, 10000, kBudget), 0);
 }
 
 // The fillings of the pattern found the plain way: slots in order, every distinct word left

@@ -60,6 +60,7 @@ const WordList* WordListStore::load(std::string_view language_code, int length) 
     return nullptr;
   }
   entry.words = parse_word_list(*bytes, length);
+  entry.index = WordIndex(entry.words, length);
   entry.stamp = stamp;
   entry.size = size;
   entry.loaded = true;
@@ -72,6 +73,20 @@ bool WordListStore::too_large(std::string_view language_code, int length) const 
   const auto path = m_folder / word_list_file_name(language_code, length);
   const auto size = std::filesystem::file_size(path, ec);
   return !ec && size > kLargestWordListFile;
+}
+
+const WordIndex* WordListStore::index(std::string_view language_code, int length) const {
+  if (length < kShortestWord || length > kLongestWord) return nullptr;
+  const Entry& entry = m_entries[is_french(language_code) ? 1 : 0][static_cast<std::size_t>(length)];
+  return entry.loaded ? &entry.index : nullptr;
+}
+
+std::size_t WordListStore::index_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& language : m_entries)
+    for (const Entry& entry : language)
+      if (entry.loaded) bytes += entry.index.memory_bytes();
+  return bytes;
 }
 
 }  // namespace gridlark

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/puzzle/word_index.h"
 #include "core/puzzle/word_list.h"
 
 namespace gridlark {
@@ -32,8 +33,8 @@ std::string word_list_file_name(std::string_view language_code, int length);
 // first 1000 words are kept.
 WordList parse_word_list(std::string_view bytes, int length);
 
-// Loads the lists on demand and keeps them in memory; a list whose file has changed since
-// it was read is read again.
+// Loads the lists on demand and keeps them in memory, each with its index (built once per
+// read); a list whose file has changed since it was read is read again.
 class WordListStore {
  public:
   explicit WordListStore(std::filesystem::path program_folder)
@@ -46,6 +47,12 @@ class WordListStore {
   // True when the list file of the language and length is there but larger than
   // kLargestWordListFile.
   [[nodiscard]] bool too_large(std::string_view language_code, int length) const;
+  // The index of the list as load last read it, without looking at the file again;
+  // nullptr when that list is not loaded.
+  [[nodiscard]] const WordIndex* index(std::string_view language_code, int length) const;
+
+  // Bytes held by the indexes of every loaded list.
+  [[nodiscard]] std::size_t index_bytes() const;
 
   [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
 
@@ -55,6 +62,7 @@ class WordListStore {
     std::filesystem::file_time_type stamp{};
     std::uintmax_t size = 0;
     WordList words;
+    WordIndex index;
   };
   std::filesystem::path m_folder;
   std::array<std::array<Entry, kLongestWord + 1>, 2> m_entries{};
@@ -67,6 +75,8 @@ class LanguageWordLists : public WordSource {
   LanguageWordLists(std::filesystem::path folder, std::string language_code)
       : m_store(std::move(folder)), m_language(std::move(language_code)) {}
   const WordList* word_list(int length) override { return m_store.load(m_language, length); }
+  const WordIndex* word_index(int length) override { return m_store.index(m_language, length); }
+  [[nodiscard]] const WordListStore& store() const { return m_store; }
 
  private:
   WordListStore m_store;

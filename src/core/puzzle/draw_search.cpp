@@ -5,10 +5,13 @@
 namespace gridlark {
 namespace {
 
+// The solutions a draw is ranked by: a count the solver could not settle is "two or more".
+int ranked_solutions(const DrawStats& stats) { return stats.decided ? stats.solutions : 2; }
+
 // True when a is a better puzzle than b, b being the earlier draw.
 bool better(const DrawStats& a, const DrawStats& b) {
   if (a.consistent != b.consistent) return a.consistent;
-  return a.solutions < b.solutions;
+  return ranked_solutions(a) < ranked_solutions(b);
 }
 
 int lettered_cells(const Grid& grid) {
@@ -25,9 +28,16 @@ const WordList* CachedWordSource::word_list(int length) {
   const auto k = static_cast<std::size_t>(length);
   if (!m_asked[k]) {
     m_lists[k] = m_source.word_list(length);
+    m_indexes[k] = m_source.word_index(length);
     m_asked[k] = true;
   }
   return m_lists[k];
+}
+
+const WordIndex* CachedWordSource::word_index(int length) {
+  if (length < 0 || length > kGridSize) return m_source.word_index(length);
+  const auto k = static_cast<std::size_t>(length);
+  return m_asked[k] ? m_indexes[k] : nullptr;
 }
 
 DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds) {
@@ -35,10 +45,12 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   const auto start = Clock::now();
   CachedWordSource cache(lists);
   Solver solver;
+  solver.set_step_budget(bounds.solver_step_budget);
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
   int draws = 0;
+  long solver_steps = 0;
 
   for (;;) {
     const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
@@ -62,6 +74,9 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     if (bounds.filter || bounds.measure) {
       stats.consistent = is_consistent(scratch, generator.used_words());
       stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+      stats.decided = solver.decided();
+      stats.solver_steps = solver.steps();
+      solver_steps += solver.steps();
     }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
@@ -73,7 +88,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       result.words = generator.used_words();
     }
     if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
-        Clock::now() - start >= bounds.max_time) {
+        solver_steps >= bounds.max_solver_steps || Clock::now() - start >= bounds.max_time) {
       break;
     }
   }

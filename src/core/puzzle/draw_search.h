@@ -13,6 +13,7 @@
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/random.h"
+#include "core/puzzle/solver.h"
 #include "core/puzzle/word_list.h"
 
 namespace gridlark {
@@ -27,10 +28,13 @@ class CachedWordSource : public WordSource {
   // The source's list of that length, asked for the first time only; a length outside
   // 0 to 20 is passed on every time.
   const WordList* word_list(int length) override;
+  // The source's index of that length, asked along with the list.
+  const WordIndex* word_index(int length) override;
 
  private:
   WordSource& m_source;
   std::array<const WordList*, kGridSize + 1> m_lists{};
+  std::array<const WordIndex*, kGridSize + 1> m_indexes{};
   std::array<bool, kGridSize + 1> m_asked{};
 };
 
@@ -45,6 +49,13 @@ struct DrawBounds {
   // choice for the same seed on every machine.
   int max_draws = 500;
   std::chrono::milliseconds max_time{300};
+  // The search also stops once the solver has taken this many steps over all its draws
+  // (each count has its own budget, below): on hostile word lists this bounds a search
+  // whose clock bound is off, and like the draw bound it is the same on every machine. The
+  // supplied lists never come near it.
+  long max_solver_steps = 10000000;
+  // The step budget of each count; a count it does not settle makes the draw not unique.
+  long solver_step_budget = Solver::kDefaultStepBudget;
   // Turns a headless generation may run before its free cells are blocked: the game's own
   // limit, so that the puzzle found here is the one the game then builds.
   int turn_limit = kTurnLimit;
@@ -55,9 +66,13 @@ struct DrawStats {
   int draws = 0;            // draws made by the search, the kept one included
   bool consistent = false;  // every run of two or more cells is one of the listed words
   int solutions = 0;        // fillings of its blocks by its words: 0, 1, or 2 for "two or more"
+  // False when the solver ran out of its node budget before the count was settled; then
+  // solutions holds the fillings found until then and the puzzle counts as not unique.
+  bool decided = true;
   int words = 0;            // the seed and the crossing words
   int filled_cells = 0;     // lettered cells of the finished grid
-  [[nodiscard]] bool good() const { return consistent && solutions == 1; }
+  long solver_steps = 0;    // steps the solver took for this draw
+  [[nodiscard]] bool good() const { return consistent && decided && solutions == 1; }
 };
 
 struct DrawResult {
@@ -80,8 +95,9 @@ inline constexpr int kLongestSeedWord = 14;
 // 19) — and generates each one to the end on a scratch grid with the lists of `lists`
 // (asked through a CachedWordSource, so once per length). With the filter on, the first
 // draw whose puzzle is consistent with exactly one solution is kept; when the bounds run
-// out first, the best draw seen is kept: consistent before not, then fewer solutions, then
-// the earlier. With the filter off the first draw is kept.
+// out first, the best draw seen is kept: consistent before not, then fewer solutions (an
+// undecided count ranks as two or more), then the earlier. With the filter off the first
+// draw is kept.
 //
 // A drawn length whose list is missing or empty stops the search at once: no seed is kept
 // and missing_length names the length, for the caller to tell the user; the draws before it

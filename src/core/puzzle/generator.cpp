@@ -1,5 +1,9 @@
 #include "core/puzzle/generator.h"
 
+#include <algorithm>
+
+#include "core/puzzle/word_index.h"
+
 namespace gridlark {
 
 void Generator::place_seed(const SeedPlacement& seed) {
@@ -9,6 +13,8 @@ void Generator::place_seed(const SeedPlacement& seed) {
   m_turn = Turn{};
   m_examined_x = m_examined_y = 0;
   m_longest = static_cast<int>(seed.word.size());
+  m_lettered_since_close = Box{};
+  m_scan_from = 0;
   m_turn.word = seed.word;
   m_turn.start_x = seed.x;
   m_turn.start_y = seed.y;
@@ -22,6 +28,8 @@ void Generator::resume(int seed_length) {
   m_turn = Turn{};
   m_examined_x = m_examined_y = 0;
   m_longest = seed_length;
+  m_lettered_since_close = Box::whole_board();
+  m_scan_from = 0;
 }
 
 bool Generator::run_turn() {
@@ -39,8 +47,14 @@ bool Generator::run_turn() {
 }
 
 void Generator::find_crossing_cell() {
-  for (int y = 2; y <= kGridSize - 1; ++y) {
-    for (int x = 2; x <= kGridSize - 1; ++x) {
+  // Cells only ever lose free neighbours, so a cell that was no crossing cell at the last
+  // search becomes one only by being lettered since: the search starts at the earlier of
+  // the last crossing cell and the first cell lettered since, and finds the same cell as a
+  // search from the top would.
+  const int from = m_scan_from;
+  m_scan_from = kScanCells;
+  for (int y = 2 + from / kScanWidth; y <= kGridSize - 1; ++y) {
+    for (int x = y == 2 + from / kScanWidth ? 2 + from % kScanWidth : 2; x <= kGridSize - 1; ++x) {
       m_examined_x = x;
       m_examined_y = y;
       const char cell = m_grid.at(x, y);
@@ -53,28 +67,39 @@ void Generator::find_crossing_cell() {
       };
       if (is_free(m_grid.at(x, y - 1)) || is_free(m_grid.at(x, y + 1))) take(Direction::Down);
       if (is_free(m_grid.at(x - 1, y)) || is_free(m_grid.at(x + 1, y))) take(Direction::Across);
-      if (m_turn.crossing_x != 0) return;
+      if (m_turn.crossing_x != 0) {
+        m_scan_from = scan_index(x, y);
+        return;
+      }
     }
   }
 }
 
 void Generator::close_two_by_two_squares() {
+  // Blocking never makes or unmakes a letter, so the squares can be closed in any order,
+  // and a square whose three letters all stood at the last close was closed then: only the
+  // squares touching a cell lettered since need looking at.
+  const Box& box = m_lettered_since_close;
+  const int x_end = std::min(box.x1, kGridSize - 1);
+  const int y_end = std::min(box.y1, kGridSize - 1);
   const auto letter = [this](int x, int y) { return is_lettered(m_grid.at(x, y)); };
   const auto block_if_free = [this](int x, int y) {
     if (is_free(m_grid.at(x, y))) m_grid.at(x, y) = kBlockCell;
   };
-  for (int y = 1; y <= kGridSize - 1; ++y)
-    for (int x = 1; x <= kGridSize - 1; ++x)
-      if (letter(x, y) && letter(x, y + 1) && letter(x + 1, y + 1)) block_if_free(x + 1, y);
-  for (int y = 1; y <= kGridSize - 1; ++y)
-    for (int x = 1; x <= kGridSize - 1; ++x)
-      if (letter(x, y) && letter(x + 1, y) && letter(x + 1, y + 1)) block_if_free(x, y + 1);
-  for (int y = 1; y <= kGridSize - 1; ++y)
-    for (int x = 1; x <= kGridSize - 1; ++x)
-      if (letter(x, y) && letter(x + 1, y) && letter(x, y + 1)) block_if_free(x + 1, y + 1);
-  for (int y = 2; y <= kGridSize; ++y)
-    for (int x = 2; x <= kGridSize; ++x)
-      if (letter(x, y) && letter(x - 1, y) && letter(x, y - 1)) block_if_free(x - 1, y - 1);
+  for (int y = std::max(box.y0 - 1, 1); y <= y_end; ++y) {
+    for (int x = std::max(box.x0 - 1, 1); x <= x_end; ++x) {
+      const bool top_left = letter(x, y);
+      const bool top_right = letter(x + 1, y);
+      const bool bottom_left = letter(x, y + 1);
+      const bool bottom_right = letter(x + 1, y + 1);
+      if (top_left + top_right + bottom_left + bottom_right != 3) continue;
+      if (!top_right) block_if_free(x + 1, y);
+      if (!bottom_left) block_if_free(x, y + 1);
+      if (!bottom_right) block_if_free(x + 1, y + 1);
+      if (!top_left) block_if_free(x, y);
+    }
+  }
+  m_lettered_since_close = Box{};
 }
 
 void Generator::block_free_cells() {
@@ -126,7 +151,7 @@ void Generator::fit_word(Direction dir) {
     if (m_turn.letter_position > m_turn.length) m_turn.letter_position = m_turn.length;
     m_turn.start_x = dir == Direction::Across ? m_turn.crossing_x - m_turn.letter_position + 1 : m_turn.crossing_x;
     m_turn.start_y = dir == Direction::Across ? m_turn.crossing_y : m_turn.crossing_y - m_turn.letter_position + 1;
-    m_turn.word = first_fitting_word(list);
+    m_turn.word = first_fitting_word(list, m_words.word_index(m_turn.length));
     if (!m_turn.word.empty() || m_turn.gap_ahead > 0 || m_turn.length <= 2) break;
     --m_turn.length;
   }
@@ -159,7 +184,7 @@ void Generator::block_when_nothing_fits(Direction dir) {
   }
 }
 
-std::string Generator::first_fitting_word(const WordList* list) const {
+std::string Generator::first_fitting_word(const WordList* list, const WordIndex* index) const {
   if (list == nullptr) return {};
   const Turn& t = m_turn;
   const auto length = static_cast<std::size_t>(t.length);
@@ -167,6 +192,21 @@ std::string Generator::first_fitting_word(const WordList* list) const {
     return word[static_cast<std::size_t>(position - 1)];
   };
   const int start = t.direction == Direction::Across ? t.start_x : t.start_y;
+  if (index != nullptr && index->built_from(*list) && index->length() == t.length) {
+    // The same word as the pass below: the index yields the words holding the crossing
+    // letter (and the letter ahead) in list order, and the rest is checked as there.
+    int second_position = 0;
+    if (t.gap_ahead > 0 && t.letter_position + t.gap_ahead <= t.length + 1) {
+      if (t.letter_position + t.gap_ahead == t.length + 1) return {};
+      second_position = t.letter_position + t.gap_ahead;
+    }
+    const int found = index->first_word(
+        t.letter_position, t.crossing_letter, second_position, t.letter_ahead, [&](int entry) {
+          const std::string& word = (*list)[static_cast<std::size_t>(entry)];
+          return !m_used_set.contains(word) && fits_in_line(t.direction, word, start);
+        });
+    return found < 0 ? std::string() : (*list)[static_cast<std::size_t>(found)];
+  }
   for (const std::string& word : *list) {
     if (word.size() != length || m_used_set.contains(word)) continue;
     if (at(word, t.letter_position) != t.crossing_letter) continue;
@@ -208,6 +248,23 @@ void Generator::write_word(Direction dir) {
   const int start = dir == Direction::Across ? m_turn.start_x : m_turn.start_y;
   const int length = static_cast<int>(m_turn.word.size());
   for (int k = 0; k < length; ++k) cell(k) = m_turn.word[static_cast<std::size_t>(k)];
+  for (int k = 0; k < length; ++k) {
+    const int x = dir == Direction::Across ? m_turn.start_x + k : m_turn.start_x;
+    const int y = dir == Direction::Across ? m_turn.start_y : m_turn.start_y + k;
+    if (x >= 2 && x <= kGridSize - 1 && y >= 2 && y <= kGridSize - 1) {
+      m_scan_from = std::min(m_scan_from, scan_index(x, y));
+      break;
+    }
+  }
+  if (length > 0) {
+    Box& box = m_lettered_since_close;
+    const int last_x = dir == Direction::Across ? m_turn.start_x + length - 1 : m_turn.start_x;
+    const int last_y = dir == Direction::Across ? m_turn.start_y : m_turn.start_y + length - 1;
+    box.x0 = std::min(box.x0, m_turn.start_x);
+    box.y0 = std::min(box.y0, m_turn.start_y);
+    box.x1 = std::max(box.x1, last_x);
+    box.y1 = std::max(box.y1, last_y);
+  }
   if (start > 1) cell(-1) = kBlockCell;
   if (start + length < kGridSize + 1) cell(length) = kBlockCell;
 }

@@ -29,7 +29,8 @@ struct SeedPlacement {
 
 class Generator {
  public:
-  // The grid and the source must outlive the generator.
+  // The grid and the source must outlive the generator. Between place_seed (or resume) and
+  // the end of a generation only the generator writes letters into the grid.
   Generator(Grid& grid, WordSource& words) : m_grid(grid), m_words(words) {}
 
   // Empties the grid and the record of used words, then writes the seed across from (x, y),
@@ -98,15 +99,34 @@ class Generator {
   void close_two_by_two_squares();
   int measure_span(Direction dir);
   void fit_word(Direction dir);
-  [[nodiscard]] std::string first_fitting_word(const WordList* list) const;
+  [[nodiscard]] std::string first_fitting_word(const WordList* list, const WordIndex* index) const;
   [[nodiscard]] bool fits_in_line(Direction dir, const std::string& word, int start) const;
   void write_word(Direction dir);
   void block_when_nothing_fits(Direction dir);
   void record(const std::string& word);
 
+  // A rectangle of cells, from (x0, y0) to (x1, y1); empty when x0 > x1.
+  struct Box {
+    int x0 = kGridSize + 1;
+    int y0 = kGridSize + 1;
+    int x1 = 0;
+    int y1 = 0;
+    static Box whole_board() { return {1, 1, kGridSize, kGridSize}; }
+  };
+
   Grid& m_grid;
   WordSource& m_words;
   Turn m_turn;
+  // Where letters were written since the last closing of 2 x 2 squares; the whole board
+  // after resume, whose grid was lettered elsewhere.
+  Box m_lettered_since_close = Box::whole_board();
+
+  // The crossing search runs over rows and columns 2 to 19 in reading order; a cell's place
+  // in that order, and where the next search starts (kScanCells: nowhere).
+  static constexpr int kScanWidth = kGridSize - 2;
+  static constexpr int kScanCells = kScanWidth * kScanWidth;
+  static int scan_index(int x, int y) { return (y - 2) * kScanWidth + (x - 2); }
+  int m_scan_from = 0;
   int m_longest = 0;  // the seed's length; crossing spans stop one short of it
   std::vector<std::string> m_used;
   std::unordered_set<std::string> m_used_set;

@@ -172,6 +172,7 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
     cand_size += m_groups[static_cast<std::size_t>(slot.group)].blocks;
   }
   m_cand.resize(static_cast<std::size_t>(cand_size));
+  m_cover.assign(m_avail.size(), 0);
   for (std::size_t s = 0; s < m_slots.size(); ++s) {
     SlotCells& slot = m_slots[s];
     const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
@@ -198,8 +199,13 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
 }
 
 // Fills the open slots in every way that agrees with the letters placed so far, most
-// constrained slot first, adding each complete filling to m_count until the limit.
+// constrained slot first, adding each complete filling to m_count until the limit or
+// until the step budget runs out.
 void Solver::search() {
+  if (m_steps > m_step_budget) {
+    m_out_of_budget = true;
+    return;
+  }
   if (m_open_count == 0) {
     ++m_count;
     return;
@@ -207,19 +213,34 @@ void Solver::search() {
 
   int best_index = -1;
   int best_count = INT_MAX;
+  std::fill(m_cover.begin(), m_cover.end(), 0);
   for (int i = 0; i < m_open_count; ++i) {
     const SlotCells& slot = m_slots[static_cast<std::size_t>(m_open[static_cast<std::size_t>(i)])];
     const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
     const std::uint64_t* cand = &m_cand[static_cast<std::size_t>(slot.cand_offset)];
     const std::uint64_t* avail = &m_avail[static_cast<std::size_t>(group.avail_offset)];
+    std::uint64_t* cover = &m_cover[static_cast<std::size_t>(group.avail_offset)];
+    m_steps += group.blocks;
     int count = 0;
-    for (int b = 0; b < group.blocks; ++b) count += std::popcount(cand[b] & avail[b]);
+    for (int b = 0; b < group.blocks; ++b) {
+      const std::uint64_t fits = cand[b] & avail[b];
+      count += std::popcount(fits);
+      cover[b] |= fits;
+    }
     if (count == 0) return;
     if (count < best_count) {
       best_count = count;
       best_index = i;
       if (count == 1) break;
     }
+  }
+  // Every word left must go into some open slot of its length (there are as many such slots
+  // as words left): a word that fits none of them ends this branch. A slot with one word
+  // left is filled at once, without this check.
+  if (best_count > 1) {
+    m_steps += static_cast<long>(m_avail.size());
+    for (std::size_t b = 0; b < m_avail.size(); ++b)
+      if ((m_avail[b] & ~m_cover[b]) != 0) return;
   }
 
   --m_open_count;
@@ -229,11 +250,11 @@ void Solver::search() {
   const SlotCells& slot = m_slots[static_cast<std::size_t>(chosen)];
   const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
 
-  for (int b = 0; b < group.blocks && m_count < m_limit; ++b) {
+  for (int b = 0; b < group.blocks && m_count < m_limit && !m_out_of_budget; ++b) {
     // Deeper levels put back every bit they take, so the block can be read again here.
     std::uint64_t bits = m_cand[static_cast<std::size_t>(slot.cand_offset + b)] &
                          m_avail[static_cast<std::size_t>(group.avail_offset + b)];
-    while (bits != 0 && m_count < m_limit) {
+    while (bits != 0 && m_count < m_limit && !m_out_of_budget) {
       const int bit = std::countr_zero(bits);
       bits &= bits - 1;
       const int word = b * 64 + bit;
@@ -254,6 +275,7 @@ void Solver::search() {
         std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.cand_offset)];
         const std::uint64_t* cut = mask(other_group, slot.cross_pos[static_cast<std::size_t>(p)], letters[p]);
         m_undo_slots.push_back(crossing);
+        m_steps += other_group.blocks;
         for (int ob = 0; ob < other_group.blocks; ++ob) {
           m_undo_bits.push_back(cand[ob]);
           cand[ob] &= cut[ob];
@@ -288,15 +310,20 @@ void Solver::search() {
 
 int Solver::count_solutions(const Grid& pattern, const std::vector<std::string>& words,
                             int limit) {
+  m_steps = 0;
+  m_out_of_budget = false;
   if (limit < 1 || !prepare(pattern, words)) return 0;
   m_limit = limit;
   m_count = 0;
   search();
+  if (m_steps > m_step_budget) m_out_of_budget = true;
   return m_count;
 }
 
-int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit) {
+int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit,
+                    long step_budget) {
   Solver solver;
+  solver.set_step_budget(step_budget);
   return solver.count_solutions(pattern, words, limit);
 }
 

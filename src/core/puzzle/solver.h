@@ -46,8 +46,17 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words);
 // Counts fillings of a grid's pattern of blocks by a word list. Keeps its working buffers
 // from one call to the next, so a generator checking many puzzles allocates only while the
 // puzzles grow. Not safe to share between threads.
+//
+// Each count works within a budget of steps (one step: one 64-bit word of a candidate
+// bitset read or narrowed by the search), so no word list can make it run for long; the
+// budget counts steps, not time, so the same count gives the same answer on every machine.
 class Solver {
  public:
+  // More than twice what the hardest puzzle of the supplied lists needs (every seed draw
+  // of both languages counted: at most 399,505 steps, see the README), so their puzzles
+  // are all decided; a few milliseconds of work on the most hostile lists.
+  static constexpr long kDefaultStepBudget = 1000000;
+
   // How many ways the words fill the slots of the pattern, counting up to `limit` and
   // stopping there. Only which cells are blocked matters; letters in the pattern are
   // ignored. Each slot takes one word of its length, each word goes into one slot, crossing
@@ -56,7 +65,19 @@ class Solver {
   // length and of slots of each length differ (so also for a word shorter than 2 or longer
   // than 20), and 0 for a limit below 1. A pattern with no slot and an empty list have one
   // filling: the empty one.
+  // A count that needs more steps than the budget stops where it is: it returns the
+  // fillings found so far and decided() is false until the next count.
   int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2);
+
+  // The most steps a count may take; at least 1 (a smaller budget is taken as 1).
+  void set_step_budget(long steps) { m_step_budget = steps < 1 ? 1 : steps; }
+  [[nodiscard]] long step_budget() const { return m_step_budget; }
+
+  // Whether the last count finished (reached its limit or looked at every filling) within
+  // the budget; true before the first count.
+  [[nodiscard]] bool decided() const { return !m_out_of_budget; }
+  // The steps the last count took.
+  [[nodiscard]] long steps() const { return m_steps; }
 
  private:
   static constexpr int kMaxLength = kGridSize;
@@ -88,6 +109,9 @@ class Solver {
 
   int m_limit = 0;
   int m_count = 0;
+  long m_step_budget = kDefaultStepBudget;
+  long m_steps = 0;
+  bool m_out_of_budget = false;
   int m_alphabet = 0;
   std::array<std::int16_t, 256> m_letter_index{};
   std::vector<Group> m_groups;
@@ -100,6 +124,7 @@ class Solver {
   std::vector<std::uint64_t> m_masks;
   std::vector<std::uint64_t> m_avail;
   std::vector<std::uint64_t> m_cand;
+  std::vector<std::uint64_t> m_cover;  // per group: words that fit some open slot, this node
   std::array<std::int16_t, kCells> m_cell_letter{};  // letter index, or -1 while empty
   std::vector<int> m_open;                     // slots still to fill, first m_open_count
   int m_open_count = 0;
@@ -109,7 +134,8 @@ class Solver {
   std::vector<std::string_view> m_sorted_words;
 };
 
-// The same count with a one-off solver.
-int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2);
+// The same count with a one-off solver and the given step budget.
+int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2,
+                    long step_budget = Solver::kDefaultStepBudget);
 
 }  // namespace gridlark

@@ -1,0 +1,166 @@
+#include "core/puzzle/word_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/files/file_io.h"
+#include "core/files/word_lists.h"
+#include "core/puzzle/draw_search.h"
+#include "core/puzzle/generator.h"
+#include "hostile_lists/hostile_word_lists.h"
+#include "tests/support/temp_folder.h"
+
+namespace gridlark {
+namespace {
+
+// The first entry found the plain way: every entry in list order, all checks spelt out.
+template <typename Accept>
+int first_by_reading(const WordList& words, int length, int position, char letter,
+                     int second_position, char second_letter, Accept accept) {
+  if (position < 1 || position > length) return -1;
+  if (second_position != 0 && (second_position < 1 || second_position > length)) return -1;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word.size() != static_cast<std::size_t>(length)) continue;
+    if (word[static_cast<std::size_t>(position - 1)] != letter) continue;
+    if (second_position != 0 && word[static_cast<std::size_t>(second_position - 1)] != second_letter)
+      continue;
+    if (accept(static_cast<int>(i))) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(WordIndex, FindsTheFirstEntryInListOrderAsReadingTheListDoes) {
+  // Short words over a small alphabet (with a byte above 127) so that questions often have
+  // many answers; some entries of other lengths, some repeated; lists across block edges.
+  const std::string alphabet = "ABE\xC9";
+  std::mt19937 engine(2026);
+  const auto pick = [&engine](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+  for (const int size : {0, 1, 63, 64, 65, 200, 1000}) {
+    for (const int length : {2, 3, 5}) {
+      WordList words;
+      for (int i = 0; i < size; ++i) {
+        if (!words.empty() && pick(10) == 0) {
+          words.push_back(words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))]);
+          continue;
+        }
+        const int n = pick(12) == 0 ? length + 1 : length;
+        std::string word;
+        for (int k = 0; k < n; ++k) word.push_back(alphabet[static_cast<std::size_t>(pick(4))]);
+        words.push_back(word);
+      }
+      const WordIndex index(words, length);
+      ASSERT_TRUE(index.built_from(words));
+      for (int q = 0; q < 300; ++q) {
+        const int position = pick(length + 2);  // 0 and length + 1 lie outside the word
+        const char letter = alphabet[static_cast<std::size_t>(pick(4))];
+        const int second_position = pick(3) == 0 ? 0 : pick(length + 2);
+        const char second_letter = alphabet[static_cast<std::size_t>(pick(4))];
+        const auto refused = static_cast<unsigned>(engine());  // each entry refused by the caller's check or not
+        const auto accept = [refused](int entry) { return ((refused >> (entry % 32)) & 1U) == 0; };
+        EXPECT_EQ(index.first_word(position, letter, second_position, second_letter, accept),
+                  first_by_reading(words, length, position, letter, second_position, second_letter, accept))
+            << "size " << size << " length " << length << " question " << q;
+      }
+    }
+  }
+}
+
+TEST(WordIndex, KnowsTheListItWasBuiltFromAndOnlyItsLength) {
+  WordList words{"CAT", "DOGS", "COT"};
+  const WordIndex index(words, 3);
+  const auto any = [](int) { return true; };
+  EXPECT_EQ(index.first_word(1, 'C', 3, 'T', any), 0);
+  EXPECT_EQ(index.first_word(2, 'O', 0, '\0', any), 2);
+  EXPECT_EQ(index.first_word(1, 'D', 0, '\0', any), -1) << "DOGS has another length";
+  EXPECT_EQ(index.first_word(1, 'C', 3, 'T', [](int entry) { return entry != 0; }), 2);
+
+  const WordList copy = words;
+  EXPECT_FALSE(index.built_from(copy));
+  words.push_back("EMU");
+  EXPECT_FALSE(index.built_from(words)) << "an entry was added after the index was built";
+  EXPECT_FALSE(WordIndex().built_from(words));
+  EXPECT_EQ(WordIndex().first_word(1, 'C', 0, '\0', any), -1);
+  for (const int length : {0, 21}) EXPECT_EQ(WordIndex(words, length).first_word(1, 'C', 0, '\0', any), -1);
+}
+
+TEST(WordIndex, TheStoreIndexesEachReadOfAList) {
+  TempFolder folder;
+  WordListStore store(folder.path());
+  EXPECT_EQ(store.index("En", 3), nullptr);
+  const auto any = [](int) { return true; };
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words3.txt", "CAT\r\nDOG\r\n"));
+  const WordList* list = store.load("En", 3);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(store.index("En", 3), nullptr);
+  EXPECT_TRUE(store.index("En", 3)->built_from(*list));
+  EXPECT_EQ(store.index("En", 3)->first_word(1, 'D', 0, '\0', any), 1);
+  EXPECT_EQ(store.index("Fr", 3), nullptr) << "the French list was never read";
+
+  // The same number of words, the same size of file: only the index built anew knows EMU.
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words3.txt", "EMU\r\nDOG\r\n"));
+  std::filesystem::last_write_time(folder.path() / "words3.txt",
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  list = store.load("En", 3);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(store.index("En", 3)->built_from(*list));
+  EXPECT_EQ(store.index("En", 3)->first_word(1, 'E', 0, '\0', any), 0);
+  EXPECT_EQ(store.index("En", 3)->first_word(1, 'C', 0, '\0', any), -1);
+}
+
+// Hands out another source's lists but never an index: the generator then reads each list
+// word by word.
+class ListsWithoutIndex : public WordSource {
+ public:
+  explicit ListsWithoutIndex(WordSource& source) : m_source(source) {}
+  const WordList* word_list(int length) override { return m_source.word_list(length); }
+
+ private:
+  WordSource& m_source;
+};
+
+// Whole generations from the same seeds, fitting through the index and by reading the lists,
+// end on the same grid with the same words, turn by turn.
+TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
+  std::vector<std::pair<std::string, std::unique_ptr<TempFolder>>> folders;
+  folders.emplace_back(GRIDLARK_DATA, nullptr);
+  for (const HostileKind kind : {HostileKind::NearIdentical, HostileKind::Anagrams}) {
+    auto folder = std::make_unique<TempFolder>();
+    ASSERT_TRUE(write_hostile_lists(kind, folder->path()));
+    folders.emplace_back(folder->path().string(), std::move(folder));
+  }
+  for (const auto& [folder, owner] : folders) {
+    for (const char* langue : {"En", "Fr"}) {
+      LanguageWordLists indexed(folder, langue);
+      ListsWithoutIndex plain(indexed);
+      Grid with_grid;
+      Grid without_grid;
+      Generator with(with_grid, indexed);
+      Generator without(without_grid, plain);
+      for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        Random random(seed);
+        DrawBounds bounds;
+        bounds.filter = false;
+        const DrawResult draw = search_draw(random, indexed, bounds);
+        ASSERT_TRUE(draw.seed.has_value());
+        with.place_seed(*draw.seed);
+        without.place_seed(*draw.seed);
+        for (int turn = 0; turn < kTurnLimit; ++turn) {
+          const bool going = with.run_turn();
+          ASSERT_EQ(without.run_turn(), going);
+          ASSERT_EQ(with_grid, without_grid) << folder << ' ' << langue << " seed " << seed << " turn " << turn;
+          ASSERT_EQ(with.examined_x(), without.examined_x());
+          ASSERT_EQ(with.examined_y(), without.examined_y());
+          if (!going) break;
+        }
+        EXPECT_EQ(with.used_words(), without.used_words());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gridlark
