@@ -5,8 +5,10 @@
 // the first draw of each, as the draw search makes it with its filter off. Counters, in
 // percent of all draws: not_unique_pct (not consistent, or not exactly one solution),
 // guessing_pct (unique but the rules alone do not solve it), easy_pct, medium_pct,
-// hard_pct; for each level, the means of the solver's steps, look-ahead rounds and
-// candidates ruled out (easy_steps, easy_look, easy_ruled_out, ...); and reason_median_us,
+// hard_pct; for each level, the means of the solver's steps (easy_steps, ...), of the
+// candidates the look-ahead ruled out (easy_look, ...), of the steps where one placement
+// alone was forced (easy_single, ...) and of the scarcity (easy_scarcity, ...: the mean
+// of one over the forced placements on offer at each step); and reason_median_us,
 // reason_p99_us, the time the reasoning solver took on one consistent puzzle (the draw
 // search asks it about no other).
 //
@@ -55,6 +57,7 @@ void first_draws(benchmark::State& state, const char* langue) {
     double steps = 0;
     double look = 0;
     double scarcity = 0;
+    double single = 0;
   };
   std::array<LevelFigures, 4> levels{};
   int not_unique = 0;
@@ -94,6 +97,7 @@ void first_draws(benchmark::State& state, const char* langue) {
       figures.steps += reasoning.steps();
       figures.look += reasoning.uses(Rule::LookAhead);
       figures.scarcity += reasoning.scarcity();
+      figures.single += reasoning.single_choice_steps();
     }
   }
   const double n = g_draws;
@@ -107,6 +111,7 @@ void first_draws(benchmark::State& state, const char* langue) {
     state.counters[name + "_steps"] = figures.steps / count;
     state.counters[name + "_look"] = figures.look / count;
     state.counters[name + "_scarcity"] = figures.scarcity / count;
+    state.counters[name + "_single"] = figures.single / count;
   }
   state.counters["reason_median_us"] = percentile(reason_us, 0.5);
   state.counters["reason_p99_us"] = percentile(reason_us, 0.99);

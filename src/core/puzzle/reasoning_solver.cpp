@@ -210,23 +210,25 @@ bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
     moves.push_back({s, word, words_left == 1 ? Rule::OnlyWordOfLength : Rule::OneCandidate});
     forced[at(s)] = true;
   }
-  for (const Group& group : m_groups) {
+  const int group_count = static_cast<int>(m_groups.size());
+  for (int g = 0; g < group_count; ++g) {
+    const Group& group = m_groups[at(g)];
     for (int w = 0; w < group.word_count; ++w) {
       const int word = group.first_word + w;
-      if (m_remaining[at(word)] == 0) continue;
-      int fits = 0;
-      int last = -1;
+      const int copies = m_remaining[at(word)];
+      if (copies == 0) continue;
+      const auto fits = [&](int s) {
+        return !m_filled[at(s)] && m_slots[at(s)].group == g && bit(m_cand, m_slots[at(s)].bits_offset, w);
+      };
+      int fitting = 0;
+      for (int s = 0; s < slot_count; ++s) fitting += fits(s) ? 1 : 0;
+      if (fitting < copies) return false;
+      if (fitting != copies) continue;
       for (int s = 0; s < slot_count; ++s) {
-        if (m_filled[at(s)] || m_groups[at(m_slots[at(s)].group)].length != group.length) continue;
-        if (bit(m_cand, m_slots[at(s)].bits_offset, w)) {
-          ++fits;
-          last = s;
-        }
+        if (!fits(s) || forced[at(s)]) continue;
+        moves.push_back({s, word, Rule::OneSlotForWord});
+        forced[at(s)] = true;
       }
-      if (fits < m_remaining[at(word)]) return false;
-      if (fits != m_remaining[at(word)] || fits != 1 || forced[at(last)]) continue;
-      moves.push_back({last, word, Rule::OneSlotForWord});
-      forced[at(last)] = true;
     }
   }
   return true;
