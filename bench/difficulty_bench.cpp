@@ -12,6 +12,12 @@
 // reason_p99_us, the time the reasoning solver took on one consistent puzzle (the draw
 // search asks it about no other).
 //
+// difficulty/time_to/<level>/<language>: the draw search asked for that level (any: today's
+// filter, consistent with one solution), seed by seed over seeds 1 to M (--seeds=M, default
+// 300), bounded by draws only (5000) so that each search runs until it finds one. Counters:
+// median_ms, p99_ms, max_ms (one whole search), draws_mean, draws_max, and at_level_pct,
+// the searches that ended on a puzzle of the level asked for.
+//
 // --dump=FILE also writes one CSV line per draw (language, seed, what the draw search and
 // the reasoning solver found), for choosing the score's weights and the level thresholds.
 
@@ -36,6 +42,7 @@ namespace gridlark {
 namespace {
 
 int g_draws = 1000;
+int g_seeds = 300;
 std::ofstream g_dump;
 
 double percentile(std::vector<double> values, double p) {
@@ -117,6 +124,44 @@ void first_draws(benchmark::State& state, const char* langue) {
   state.counters["reason_p99_us"] = percentile(reason_us, 0.99);
 }
 
+void time_to(benchmark::State& state, const char* langue, Difficulty level) {
+  LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
+  DrawBounds bounds;
+  bounds.level = level;
+  bounds.max_draws = 5000;
+  bounds.max_time = std::chrono::hours(1);
+
+  std::vector<double> times_ms;
+  double draws_total = 0;
+  int draws_max = 0;
+  int at_level = 0;
+  for (auto _ : state) {
+    times_ms.clear();
+    draws_total = 0;
+    draws_max = at_level = 0;
+    for (int seed = 1; seed <= g_seeds; ++seed) {
+      Hasard hasard(static_cast<std::uint32_t>(seed));
+      const auto start = std::chrono::steady_clock::now();
+      const DrawResult result = search_draw(hasard, lists, bounds);
+      const auto end = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(result.seed);
+      times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      draws_total += result.stats.draws;
+      draws_max = std::max(draws_max, result.stats.draws);
+      const bool kept = result.stats.good() && (level == Difficulty::Any || result.stats.level == level);
+      at_level += kept ? 1 : 0;
+    }
+  }
+  const double n = g_seeds;
+  state.counters["median_ms"] = percentile(times_ms, 0.5);
+  state.counters["p99_ms"] = percentile(times_ms, 0.99);
+  state.counters["max_ms"] = percentile(times_ms, 1.0);
+  state.counters["draws_mean"] = draws_total / n;
+  state.counters["draws_max"] = draws_max;
+  state.counters["at_level_pct"] = 100.0 * at_level / n;
+}
+
 }  // namespace
 }  // namespace gridlark
 
@@ -126,6 +171,8 @@ int main(int argc, char** argv) {
     bool ours = true;
     if (std::strncmp(argv[i], "--draws=", 8) == 0) {
       g_draws = std::max(1, std::atoi(argv[i] + 8));
+    } else if (std::strncmp(argv[i], "--seeds=", 8) == 0) {
+      g_seeds = std::max(1, std::atoi(argv[i] + 8));
     } else if (std::strncmp(argv[i], "--dump=", 7) == 0) {
       g_dump.open(argv[i] + 7);
       g_dump << "language,seed,consistent,solutions,words,solved,steps,only_word,one_candidate,"
@@ -144,6 +191,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("difficulty/first_draws/" + name).c_str(), first_draws, langue)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    for (const Difficulty level : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+      const std::string level_name(difficulty_name(level));
+      benchmark::RegisterBenchmark(("difficulty/time_to/" + level_name + "/" + name).c_str(), time_to, langue, level)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

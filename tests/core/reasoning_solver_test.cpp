@@ -168,6 +168,36 @@ TEST(ReasoningSolver, SolvesKeptPuzzlesBackToTheirGrid) {
   }
 }
 
+// A draw search asked for a level keeps a puzzle of that level, the same one for the same
+// seed, and the rules grade the kept grid as the search did.
+TEST(LevelDraw, SameSeedSamePuzzleOfTheLevelAskedFor) {
+  for (const char* langue : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, langue);
+    for (const Difficulty level : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+      for (const std::uint32_t seed : {5u, 2026u}) {
+        DrawBounds bounds;
+        bounds.level = level;
+        bounds.max_draws = 5000;
+        bounds.max_time = std::chrono::hours(1);
+        Hasard first_hasard(seed);
+        Hasard second_hasard(seed);
+        const DrawResult first = search_draw(first_hasard, lists, bounds);
+        const DrawResult second = search_draw(second_hasard, lists, bounds);
+        const std::string where = std::string(langue) + " " + std::string(difficulty_name(level)) +
+                                  " seed " + std::to_string(seed);
+        ASSERT_TRUE(first.stats.good()) << where;
+        EXPECT_EQ(first.stats.level, level) << where;
+        EXPECT_EQ(second.grid, first.grid) << where;
+        EXPECT_EQ(second.stats.draws, first.stats.draws) << where;
+        const Reasoning reasoning = ReasoningSolver().solve(blank(first.grid), first.words);
+        EXPECT_TRUE(reasoning.solved()) << where;
+        EXPECT_EQ(reasoning.level(), level) << where;
+        EXPECT_EQ(reasoning.score(), first.stats.score) << where;
+      }
+    }
+  }
+}
+
 TEST(Difficulty, NamesAndScores) {
   for (const Difficulty level : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
     EXPECT_EQ(difficulty_from_name(difficulty_name(level)), level);

@@ -1,14 +1,28 @@
 #include "core/puzzle/draw_search.h"
 
+#include <cstdlib>
+
+#include "core/puzzle/reasoning_solver.h"
 #include "core/puzzle/solver.h"
 
 namespace gridlark {
 namespace {
 
+// How far a graded puzzle's level is from the one asked for; ungraded ones come last.
+int level_distance(const DrawStats& stats, Difficulty wanted) {
+  if (stats.level == Difficulty::Any) return 4;
+  return std::abs(static_cast<int>(stats.level) - static_cast<int>(wanted));
+}
+
 // True when a is a better puzzle than b, b being the earlier draw.
-bool better(const DrawStats& a, const DrawStats& b) {
+bool better(const DrawStats& a, const DrawStats& b, Difficulty wanted) {
   if (a.consistent != b.consistent) return a.consistent;
-  return a.solutions < b.solutions;
+  if (a.solutions != b.solutions || wanted == Difficulty::Any) return a.solutions < b.solutions;
+  return level_distance(a, wanted) < level_distance(b, wanted);
+}
+
+bool wanted(const DrawStats& stats, Difficulty level) {
+  return stats.good() && (level == Difficulty::Any || stats.level == level);
 }
 
 int lettered_cells(const Grid& grid) {
@@ -35,6 +49,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   const auto start = Clock::now();
   CachedWordSource cache(lists);
   Solver solver;
+  ReasoningSolver reasoner;
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
@@ -63,16 +78,21 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       stats.consistent = is_consistent(scratch, generator.used_words());
       stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
     }
+    if (bounds.level != Difficulty::Any && stats.good()) {
+      const Reasoning reasoning = reasoner.solve(scratch, generator.used_words());
+      stats.level = reasoning.level();
+      stats.score = reasoning.score();
+    }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
 
-    if (!result.seed || better(stats, result.stats)) {
+    if (!result.seed || better(stats, result.stats, bounds.level)) {
       result.seed = std::move(seed);
       result.stats = stats;
       result.grid = scratch;
       result.words = generator.used_words();
     }
-    if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
+    if (!bounds.filter || wanted(result.stats, bounds.level) || draws >= bounds.max_draws ||
         Clock::now() - start >= bounds.max_time) {
       break;
     }
