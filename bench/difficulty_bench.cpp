@@ -35,7 +35,7 @@
 #include "core/files/word_lists.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
 
 namespace gridlark {
@@ -52,9 +52,9 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(rank, values.size() - 1)];
 }
 
-void first_draws(benchmark::State& state, const char* langue) {
-  LanguageWordLists lists(GRIDLARK_DATA, langue);
-  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
+void first_draws(benchmark::State& state, const char* language) {
+  LanguageWordLists lists(GRIDLARK_DATA, language);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.filter = false;
   ReasoningSolver solver;
@@ -75,15 +75,15 @@ void first_draws(benchmark::State& state, const char* langue) {
     not_unique = guessing = 0;
     reason_us.clear();
     for (int seed = 1; seed <= g_draws; ++seed) {
-      Hasard hasard(static_cast<std::uint32_t>(seed));
-      const DrawResult draw = search_draw(hasard, lists, bounds);
+      Random random(static_cast<std::uint32_t>(seed));
+      const DrawResult draw = search_draw(random, lists, bounds);
       const auto start = std::chrono::steady_clock::now();
       const Reasoning reasoning = solver.solve(draw.grid, draw.words);
       const auto end = std::chrono::steady_clock::now();
       if (draw.stats.consistent)
         reason_us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
       if (g_dump.is_open()) {
-        g_dump << langue << ',' << seed << ',' << draw.stats.consistent << ',' << draw.stats.solutions
+        g_dump << language << ',' << seed << ',' << draw.stats.consistent << ',' << draw.stats.solutions
                << ',' << draw.stats.words << ',' << reasoning.solved() << ',' << reasoning.steps();
         for (const Rule rule : {Rule::OnlyWordOfLength, Rule::OneCandidate, Rule::OneSlotForWord, Rule::LookAhead})
           g_dump << ',' << reasoning.uses(rule);
@@ -124,9 +124,9 @@ void first_draws(benchmark::State& state, const char* langue) {
   state.counters["reason_p99_us"] = percentile(reason_us, 0.99);
 }
 
-void time_to(benchmark::State& state, const char* langue, Difficulty level) {
-  LanguageWordLists lists(GRIDLARK_DATA, langue);
-  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.MakeMotList(length);
+void time_to(benchmark::State& state, const char* language, Difficulty level) {
+  LanguageWordLists lists(GRIDLARK_DATA, language);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.level = level;
   bounds.max_draws = 5000;
@@ -141,9 +141,9 @@ void time_to(benchmark::State& state, const char* langue, Difficulty level) {
     draws_total = 0;
     draws_max = at_level = 0;
     for (int seed = 1; seed <= g_seeds; ++seed) {
-      Hasard hasard(static_cast<std::uint32_t>(seed));
+      Random random(static_cast<std::uint32_t>(seed));
       const auto start = std::chrono::steady_clock::now();
-      const DrawResult result = search_draw(hasard, lists, bounds);
+      const DrawResult result = search_draw(random, lists, bounds);
       const auto end = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(result.seed);
       times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -186,14 +186,14 @@ int main(int argc, char** argv) {
       --i;
     }
   }
-  for (const char* langue : {"En", "Fr"}) {
-    const std::string name = langue;
-    benchmark::RegisterBenchmark(("difficulty/first_draws/" + name).c_str(), first_draws, langue)
+  for (const char* language : {"En", "Fr"}) {
+    const std::string name = language;
+    benchmark::RegisterBenchmark(("difficulty/first_draws/" + name).c_str(), first_draws, language)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     for (const Difficulty level : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
       const std::string level_name(difficulty_name(level));
-      benchmark::RegisterBenchmark(("difficulty/time_to/" + level_name + "/" + name).c_str(), time_to, langue, level)
+      benchmark::RegisterBenchmark(("difficulty/time_to/" + level_name + "/" + name).c_str(), time_to, language, level)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
     }

@@ -10,7 +10,7 @@
 #include "core/files/word_lists.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
-#include "core/puzzle/hasard.h"
+#include "core/puzzle/random.h"
 #include "core/puzzle/solver.h"
 
 namespace gridlark {
@@ -147,18 +147,18 @@ TEST(ReasoningSolver, ASolverUsedAgainGivesTheSameAnswer) {
 // Every puzzle the draw search keeps is solved by the rules back to its own grid, and the
 // harder rules cost score: a puzzle that needed look-ahead is never Easy.
 TEST(ReasoningSolver, SolvesKeptPuzzlesBackToTheirGrid) {
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
     ReasoningSolver solver;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-      Hasard hasard(seed);
+      Random random(seed);
       DrawBounds bounds;
       bounds.max_time = std::chrono::hours(1);
-      const DrawResult draw = search_draw(hasard, lists, bounds);
-      ASSERT_TRUE(draw.stats.good()) << langue << " seed " << seed;
+      const DrawResult draw = search_draw(random, lists, bounds);
+      ASSERT_TRUE(draw.stats.good()) << language << " seed " << seed;
       const Reasoning reasoning = solver.solve(blank(draw.grid), draw.words);
-      ASSERT_TRUE(reasoning.solved()) << langue << " seed " << seed;
-      EXPECT_EQ(reasoning.grid(), draw.grid) << langue << " seed " << seed;
+      ASSERT_TRUE(reasoning.solved()) << language << " seed " << seed;
+      EXPECT_EQ(reasoning.grid(), draw.grid) << language << " seed " << seed;
       EXPECT_EQ(reasoning.steps(), static_cast<int>(draw.words.size()));
       EXPECT_EQ(reasoning.level(), level_of_score(reasoning.score()));
       if (reasoning.uses(Rule::LookAhead) > 0) {
@@ -171,19 +171,19 @@ TEST(ReasoningSolver, SolvesKeptPuzzlesBackToTheirGrid) {
 // A draw search asked for a level keeps a puzzle of that level, the same one for the same
 // seed, and the rules grade the kept grid as the search did.
 TEST(LevelDraw, SameSeedSamePuzzleOfTheLevelAskedFor) {
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
     for (const Difficulty level : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
       for (const std::uint32_t seed : {5u, 2026u}) {
         DrawBounds bounds;
         bounds.level = level;
         bounds.max_draws = 5000;
         bounds.max_time = std::chrono::hours(1);
-        Hasard first_hasard(seed);
-        Hasard second_hasard(seed);
-        const DrawResult first = search_draw(first_hasard, lists, bounds);
-        const DrawResult second = search_draw(second_hasard, lists, bounds);
-        const std::string where = std::string(langue) + " " + std::string(difficulty_name(level)) +
+        Random first_random(seed);
+        Random second_random(seed);
+        const DrawResult first = search_draw(first_random, lists, bounds);
+        const DrawResult second = search_draw(second_random, lists, bounds);
+        const std::string where = std::string(language) + " " + std::string(difficulty_name(level)) +
                                   " seed " + std::to_string(seed);
         ASSERT_TRUE(first.stats.good()) << where;
         EXPECT_EQ(first.stats.level, level) << where;
