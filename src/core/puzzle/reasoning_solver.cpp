@@ -250,6 +250,7 @@ int ReasoningSolver::look_ahead() {
     for (int b = 0; b < group.blocks; ++b) {
       for (std::uint64_t bits = m_tried[at(b)]; bits != 0; bits &= bits - 1) {
         const int w = b * 64 + std::countr_zero(bits);
+        if (--m_tries_left < 0) return 0;
         const int word = group.first_word + w;
         place(s, word);
         // Only the slots crossing this one and, once its last copy is gone, the other slots
@@ -280,6 +281,7 @@ Reasoning ReasoningSolver::solve(const Grid& pattern, const std::vector<std::str
     for (int x = 1; x <= kGridSize; ++x)
       result.m_grid.at(x, y) = is_blocked(pattern.at(x, y)) ? kBlockCell : kFreeCell;
   if (!prepare(pattern, words)) return result;
+  m_tries_left = kLookAheadTries;
 
   int open = static_cast<int>(m_slots.size());
   while (open > 0) {

@@ -68,7 +68,12 @@ class ReasoningSolver {
   // slot; a word listed twice is two copies. When the numbers of words and of slots of some
   // length differ, or a word is shorter than 2 or longer than 20, nothing is placed and the
   // puzzle is not solved. A pattern without slots and an empty list are solved in 0 steps.
+  // A puzzle whose look-ahead would try more than kLookAheadTries candidates in all is
+  // taken as not solved: the generated puzzles measured need at most about a hundred, and
+  // the bound keeps any puzzle file, however made, quick to grade.
   Reasoning solve(const Grid& pattern, const std::vector<std::string>& words);
+
+  static constexpr int kLookAheadTries = 10000;
 
  private:
   static constexpr int kCells = kGridSize * kGridSize;
@@ -104,7 +109,8 @@ class ReasoningSolver {
   bool forced_moves(std::vector<Forced>& moves);
   // Tries the candidates of the open slots, those with the fewest first, and rules out each
   // one that would leave another open slot with no word, stopping as soon as a slot is down
-  // to one candidate. Returns how many it ruled out: 0 when none would leave a slot empty.
+  // to one candidate. Returns how many it ruled out: 0 when none would leave a slot empty
+  // or the solve's tries have run out.
   int look_ahead();
   [[nodiscard]] bool bit(const std::vector<std::uint64_t>& bits, int offset, int index) const;
 
@@ -126,6 +132,7 @@ class ReasoningSolver {
   std::vector<int> m_placed;                // per slot: the distinct word placed, or -1
   std::vector<bool> m_forced_slot;          // per slot: scratch for forced_moves()
   std::vector<Forced> m_moves;
+  int m_tries_left = 0;
   std::vector<int> m_order;
   std::vector<std::uint64_t> m_tried;
 };
