@@ -19,6 +19,7 @@
 #include "core/files/word_lists.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
+#include "core/puzzle/level_number_search.h"
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
@@ -236,15 +237,17 @@ int main(int argc, char** argv) {
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
   // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
   const bool numbered = options.number || output.needs_numbers();
+  LevelNumberBounds level_bounds;
+  level_bounds.max_numbers = 100000;
+  level_bounds.max_time = std::chrono::hours(1);  // the same seed gives the same numbers
 
   for (long n = 0; n < options.count; ++n) {
     std::optional<PuzzleNumber> number;
     if (options.number) {
       number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
     } else if (numbered) {
-      number.emplace(static_cast<std::uint32_t>(random.uniform(static_cast<int>(PuzzleNumber::kSmallest),
-                                                               static_cast<int>(PuzzleNumber::kLargestDrawn))),
-                     options.language);
+      // One number drawn for any level, as the game draws it; more until one is of the level.
+      number.emplace(search_level_number(random, options.language, lists, options.level, level_bounds).number);
     }
     const DrawResult draw = number ? search_numbered_draw(*number, lists) : search_draw(random, lists, bounds);
     if (!draw.seed) {

@@ -44,6 +44,14 @@ TEST(LevelChoice, TheMenuChoiceIsRememberedAcrossRunsAndGradesTheNextPuzzle) {
   EXPECT_EQ(next.puzzle_level(), Difficulty::Hard);
   EXPECT_EQ(next.view().level_caption, "Level: Hard");
 
+  // The level chose the number, not what the number names: opened by number in a game that
+  // has no level, it is the same puzzle.
+  GameFixture other;
+  other.game->open_puzzle_number(next.puzzle_number().value());
+  other.run_ticks();
+  EXPECT_EQ(other.game->solution(), next.solution());
+  EXPECT_EQ(other.game->puzzle_level(), Difficulty::Hard);
+
   next.switch_language();
   EXPECT_EQ(next.view().level_caption, "Niveau : Difficile");
   EXPECT_EQ(level_entries(next), (std::vector<std::string>{"Facile", "Moyen", "Difficile*"}));
