@@ -18,6 +18,11 @@
 // median_ms, p99_ms, max_ms (one whole search), draws_mean, draws_max, and at_level_pct,
 // the searches that ended on a puzzle of the level asked for.
 //
+// difficulty/game_start/<level>/<language>: what the game's start costs: numbers drawn until
+// one's puzzle is of the level (one number for any), then that number's puzzle searched once
+// more as the start builds it; seeds 1 to M, no clock bound. Counters: median_ms, p99_ms,
+// max_ms, numbers_mean, numbers_max.
+//
 // --dump=FILE also writes one CSV line per draw (language, seed, what the draw search and
 // the reasoning solver found), for choosing the score's weights and the level thresholds.
 
@@ -35,6 +40,8 @@
 #include "core/files/word_lists.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
+#include "core/puzzle/level_number_search.h"
+#include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
 
@@ -162,6 +169,39 @@ void time_to(benchmark::State& state, const char* language, Difficulty level) {
   state.counters["at_level_pct"] = 100.0 * at_level / n;
 }
 
+void game_start(benchmark::State& state, const char* language, Difficulty level) {
+  LanguageWordLists lists(GRIDLARK_DATA, language);
+  for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
+  LevelNumberBounds bounds;
+  bounds.max_numbers = 100000;
+  bounds.max_time = std::chrono::hours(1);
+
+  std::vector<double> times_ms;
+  double numbers_total = 0;
+  int numbers_max = 0;
+  for (auto _ : state) {
+    times_ms.clear();
+    numbers_total = 0;
+    numbers_max = 0;
+    for (int seed = 1; seed <= g_seeds; ++seed) {
+      Random random(static_cast<std::uint32_t>(seed));
+      const auto start = std::chrono::steady_clock::now();
+      const LevelNumber found = search_level_number(random, language, lists, level, bounds);
+      const DrawResult draw = search_numbered_draw(found.number, lists);
+      const auto end = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(draw.seed);
+      times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      numbers_total += found.numbers_tried;
+      numbers_max = std::max(numbers_max, found.numbers_tried);
+    }
+  }
+  state.counters["median_ms"] = percentile(times_ms, 0.5);
+  state.counters["p99_ms"] = percentile(times_ms, 0.99);
+  state.counters["max_ms"] = percentile(times_ms, 1.0);
+  state.counters["numbers_mean"] = numbers_total / g_seeds;
+  state.counters["numbers_max"] = numbers_max;
+}
+
 }  // namespace
 }  // namespace gridlark
 
@@ -194,6 +234,10 @@ int main(int argc, char** argv) {
     for (const Difficulty level : {Difficulty::Any, Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
       const std::string level_name(difficulty_name(level));
       benchmark::RegisterBenchmark(("difficulty/time_to/" + level_name + "/" + name).c_str(), time_to, language, level)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+      benchmark::RegisterBenchmark(("difficulty/game_start/" + level_name + "/" + name).c_str(), game_start, language,
+                                   level)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
     }
