@@ -3,9 +3,9 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/puzzle_number_file.h"
-#include "core/puzzle/level_number_search.h"
 #include "core/play/progress_file.h"
 #include "core/play/board_geometry.h"
+#include "core/puzzle/level_number_search.h"
 #include "core/version.h"
 
 namespace gridlark {
@@ -53,6 +53,14 @@ void Game::load() {
   }
   m_level = m_settings.level();
   set_texts();
+  const std::vector<std::string> own_files = {kPuzzleFileName, kUsedWordsFileName,
+                                              kSettingsFileName, kPuzzleNumberFileName,
+                                              kProgressFileName};
+  remove_stale_temporary_files(m_folders.files, own_files);
+  if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
+    remove_stale_temporary_files(*m_settings.folder(), own_files);
+  }
+  tell_if_settings_not_kept();
 }
 
 std::string Game::level_text(Difficulty level) const {
@@ -73,14 +81,6 @@ void Game::choose_level(Difficulty level) {
   m_settings.choose_level(level);
   m_level = m_settings.level();
   set_texts();
-  const std::vector<std::string> own_files = {kPuzzleFileName, kUsedWordsFileName,
-                                              kSettingsFileName, kPuzzleNumberFileName,
-                                              kProgressFileName};
-  remove_stale_temporary_files(m_folders.files, own_files);
-  if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
-    remove_stale_temporary_files(*m_settings.folder(), own_files);
-  }
-  tell_if_settings_not_kept();
 }
 
 void Game::tell_if_settings_not_kept() {
