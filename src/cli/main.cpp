@@ -17,9 +17,12 @@
 #include "core/files/program_folders.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
+#include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
+#include "core/puzzle/level_number_search.h"
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
+#include "core/puzzle/reasoning_solver.h"
 #include "core/shell/texts.h"
 
 namespace {
@@ -28,7 +31,8 @@ using namespace gridlark;
 
 constexpr std::string_view kUsage =
     "Usage: gridlark-gen [--lang en|fr] [--number N | --seed N] [--count K] [--data DIR]\n"
-    "                    [--format text|ipuz|pdf] [--output FILE] [--any-draw] [--stats]\n"
+    "                    [--format text|ipuz|pdf] [--output FILE] [--any-draw]\n"
+    "                    [--difficulty any|easy|medium|hard] [--stats]\n"
     "\n"
     "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
     "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
@@ -63,13 +67,21 @@ constexpr std::string_view kUsage =
     "                beside an installed bin/)\n"
     "  --any-draw    keep the first draw, whatever its puzzle is like (text without\n"
     "                --number only)\n"
+    "  --difficulty any|easy|medium|hard\n"
+    "                keep only a puzzle that can also be solved by reasoning alone (no\n"
+    "                word ever has to be tried) and is graded at that level; any (the\n"
+    "                default) keeps the puzzle chosen without grading. Puzzles with numbers\n"
+    "                (ipuz, pdf) are drawn number after number until one is of the level;\n"
+    "                not with --number, whose puzzle is the number's own\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
-    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W\n"
-    "                  filled=F\n"
+    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W filled=F\n"
+    "                  level=easy|medium|hard|none score=S\n"
     "                N counts from 1, D is the number of draws tried, solutions counts\n"
     "                the ways its words fill its blocks (2+ for two or more, ? when the\n"
     "                count was cut off by its step budget: taken as not unique), W is\n"
-    "                the number of words and F the number of lettered cells\n"
+    "                the number of words and F the number of lettered cells; level is the\n"
+    "                puzzle's grade (none when reasoning alone cannot solve it) and S its\n"
+    "                difficulty score (higher is harder)\n"
     "  --help        show this help\n"
     "\n"
     "Exit status: 0 done; 1 a puzzle could not be built (a word list missing);\n"
@@ -87,6 +99,7 @@ struct Options {
   std::optional<std::filesystem::path> output;
   std::filesystem::path data;
   bool any_draw = false;
+  Difficulty level = Difficulty::Any;
   bool stats = false;
 };
 
@@ -123,7 +136,7 @@ Options parse(int argc, char** argv) {
       continue;
     }
     if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data" && arg != "--number" &&
-        arg != "--format" && arg != "--output") {
+        arg != "--format" && arg != "--output" && arg != "--difficulty") {
       fail("unknown argument: " + std::string(arg));
     }
     if (i + 1 >= argc) fail("missing value after " + std::string(arg));
@@ -160,6 +173,10 @@ Options parse(int argc, char** argv) {
       const auto count = whole_number(value);
       if (!count || *count < 1 || *count > 1000000) fail("--count takes a number from 1 to 1000000");
       options.count = static_cast<long>(*count);
+    } else if (arg == "--difficulty") {
+      const auto level = difficulty_from_name(value);
+      if (!level) fail("--difficulty takes any, easy, medium or hard, not " + std::string(value));
+      options.level = *level;
     } else {
       options.data = value;
     }
@@ -169,17 +186,27 @@ Options parse(int argc, char** argv) {
     fail("--number N with --count K goes past puzzle 999999999");
   if (options.any_draw && (options.number || options.format != OutputFormat::Text))
     fail("--any-draw is for unnumbered text puzzles: not with --number, ipuz or pdf");
+  if (options.any_draw && options.level != Difficulty::Any) {
+    fail("--any-draw keeps the first draw: it cannot go with --difficulty " +
+         std::string(difficulty_name(options.level)));
+  }
+  if (options.number && options.level != Difficulty::Any) {
+    fail("--number names one puzzle: it cannot go with --difficulty " + std::string(difficulty_name(options.level)));
+  }
   return options;
 }
 
 // One line about the finished puzzle: the draws its start tried, then what its grid and
-// words are like.
-void print_stats(long number, const DrawStats& stats) {
+// words are like, then how the reasoning rules grade it.
+void print_stats(long number, const DrawStats& stats, const Reasoning& reasoning) {
+  const Difficulty level = reasoning.level();
   std::cerr << "puzzle=" << number << " draws=" << stats.draws
             << " consistent=" << (stats.consistent ? "yes" : "no")
             << " solutions="
             << (!stats.decided ? "?" : stats.solutions >= 2 ? "2+" : std::to_string(stats.solutions))
-            << " words=" << stats.words << " filled=" << stats.filled_cells << '\n';
+            << " words=" << stats.words << " filled=" << stats.filled_cells
+            << " level=" << (level == Difficulty::Any ? "none" : difficulty_name(level))
+            << " score=" << reasoning.score() << '\n';
 }
 
 }  // namespace
@@ -209,18 +236,22 @@ int main(int argc, char** argv) {
   DrawBounds bounds;
   bounds.filter = !options.any_draw;
   bounds.measure = options.stats;
+  bounds.level = options.level;
+  ReasoningSolver reasoner;
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
   // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
   const bool numbered = options.number || output.needs_numbers();
+  LevelNumberBounds level_bounds;
+  level_bounds.max_numbers = 100000;
+  level_bounds.max_time = std::chrono::hours(1);  // the same seed gives the same numbers
 
   for (long n = 0; n < options.count; ++n) {
     std::optional<PuzzleNumber> number;
     if (options.number) {
       number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
     } else if (numbered) {
-      number.emplace(static_cast<std::uint32_t>(random.uniform(static_cast<int>(PuzzleNumber::kSmallest),
-                                                               static_cast<int>(PuzzleNumber::kLargestDrawn))),
-                     options.language);
+      // One number drawn for any level, as the game draws it; more until one is of the level.
+      number.emplace(search_level_number(random, options.language, lists, options.level, level_bounds).number);
     }
     const DrawResult draw = number ? search_numbered_draw(*number, lists) : search_draw(random, lists, bounds);
     if (!draw.seed) {
@@ -233,7 +264,7 @@ int main(int argc, char** argv) {
     output.add(draw.grid, draw.words, number);
     if (options.stats) {
       std::cout.flush();
-      print_stats(n + 1, draw.stats);
+      print_stats(n + 1, draw.stats, reasoner.solve(draw.grid, draw.words));
     }
   }
   return output.finish();

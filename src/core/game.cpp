@@ -5,6 +5,7 @@
 #include "core/files/puzzle_number_file.h"
 #include "core/play/progress_file.h"
 #include "core/play/board_geometry.h"
+#include "core/puzzle/level_number_search.h"
 #include "core/version.h"
 
 namespace gridlark {
@@ -50,6 +51,7 @@ void Game::load() {
     end_program();
     return;
   }
+  m_level = m_settings.level();
   set_texts();
   const std::vector<std::string> own_files = {kPuzzleFileName, kUsedWordsFileName,
                                               kSettingsFileName, kPuzzleNumberFileName,
@@ -59,6 +61,26 @@ void Game::load() {
     remove_stale_temporary_files(*m_settings.folder(), own_files);
   }
   tell_if_settings_not_kept();
+}
+
+std::string Game::level_text(Difficulty level) const {
+  switch (level) {
+    case Difficulty::Easy:
+      return text(language_code(), Text::EasyLevel);
+    case Difficulty::Medium:
+      return text(language_code(), Text::MediumLevel);
+    case Difficulty::Hard:
+      return text(language_code(), Text::HardLevel);
+    case Difficulty::Any:
+      break;
+  }
+  return {};
+}
+
+void Game::choose_level(Difficulty level) {
+  m_settings.choose_level(level);
+  m_level = m_settings.level();
+  set_texts();
 }
 
 void Game::tell_if_settings_not_kept() {
@@ -85,6 +107,15 @@ void Game::set_texts() {
                        {MenuCommand::Print, text(language, Text::PrintCommand), "Ctrl+P"},
                        {MenuCommand::ExportPdf, text(language, Text::ExportPdfCommand), "Ctrl+E"},
                        {MenuCommand::ExportIpuz, text(language, Text::ExportIpuzCommand), ""}};
+  const std::pair<MenuCommand, Difficulty> levels[] = {{MenuCommand::EasyLevel, Difficulty::Easy},
+                                                       {MenuCommand::MediumLevel, Difficulty::Medium},
+                                                       {MenuCommand::HardLevel, Difficulty::Hard}};
+  for (const auto& [command, level] : levels) {
+    m_view.board_menu.push_back({command, level_text(level), "", true, m_level == level});
+  }
+  m_view.level_caption = m_puzzle_level == Difficulty::Any
+                             ? std::string()
+                             : text(language, Text::LevelCaption) + level_text(m_puzzle_level);
 }
 
 void Game::switch_language() {
@@ -150,9 +181,9 @@ void Game::show_marker_on_examined_cell() {
 }
 
 void Game::start_puzzle() {
-  const auto drawn = m_random.uniform(static_cast<int>(PuzzleNumber::kSmallest),
-                                      static_cast<int>(PuzzleNumber::kLargestDrawn));
-  start_numbered_puzzle(PuzzleNumber(static_cast<std::uint32_t>(drawn), language_code()));
+  LevelNumberBounds bounds;
+  bounds.max_time = m_draw_time_limit;
+  start_numbered_puzzle(search_level_number(m_random, language_code(), m_lists, m_level, bounds).number);
 }
 
 void Game::open_puzzle_number(std::uint32_t number) {
@@ -174,6 +205,8 @@ void Game::start_numbered_puzzle(const PuzzleNumber& number) {
     return;
   }
   set_number(number);
+  m_puzzle_level = Difficulty::Any;
+  m_view.level_caption.clear();
   m_play.clear_board();
   m_play.choose_word({});
   m_in_play = false;
@@ -272,6 +305,8 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
   m_typed.clear();
   m_clock.reset();
   follow_clock();
+  m_puzzle_level = Difficulty::Any;
+  m_view.level_caption.clear();
 
   const PuzzleFileContent content = read_puzzle(puzzle_bytes);
   if (!content.has_grid()) return;
@@ -286,6 +321,12 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
   m_puzzle_words = *content.words;
   m_view.word_list.fill(m_puzzle_words, m_highlight);
   m_view.word_list.show_what_is_left(m_highlight);
+  grade_puzzle();
+}
+
+void Game::grade_puzzle() {
+  m_puzzle_level = m_reasoner.solve(m_solution, m_puzzle_words).level();
+  set_texts();
 }
 
 // --- Play -------------------------------------------------------------------------------
@@ -348,6 +389,15 @@ void Game::erase_selected_cell() {
 
 void Game::run_menu_command(MenuCommand command) {
   switch (command) {
+    case MenuCommand::EasyLevel:
+      choose_level(Difficulty::Easy);
+      break;
+    case MenuCommand::MediumLevel:
+      choose_level(Difficulty::Medium);
+      break;
+    case MenuCommand::HardLevel:
+      choose_level(Difficulty::Hard);
+      break;
     case MenuCommand::NewPuzzle:
       start_puzzle();
       break;
@@ -400,7 +450,8 @@ void Game::settle_board() {
   follow_clock();
   if (m_solved && !was_solved) {
     say(Text::PuzzleSolved, PlayClock::format(m_clock.seconds()) + text(language_code(), Text::HintsUsed) +
-                                std::to_string(m_hints) + ".");
+                                std::to_string(m_hints) + "." +
+                                (m_view.level_caption.empty() ? std::string() : " " + m_view.level_caption + "."));
   } else if (!m_solved && m_play.board_full()) {
     say(Text::BoardFullButWrong);
   }

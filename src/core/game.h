@@ -28,11 +28,13 @@
 #include "core/play/play_session.h"
 #include "core/play/time_source.h"
 #include "core/play/word_list_labels.h"
+#include "core/puzzle/difficulty.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/numbered_puzzle.h"
 #include "core/puzzle/puzzle_builder.h"
 #include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
+#include "core/puzzle/reasoning_solver.h"
 #include "core/shell/settings.h"
 #include "core/shell/texts.h"
 #include "core/update/web_commands.h"
@@ -47,7 +49,10 @@ struct LabelButton {
 // A command of the board's right-click menu.
 // The sharing commands (open a number, print, export) need the window's dialogs: the window
 // runs them, through open_puzzle_number and puzzle_to_share.
-enum class MenuCommand { NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz };
+enum class MenuCommand {
+  NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
+  EasyLevel, MediumLevel, HardLevel
+};
 
 // The keys the board answers to, besides letters.
 enum class PlayKey { Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab };
@@ -56,6 +61,8 @@ struct MenuEntry {
   MenuCommand command;
   std::string caption;   // Windows-1252
   std::string shortcut;  // in the portable form "Ctrl+N"; further ones after "; "; empty for none
+  bool checkable = false;  // one of a set of choices, shown with a check mark when chosen
+  bool checked = false;
 
   friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
@@ -83,6 +90,9 @@ struct GameView {
   // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
   // when the puzzle has no number.
   std::string puzzle_label;
+  // The level of the puzzle in play, as "Level: Medium", for the window's corner; "" while
+  // none is in play or when reasoning alone cannot solve it.
+  std::string level_caption;
   PaintedBoard board;
   std::string clock;  // the time spent on the puzzle in play, "" when none is
 };
@@ -153,9 +163,20 @@ class Game {
   std::optional<NumberedPuzzle> puzzle_to_share();
 
   void set_draw_filter(bool on) { m_builder.set_draw_filter(on); }
-  void set_draw_time_limit(std::chrono::milliseconds limit) { m_builder.set_draw_time_limit(limit); }
+  // The time a start may spend looking for a puzzle: for a good draw, and for a number whose
+  // puzzle is of the player's level.
+  void set_draw_time_limit(std::chrono::milliseconds limit) {
+    m_draw_time_limit = limit;
+    m_builder.set_draw_time_limit(limit);
+  }
   [[nodiscard]] bool draw_filter() const { return m_builder.draw_filter(); }
   [[nodiscard]] const DrawStats& last_draw_stats() const { return m_builder.last_draw_stats(); }
+  // The level new puzzles are drawn at: the player's level once load() has read it; before
+  // that, Any, which draws one puzzle number as the game always has.
+  [[nodiscard]] Difficulty level() const { return m_level; }
+  // The level of the puzzle in play: Easy, Medium or Hard; Any while none is in play or
+  // when reasoning alone cannot solve it.
+  [[nodiscard]] Difficulty puzzle_level() const { return m_puzzle_level; }
 
   // --- Play ---------------------------------------------------------------------------
   // A press on the window at (x, y) twips with the given button (1 = left): a left press on
@@ -239,6 +260,10 @@ class Game {
   };
 
   void set_texts();
+  void choose_level(Difficulty level);
+  // Grades the puzzle set out for play and shows its level.
+  void grade_puzzle();
+  [[nodiscard]] std::string level_text(Difficulty level) const;
   void start_numbered_puzzle(const PuzzleNumber& number);
   void set_number(const PuzzleNumber& number);
   void save_number(std::string_view puzzle_bytes);
@@ -298,6 +323,10 @@ class Game {
   std::string m_typed;
   int m_hints = 0;
   bool m_in_play = false;
+  ReasoningSolver m_reasoner;
+  Difficulty m_level = Difficulty::Any;
+  std::chrono::milliseconds m_draw_time_limit{300};
+  Difficulty m_puzzle_level = Difficulty::Any;
   bool m_solved = false;
   bool m_minimized = false;
   bool m_loading = false;  // the load is waiting on the licence agreement

@@ -157,6 +157,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   // The puzzle's number, in the free space under the run lengths.
   m_puzzle_label = add_text_label("puzzle_number", 60, 7500, 2760, 285);
   m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
+  m_level = add_text_label("level", 9150, 7740, 2025, 255);
 
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
@@ -393,6 +394,7 @@ void MainWindow::sync(bool now) {
   text(m_across_length, view.across_length, m_shown.across_length);
   text(m_down_length, view.down_length, m_shown.down_length);
   text(m_clock, view.clock, m_shown.clock);
+  text(m_level, view.level_caption, m_shown.level_caption);
   if (all || view.copyright_colour != m_shown.copyright_colour) {
     m_shown.copyright_colour = view.copyright_colour;
     set_text_colour(m_copyright, to_qcolor(view.copyright_colour));
@@ -491,15 +493,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // The board's right-click menu holds the game's menu commands; their shortcuts work from
-// anywhere in the window, menu open or not.
+// anywhere in the window, menu open or not. A run of choices (the levels) comes after a
+// separator, the chosen one checked.
 void MainWindow::sync_menu() {
   for (QAction* action : m_menu_actions) {
     removeAction(action);
     action->deleteLater();
   }
   m_menu_actions.clear();
+  bool in_choices = false;
   for (const MenuEntry& entry : m_game.view().board_menu) {
+    if (entry.checkable && !in_choices) {
+      auto* separator = new QAction(this);
+      separator->setSeparator(true);
+      m_menu_actions.append(separator);
+    }
+    in_choices = entry.checkable;
     auto* action = new QAction(to_qstring(entry.caption), this);
+    action->setObjectName(QStringLiteral("menu_%1").arg(m_menu_actions.size()));
+    action->setCheckable(entry.checkable);
+    action->setChecked(entry.checked);
     if (!entry.shortcut.empty())
       action->setShortcuts(QKeySequence::listFromString(QString::fromStdString(entry.shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);

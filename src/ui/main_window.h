@@ -116,6 +116,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<PuzzleSharing> m_sharing;
   QLabel* m_clock = nullptr;
   QTimer* m_clock_timer = nullptr;
+  QLabel* m_level = nullptr;
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

@@ -208,5 +208,32 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists("/proc/gridlark.pdf"));
 }
 
+// Stats lines name the level of each puzzle; a level asked for is the level of every puzzle,
+// and a numbered puzzle drawn for a level is that number's own puzzle.
+TEST(GenDifficulty, EveryPuzzleIsOfTheLevelAskedForAndANumberKeepsItsPuzzle) {
+  for (const char* level : {"easy", "medium", "hard"}) {
+    const GenRun run = gen(std::string("--seed 3 --count 3 --stats --difficulty ") + level);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::istringstream lines(run.err);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      EXPECT_NE(line.find(std::string(" level=") + level + " score="), std::string::npos) << line;
+    }
+    EXPECT_EQ(count, 3);
+  }
+
+  const GenRun ipuz_run = gen("--seed 5 --format ipuz --difficulty hard");
+  ASSERT_EQ(ipuz_run.exit_code, 0) << ipuz_run.err;
+  const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
+  const GenRun by_number = gen("--stats --number " + std::to_string(number));
+  EXPECT_NE(by_number.err.find(" level=hard "), std::string::npos) << by_number.err;
+
+  for (const char* bad : {"--difficulty extreme", "--number 5 --difficulty easy", "--any-draw --difficulty hard"}) {
+    const GenRun refused = gen(bad);
+    EXPECT_EQ(refused.exit_code, 2) << bad;
+    EXPECT_TRUE(refused.out.empty()) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace gridlark

@@ -381,3 +381,43 @@ TEST(MainWindowLoad, TheStartUpTimerCountsFromTheFirstShowing) {
 
 }  // namespace
 }  // namespace gridlark::ui
+
+namespace gridlark::ui {
+namespace {
+
+// The level choices of the board's menu are checkable actions of the window that reach the
+// game, and the window's corner shows the level of the puzzle in play.
+TEST_F(MainWindowTest, TheMenuChoosesTheLevelAndTheCornerShowsThePuzzlesLevel) {
+  game.load();  // no licence dialog here: a first run that counts as accepted
+  window.sync();
+  const auto action = [this](const QString& caption) -> QAction* {
+    for (QAction* candidate : window.actions())
+      if (candidate->text() == caption) return candidate;
+    return nullptr;
+  };
+  QAction* hard = action(QStringLiteral("Hard"));
+  ASSERT_NE(hard, nullptr);
+  ASSERT_NE(action(QStringLiteral("Medium")), nullptr);
+  EXPECT_TRUE(action(QStringLiteral("Medium"))->isChecked());
+  EXPECT_TRUE(hard->isCheckable());
+  EXPECT_FALSE(hard->isChecked());
+
+  hard->trigger();
+  EXPECT_EQ(game.level(), Difficulty::Hard);
+  EXPECT_TRUE(action(QStringLiteral("Hard"))->isChecked());
+  EXPECT_FALSE(action(QStringLiteral("Medium"))->isChecked());
+
+  // RODE is the only word of four letters, CAR the only one ending with its R.
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0].replace(0, 3, "CAT");
+  rows[1].replace(0, 1, "A");
+  rows[2].replace(0, 4, "RODE");
+  write_file_atomically(files.path() / "entre.txt", format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "RODE"}));
+  game.restore_puzzle();
+  window.sync();
+  ASSERT_FALSE(game.view().level_caption.empty());
+  EXPECT_EQ(text_of("level"), to_qstring(game.view().level_caption));
+}
+
+}  // namespace
+}  // namespace gridlark::ui

@@ -1,5 +1,8 @@
 #include "core/puzzle/draw_search.h"
 
+#include <cstdlib>
+
+#include "core/puzzle/reasoning_solver.h"
 #include "core/puzzle/solver.h"
 
 namespace gridlark {
@@ -8,10 +11,23 @@ namespace {
 // The solutions a draw is ranked by: a count the solver could not settle is "two or more".
 int ranked_solutions(const DrawStats& stats) { return stats.decided ? stats.solutions : 2; }
 
+// How far a graded puzzle's level is from the one asked for; ungraded ones come last.
+int level_distance(const DrawStats& stats, Difficulty wanted) {
+  if (stats.level == Difficulty::Any) return 4;
+  return std::abs(static_cast<int>(stats.level) - static_cast<int>(wanted));
+}
+
 // True when a is a better puzzle than b, b being the earlier draw.
-bool better(const DrawStats& a, const DrawStats& b) {
+bool better(const DrawStats& a, const DrawStats& b, Difficulty wanted) {
   if (a.consistent != b.consistent) return a.consistent;
-  return ranked_solutions(a) < ranked_solutions(b);
+  if (ranked_solutions(a) != ranked_solutions(b) || wanted == Difficulty::Any) {
+    return ranked_solutions(a) < ranked_solutions(b);
+  }
+  return level_distance(a, wanted) < level_distance(b, wanted);
+}
+
+bool wanted(const DrawStats& stats, Difficulty level) {
+  return stats.good() && (level == Difficulty::Any || stats.level == level);
 }
 
 int lettered_cells(const Grid& grid) {
@@ -46,6 +62,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   CachedWordSource cache(lists);
   Solver solver;
   solver.set_step_budget(bounds.solver_step_budget);
+  ReasoningSolver reasoner;
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
@@ -78,16 +95,21 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
       stats.solver_steps = solver.steps();
       solver_steps += solver.steps();
     }
+    if (bounds.level != Difficulty::Any && stats.good()) {
+      const Reasoning reasoning = reasoner.solve(scratch, generator.used_words());
+      stats.level = reasoning.level();
+      stats.score = reasoning.score();
+    }
     stats.words = static_cast<int>(generator.used_words().size());
     stats.filled_cells = lettered_cells(scratch);
 
-    if (!result.seed || better(stats, result.stats)) {
+    if (!result.seed || better(stats, result.stats, bounds.level)) {
       result.seed = std::move(seed);
       result.stats = stats;
       result.grid = scratch;
       result.words = generator.used_words();
     }
-    if (!bounds.filter || result.stats.good() || draws >= bounds.max_draws ||
+    if (!bounds.filter || wanted(result.stats, bounds.level) || draws >= bounds.max_draws ||
         solver_steps >= bounds.max_solver_steps || Clock::now() - start >= bounds.max_time) {
       break;
     }

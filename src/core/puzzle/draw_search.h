@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/puzzle/difficulty.h"
 #include "core/puzzle/generator.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/random.h"
@@ -44,6 +45,9 @@ struct DrawBounds {
   // With the filter off, false skips checking the kept puzzle: its stats then hold only the
   // draws, the words and the filled cells.
   bool measure = true;
+  // With the filter on and a level other than Any, a draw is kept only when its puzzle is
+  // also solved by the reasoning rules alone and graded at this level.
+  Difficulty level = Difficulty::Any;
   // The search stops after this many draws, or once this much time has gone by, whichever
   // comes first; at least one draw is always made. Only the draw bound gives the same
   // choice for the same seed on every machine.
@@ -72,6 +76,10 @@ struct DrawStats {
   int words = 0;            // the seed and the crossing words
   int filled_cells = 0;     // lettered cells of the finished grid
   long solver_steps = 0;    // steps the solver took for this draw
+  // Worked out only when a level was asked for: the level the reasoning rules grade the
+  // puzzle at and its score; Any and 0 when they do not solve it or it was not graded.
+  Difficulty level = Difficulty::Any;
+  int score = 0;
   [[nodiscard]] bool good() const { return consistent && decided && solutions == 1; }
 };
 
@@ -94,10 +102,11 @@ inline constexpr int kLongestSeedWord = 14;
 // asked for, then the word's index in it, its column (2 to 19 - length) and its row (2 to
 // 19) — and generates each one to the end on a scratch grid with the lists of `lists`
 // (asked through a CachedWordSource, so once per length). With the filter on, the first
-// draw whose puzzle is consistent with exactly one solution is kept; when the bounds run
+// draw whose puzzle is consistent with exactly one solution (and, when a level is asked
+// for, solved by the reasoning rules and graded at that level) is kept; when the bounds run
 // out first, the best draw seen is kept: consistent before not, then fewer solutions (an
-// undecided count ranks as two or more), then the earlier. With the filter off the first
-// draw is kept.
+// undecided count ranks as two or more), then (with a level) graded before not and the
+// nearer level, then the earlier. With the filter off the first draw is kept.
 //
 // A drawn length whose list is missing or empty stops the search at once: no seed is kept
 // and missing_length names the length, for the caller to tell the user; the draws before it

@@ -27,6 +27,12 @@ bool can_keep_settings(const std::filesystem::path& folder) {
   return folder_can_hold_files(folder);
 }
 
+constexpr const char* kLevelKey = "Difficulty";
+
+bool is_level(Difficulty level) {
+  return level == Difficulty::Easy || level == Difficulty::Medium || level == Difficulty::Hard;
+}
+
 }  // namespace
 
 bool Settings::load(ShellHost* host) {
@@ -43,6 +49,8 @@ bool Settings::load(ShellHost* host) {
   m_kept = m_folder.has_value();
   if (m_folder) {
     m_language = access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language");
+    const auto level = difficulty_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kLevelKey));
+    m_level = level && is_level(*level) ? *level : kDefaultLevel;
     if (file_exists(*m_folder / kSettingsFileName)) return true;
   }
   if (!m_agreed && host != nullptr &&
@@ -68,6 +76,14 @@ bool Settings::save() {
           m_language;
   if (!kept) m_kept = false;
   return kept;
+}
+
+void Settings::choose_level(Difficulty level) {
+  if (!is_level(level)) return;
+  m_level = level;
+  if (m_folder) {
+    access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", kLevelKey, std::string(difficulty_name(level)));
+  }
 }
 
 bool Settings::switch_language() {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings: the language, kept with the program's version in grilmo.ini
-// (section "Settings", keys "Version" and "Text language"), and the first-run licence
+// (section "Settings", keys "Version" and "Text language"), the puzzle level (key
+// "Difficulty", written only once the player has chosen one), and the first-run licence
 // agreement, which the absence of that file calls for.
 
 #include <filesystem>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "core/platform/platform.h"
+#include "core/puzzle/difficulty.h"
 
 namespace gridlark {
 
 inline constexpr const char* kSettingsFileName = "grilmo.ini";
+// The level of new puzzles until the player chooses one.
+inline constexpr Difficulty kDefaultLevel = Difficulty::Medium;
 
 class Settings {
  public:
@@ -24,7 +28,8 @@ class Settings {
   explicit Settings(std::filesystem::path files_folder)
       : Settings(std::vector<std::filesystem::path>{std::move(files_folder)}) {}
 
-  // Chooses where the settings are kept and reads the language there. When no settings file
+  // Chooses where the settings are kept and reads the language and the level there (a level
+  // other than easy, medium or hard, in any case, reads as the default one). When no settings file
   // exists yet, the licence agreement is shown through the host (which may set the
   // language) and, once accepted, the settings are written. Returns false when the
   // agreement was refused: nothing is written then. Without a host the agreement counts as
@@ -45,6 +50,13 @@ class Settings {
   // program ends.
   [[nodiscard]] bool kept() const { return m_kept; }
 
+  // The level of new puzzles: Easy, Medium or Hard.
+  [[nodiscard]] Difficulty level() const { return m_level; }
+  // Makes the level (Easy, Medium or Hard; anything else is ignored) that of new puzzles and
+  // writes it to the settings file at once, when a folder keeps them; the other keys are left
+  // as they are. Without such a folder the level is remembered until the program ends.
+  void choose_level(Difficulty level);
+
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
 
@@ -54,6 +66,7 @@ class Settings {
   std::string m_language;
   bool m_agreed = false;
   bool m_kept = true;
+  Difficulty m_level = kDefaultLevel;
 };
 
 }  // namespace gridlark

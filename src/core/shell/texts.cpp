@@ -54,6 +54,10 @@ constexpr Table kEnglish{
     "Redo",
     "Check",
     "Reveal word",
+    "Easy",
+    "Medium",
+    "Hard",
+    "Level: ",
 };
 
 constexpr Table kFrench{
@@ -99,6 +103,10 @@ constexpr Table kFrench{
     "Rétablir",
     "Vérifier",
     "Révéler le mot",
+    "Facile",
+    "Moyen",
+    "Difficile",
+    "Niveau : ",
 };
 
 }  // namespace

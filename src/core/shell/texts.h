@@ -53,6 +53,10 @@ enum class Text {
   RedoCommand,
   CheckCommand,
   RevealWordCommand,
+  EasyLevel,
+  MediumLevel,
+  HardLevel,
+  LevelCaption,      // followed by the level's name
   kCount
 };
 

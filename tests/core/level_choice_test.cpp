@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/grid_text.h"
+
+namespace gridlark {
+namespace {
+
+// The level entries of the board's menu, as "caption" with a '*' after the checked one.
+std::vector<std::string> level_entries(const Game& game) {
+  std::vector<std::string> entries;
+  for (const MenuEntry& entry : game.view().board_menu) {
+    if (entry.checkable) entries.push_back(entry.caption + (entry.checked ? "*" : ""));
+  }
+  return entries;
+}
+
+TEST(LevelChoice, TheMenuChoiceIsRememberedAcrossRunsAndGradesTheNextPuzzle) {
+  GameFixture fx;
+  fx.game->load();  // a first run: the agreement counts as accepted, grilmo.ini is written
+  EXPECT_EQ(fx.game->level(), Difficulty::Medium);
+  EXPECT_EQ(level_entries(*fx.game), (std::vector<std::string>{"Easy", "Medium*", "Hard"}));
+  const std::string first_run = fx.read("grilmo.ini");
+
+  fx.game->run_menu_command(MenuCommand::HardLevel);
+  EXPECT_EQ(fx.game->level(), Difficulty::Hard);
+  EXPECT_EQ(level_entries(*fx.game), (std::vector<std::string>{"Easy", "Medium", "Hard*"}));
+  EXPECT_EQ(fx.read("grilmo.ini"), first_run + "Difficulty=hard\r\n") << "the other keys keep their lines";
+
+  // The next run reads the level back and draws a puzzle of it.
+  Game next(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 5);
+  next.set_draw_time_limit(GameFixture::kReplayable);
+  next.load();
+  EXPECT_EQ(next.level(), Difficulty::Hard);
+  EXPECT_EQ(level_entries(next), (std::vector<std::string>{"Easy", "Medium", "Hard*"}));
+  next.start_puzzle();
+  EXPECT_EQ(next.view().level_caption, "") << "no puzzle in play while one is built";
+  run_ticks(next);
+  EXPECT_EQ(next.puzzle_level(), Difficulty::Hard);
+  EXPECT_EQ(next.view().level_caption, "Level: Hard");
+
+  // The level chose the number, not what the number names: opened by number in a game that
+  // has no level, it is the same puzzle.
+  GameFixture other;
+  other.game->open_puzzle_number(next.puzzle_number().value());
+  other.run_ticks();
+  EXPECT_EQ(other.game->solution(), next.solution());
+  EXPECT_EQ(other.game->puzzle_level(), Difficulty::Hard);
+
+  next.switch_language();
+  EXPECT_EQ(next.view().level_caption, "Niveau : Difficile");
+  EXPECT_EQ(level_entries(next), (std::vector<std::string>{"Facile", "Moyen", "Difficile*"}));
+  next.quit();
+  // The first run had no language to write (no licence dialog here): it comes after the level.
+  EXPECT_EQ(fx.read("grilmo.ini"), "[Settings]\r\nVersion=1.00.18b\r\nDifficulty=hard\r\nText language=Fr\r\n");
+}
+
+TEST(LevelChoice, AStoredLevelReadsInAnyCaseAndAnythingElseIsMedium) {
+  struct Stored {
+    const char* line;
+    Difficulty level;
+  };
+  for (const Stored& c : {Stored{"", Difficulty::Medium}, Stored{"Difficulty=easy\r\n", Difficulty::Easy},
+                          Stored{"Difficulty=HARD\r\n", Difficulty::Hard},
+                          Stored{"Difficulty=any\r\n", Difficulty::Medium},
+                          Stored{"Difficulty=extreme\r\n", Difficulty::Medium},
+                          Stored{"Difficulty=\r\n", Difficulty::Medium}}) {
+    GameFixture fx;
+    const std::string ini = std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n") + c.line;
+    fx.write("grilmo.ini", ini);
+    fx.game->load();
+    EXPECT_EQ(fx.game->level(), c.level) << c.line;
+    fx.game->quit();
+    EXPECT_EQ(fx.read("grilmo.ini"), ini) << "reading and saving leave the level as stored";
+  }
+}
+
+// CAT across and CAR down from the corner, RODE across on row 3: RODE is the only word of
+// four letters, CAR then the only one ending with its R, CAT the last.
+std::string cat_puzzle() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "RODE0000000000000000";
+  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "RODE"});
+}
+
+TEST(LevelChoice, TheSolvedMessageNamesThePuzzlesLevel) {
+  GameFixture fx;
+  fx.write("entre.txt", cat_puzzle());
+  Game& game = *fx.game;
+  game.restore_puzzle();
+  ASSERT_NE(game.puzzle_level(), Difficulty::Any);
+  const std::string caption = game.view().level_caption;
+  ASSERT_FALSE(caption.empty());
+
+  const auto place = [&](int x, int y, int label) {
+    game.press_at(1, cell_left(x) + 140.0, cell_top(y) + 140.0);
+    game.choose_word(label);
+    game.place_chosen_word(label);
+  };
+  // The list: 0 "   3", 1 CAR, 2 CAT, 3 "   4", 4 RODE.
+  place(2, 1, 2);
+  place(1, 2, 1);
+  EXPECT_TRUE(fx.messages.shown.empty()) << "nothing said before the last word";
+  place(2, 3, 4);
+  ASSERT_EQ(fx.messages.shown.size(), 1U);
+  EXPECT_EQ(fx.messages.shown[0].text, "Well done! Puzzle solved in 0:00. Hints used: 0. " + caption + ".");
+}
+
+TEST(LevelChoice, APuzzleTheRulesCannotSolveShowsNoLevel) {
+  GameFixture fx;
+  // ANT and APE swap: two solutions.
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "ATLAS000000000000000";
+  rows[1] = "N00P0000000000000000";
+  rows[2] = "T00E0000000000000000";
+  fx.write("entre.txt", format_puzzle(grid_from_text(rows), {"ATLAS", "ANT", "APE"}));
+  fx.game->restore_puzzle();
+  EXPECT_EQ(fx.game->puzzle_level(), Difficulty::Any);
+  EXPECT_EQ(fx.game->view().level_caption, "");
+}
+
+}  // namespace
+}  // namespace gridlark
