@@ -1,6 +1,8 @@
 #include "core/files/puzzle_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/files/field_reader.h"
 
@@ -76,6 +78,17 @@ Grid grid_from_rows(const std::vector<std::string>& rows) {
     }
   }
   return grid;
+}
+
+std::string puzzle_digest(std::string_view puzzle_bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : puzzle_bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+  return out;
 }
 
 }  // namespace gridlark

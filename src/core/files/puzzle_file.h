@@ -41,4 +41,9 @@ bool is_playable(const PuzzleFileContent& content);
 // its last character, an empty row leaves its cells free.
 Grid grid_from_rows(const std::vector<std::string>& rows);
 
+// A digest of a puzzle file's bytes (64-bit FNV-1a in 16 hexadecimal digits), to tie a file
+// of the game's own to the puzzle it belongs to; it tells puzzles apart, it does not guard
+// against forgery.
+std::string puzzle_digest(std::string_view puzzle_bytes);
+
 }  // namespace gridlark

@@ -1,7 +1,6 @@
 #include "core/play/progress_file.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 namespace gridlark {
@@ -35,17 +34,6 @@ std::optional<Number> field(std::string_view line, std::string_view key, Number 
 }
 
 }  // namespace
-
-std::string puzzle_digest(std::string_view puzzle_bytes) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : puzzle_bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
-  return out;
-}
 
 std::string format_progress(const Progress& progress) {
   std::string out;

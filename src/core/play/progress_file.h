@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/puzzle_file.h"
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
@@ -24,9 +25,6 @@ struct Progress {
   std::vector<int> placed_labels;  // the word labels coloured as placed
 };
 
-// A digest of a puzzle file's bytes (64-bit FNV-1a in 16 hexadecimal digits); it tells
-// puzzles apart, it does not guard against forgery.
-std::string puzzle_digest(std::string_view puzzle_bytes);
 
 std::string format_progress(const Progress& progress);
 
