@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/files/word_lists.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
@@ -48,16 +49,12 @@
 namespace gridlark {
 namespace {
 
+using bench::percentile;
+using bench::thread_cpu_ms;
+
 int g_draws = 1000;
 int g_seeds = 300;
 std::ofstream g_dump;
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
-}
 
 void first_draws(benchmark::State& state, const char* language) {
   LanguageWordLists lists(GRIDLARK_DATA, language);
@@ -207,25 +204,14 @@ void game_start(benchmark::State& state, const char* language, Difficulty level)
 
 int main(int argc, char** argv) {
   using namespace gridlark;
-  for (int i = 1; i < argc; ++i) {
-    bool ours = true;
-    if (std::strncmp(argv[i], "--draws=", 8) == 0) {
-      g_draws = std::max(1, std::atoi(argv[i] + 8));
-    } else if (std::strncmp(argv[i], "--seeds=", 8) == 0) {
-      g_seeds = std::max(1, std::atoi(argv[i] + 8));
-    } else if (std::strncmp(argv[i], "--dump=", 7) == 0) {
-      g_dump.open(argv[i] + 7);
-      g_dump << "language,seed,consistent,solutions,words,solved,steps,only_word,one_candidate,"
-                "one_slot,look_ahead,scarcity,single_choice_steps,mean_choices,score,reason_us\n";
-    } else {
-      ours = false;
-    }
-    if (ours) {
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      --i;
-    }
-  }
+  bench::take_own_options(argc, argv, [](const char* arg) {
+    if (bench::take_count(arg, "--draws=", g_draws) || bench::take_count(arg, "--seeds=", g_seeds)) return true;
+    if (std::strncmp(arg, "--dump=", 7) != 0) return false;
+    g_dump.open(arg + 7);
+    g_dump << "language,seed,consistent,solutions,words,solved,steps,only_word,one_candidate,"
+              "one_slot,look_ahead,scarcity,single_choice_steps,mean_choices,score,reason_us\n";
+    return true;
+  });
   for (const char* language : {"En", "Fr"}) {
     const std::string name = language;
     benchmark::RegisterBenchmark(("difficulty/first_draws/" + name).c_str(), first_draws, language)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/files/word_lists.h"
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/generator.h"
@@ -26,19 +27,10 @@
 namespace gridlark {
 namespace {
 
+using bench::percentile;
+using bench::thread_cpu_ms;
+
 int g_seeds = 300;
-
-double thread_cpu_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
-}
 
 void search_many(benchmark::State& state, const char* language, bool filter) {
   LanguageWordLists lists(GRIDLARK_DATA, language);
@@ -90,14 +82,7 @@ void search_many(benchmark::State& state, const char* language, bool filter) {
 
 int main(int argc, char** argv) {
   using namespace gridlark;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--seeds=", 8) == 0) {
-      g_seeds = std::max(1, std::atoi(argv[i] + 8));
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      --i;
-    }
-  }
+  bench::take_own_options(argc, argv, [](const char* arg) { return bench::take_count(arg, "--seeds=", g_seeds); });
   for (const char* language : {"En", "Fr"}) {
     const std::string name = language;
     benchmark::RegisterBenchmark(("draw_search/filtered/" + name).c_str(), search_many, language, true)

@@ -20,6 +20,7 @@
 #include "core/files/file_io.h"
 #include "core/files/ini_file.h"
 #include "core/game.h"
+#include "tests/support/peak_memory.h"
 
 namespace gridlark {
 namespace {
@@ -56,25 +57,6 @@ void write_large(const std::filesystem::path& path, const std::string& head, std
   out << head << std::string(size - head.size(), '\n');
 }
 
-long status_kb(const char* name) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == name) {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-  }
-  return 0;
-}
-
-// Forgets the peak so far; returns the resident size to measure from.
-long start_peak() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-  return status_kb("VmRSS:");
-}
-
 void switch_language(benchmark::State& state, std::size_t size) {
   Folder files;
   if (size == 0) {
@@ -85,9 +67,9 @@ void switch_language(benchmark::State& state, std::size_t size) {
   Silent messages;
   Game game({GRIDLARK_DATA, files.path()}, messages, 1);
   game.load();
-  const long start = start_peak();
+  const PeakMemory peak;
   for (auto _ : state) game.switch_language();
-  state.counters["peak_growth_kB"] = static_cast<double>(status_kb("VmHWM:") - start);
+  state.counters["peak_growth_kB"] = static_cast<double>(peak.growth_kb());
 }
 
 void restore(benchmark::State& state, bool oversized) {
@@ -101,7 +83,7 @@ void restore(benchmark::State& state, bool oversized) {
     while (maker.view().turn_timer_running) maker.tick();
     saved = read_file(files.path() / "entre.txt").value_or("");
   }
-  const long start = start_peak();
+  const PeakMemory peak;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(files.path() / "entre.txt.damaged");
@@ -115,7 +97,7 @@ void restore(benchmark::State& state, bool oversized) {
     state.ResumeTiming();
     game.restore_puzzle();
   }
-  state.counters["peak_growth_kB"] = static_cast<double>(status_kb("VmHWM:") - start);
+  state.counters["peak_growth_kB"] = static_cast<double>(peak.growth_kb());
 }
 
 BENCHMARK_CAPTURE(switch_language, normal, std::size_t{0})->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/word_index.h"
@@ -27,6 +28,9 @@
 
 namespace gridlark {
 namespace {
+
+using bench::percentile;
+using bench::thread_cpu_ms;
 
 int g_seeds = 100;
 
@@ -51,18 +55,6 @@ class HostileSource : public WordSource {
   std::array<WordList, 15> m_lists;
   std::array<WordIndex, 15> m_indexes;
 };
-
-double thread_cpu_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(rank, values.size() - 1)];
-}
 
 void run(benchmark::State& state, HostileKind kind, bool whole_start) {
   HostileSource lists(kind);
@@ -108,14 +100,7 @@ void run(benchmark::State& state, HostileKind kind, bool whole_start) {
 
 int main(int argc, char** argv) {
   using namespace gridlark;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--seeds=", 8) == 0) {
-      g_seeds = std::max(1, std::atoi(argv[i] + 8));
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      --i;
-    }
-  }
+  bench::take_own_options(argc, argv, [](const char* arg) { return bench::take_count(arg, "--seeds=", g_seeds); });
   for (const HostileKind kind : hostile_kinds()) {
     const std::string name(hostile_kind_name(kind));
     benchmark::RegisterBenchmark(("hostile/draw/" + name).c_str(), run, kind, false)
