@@ -12,7 +12,7 @@ source "$GRIDLARK_ROOT/scripts/common.sh"
 seconds=${1:-20}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(field_reader word_list puzzle_file ini_file webid)
+[ ${#targets[@]} -eq 0 ] && targets=(field_reader word_list puzzle_file progress_file ini_file webid)
 
 build="$GRIDLARK_ROOT/build/fuzz"
 CC=clang CXX=clang++ configure_and_build "$build" RelWithDebInfo -DGRIDLARK_BUILD_FUZZ=ON \

@@ -1,8 +1,8 @@
 #pragma once
 // The player's progress on the last puzzle, kept in gridlark-progress.txt beside entre.txt:
 // the digest of entre.txt's bytes it belongs to, the seconds played, the hints used, the
-// word labels coloured as placed and the player's board. ASCII header lines and 20 board rows ('.' a free cell, '0' a block, else
-// the Windows-1252 letter), CR LF line ends.
+// word labels coloured as placed and the player's board. ASCII header lines and 20 board
+// rows ('.' a free cell, '0' a block, else the Windows-1252 letter), CR LF line ends.
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ struct Progress {
   std::vector<int> placed_labels;  // the word labels coloured as placed
 };
 
-
+// The file's bytes for the progress.
 std::string format_progress(const Progress& progress);
 
 // The progress in the bytes, when they are whole and belong to the puzzle with this digest

@@ -1,0 +1,77 @@
+// The progress file over any bytes, beside a real puzzle file: read_progress directly, then
+// the game's own restore of the last puzzle with the bytes laid down as
+// gridlark-progress.txt, followed by a little play. Whatever the file holds: no crash, the
+// puzzle is shown as entre.txt describes it, and the player's board keeps exactly the
+// puzzle's blocks. A progress the reader accepts writes back to the same progress.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/files/file_io.h"
+#include "core/files/puzzle_file.h"
+#include "core/game.h"
+#include "core/play/board_geometry.h"
+#include "core/play/progress_file.h"
+#include "fuzz/fuzz_support.h"
+#include "tests/support/fakes.h"
+
+using namespace gridlark;
+
+namespace {
+
+const std::string& puzzle_bytes() {
+  static const std::string bytes = read_file(GRIDLARK_FUZZ_PUZZLE).value();
+  return bytes;
+}
+
+bool same_blocks(const Grid& a, const Grid& b) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (is_blocked(a.at(x, y)) != is_blocked(b.at(x, y))) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const PuzzleFileContent content = read_puzzle(puzzle_bytes());
+  const Grid solution = grid_from_rows(content.rows);
+  const std::string digest = puzzle_digest(puzzle_bytes());
+
+  if (const auto progress = read_progress(bytes, digest, solution)) {
+    FUZZ_CHECK(same_blocks(progress->player, solution));
+    FUZZ_CHECK(progress->seconds >= 0 && progress->hints >= 0);
+    for (const int label : progress->placed_labels) FUZZ_CHECK(label >= 0 && label < kLabelCount);
+    const auto again = read_progress(format_progress(*progress), digest, solution);
+    FUZZ_CHECK(again.has_value());
+    FUZZ_CHECK(again->player == progress->player && again->seconds == progress->seconds &&
+               again->hints == progress->hints && again->placed_labels == progress->placed_labels);
+  }
+
+  fuzz::lay_file(kPuzzleFileName, puzzle_bytes());
+  fuzz::lay_file(kProgressFileName, bytes);
+  RecordingMessages messages;
+  const auto folder = fuzz::scratch_folder();
+  Game game({folder / "no-lists", folder}, messages, 1);
+  game.restore_puzzle();
+  FUZZ_CHECK(messages.shown.empty());
+  FUZZ_CHECK(game.solution() == solution);
+  FUZZ_CHECK(game.puzzle_words() == *content.words);
+  FUZZ_CHECK(same_blocks(game.player_grid(), solution));
+
+  // A few presses, word choices, placements and erasures, picked by the file's own bytes.
+  for (std::size_t i = 0; i + 2 < size && i < 48; i += 3) {
+    const int x = 1 + data[i] % kGridSize;
+    const int y = 1 + data[i + 1] % kGridSize;
+    const int label = data[i + 2] % kLabelCount;
+    game.press_at(1, cell_left(x) + 10, cell_top(y) + 10);
+    game.choose_word(label);
+    game.place_chosen_word(label);
+    if (data[i] & 1) game.erase_selected_cell();
+  }
+  FUZZ_CHECK(same_blocks(game.player_grid(), solution));
+  return 0;
+}
