@@ -62,16 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(game.puzzle_words() == *content.words);
   FUZZ_CHECK(same_blocks(game.player_grid(), solution));
 
-  // A few presses, word choices, placements and erasures, picked by the file's own bytes.
-  for (std::size_t i = 0; i + 2 < size && i < 48; i += 3) {
-    const int x = 1 + data[i] % kGridSize;
-    const int y = 1 + data[i + 1] % kGridSize;
-    const int label = data[i + 2] % kLabelCount;
-    game.press_at(1, cell_left(x) + 10, cell_top(y) + 10);
-    game.choose_word(label);
-    game.place_chosen_word(label);
-    if (data[i] & 1) game.erase_selected_cell();
-  }
+  fuzz::play_a_little(game, data, size);
   FUZZ_CHECK(same_blocks(game.player_grid(), solution));
   return 0;
 }

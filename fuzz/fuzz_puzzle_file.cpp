@@ -50,16 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(game.puzzle_words().empty());
   }
 
-  // A few presses, word choices and erasures, picked by the file's own bytes.
-  for (std::size_t i = 0; i + 2 < size && i < 48; i += 3) {
-    const int x = 1 + data[i] % kGridSize;
-    const int y = 1 + data[i + 1] % kGridSize;
-    const int label = data[i + 2] % kLabelCount;
-    game.press_at(1, cell_left(x) + 10, cell_top(y) + 10);
-    game.choose_word(label);
-    game.place_chosen_word(label);
-    if (data[i + 2] & 1) game.erase_selected_cell();
-  }
+  fuzz::play_a_little(game, data, size);
   // The blocks of the puzzle stay in the player's grid whatever was placed or erased.
   for (int y = 1; y <= kGridSize; ++y)
     for (int x = 1; x <= kGridSize; ++x)

@@ -2,6 +2,8 @@
 // What the fuzz targets share: a scratch folder for the files a target lays down, and a
 // check that stops the run (so libFuzzer keeps the input) when a promise is broken.
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <stdlib.h>
 
 #include "core/files/file_io.h"
+#include "core/game.h"
+#include "core/play/board_geometry.h"
 #include "tests/support/temp_folder.h"
 
 namespace gridlark::fuzz {
@@ -31,6 +35,20 @@ inline void lay_file(const char* name, std::string_view bytes) {
   if (!write_file_atomically(scratch_folder() / name, bytes, false)) {
     std::fprintf(stderr, "cannot write %s in the scratch folder\n", name);
     std::abort();
+  }
+}
+
+// A few presses, word choices, placements and erasures on the game, picked by the input's
+// own bytes (at most sixteen moves).
+inline void play_a_little(Game& game, const std::uint8_t* data, std::size_t size) {
+  for (std::size_t i = 0; i + 2 < size && i < 48; i += 3) {
+    const int x = 1 + data[i] % kGridSize;
+    const int y = 1 + data[i + 1] % kGridSize;
+    const int label = data[i + 2] % kLabelCount;
+    game.press_at(1, cell_left(x) + 10, cell_top(y) + 10);
+    game.choose_word(label);
+    game.place_chosen_word(label);
+    if (data[i + 2] & 1) game.erase_selected_cell();
   }
 }
 

@@ -16,13 +16,19 @@
 
 namespace gridlark {
 
-inline std::string corner_puzzle() {
+// The grid of the puzzle.
+inline Grid corner_grid() {
   std::vector<std::string> rows(20, std::string(20, '0'));
   rows[0] = "CAT00000000000000000";
   rows[1] = "A0000000000000000000";
   rows[2] = "R0ZOO000000000000000";
-  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  return grid_from_text(rows);
 }
+
+inline std::string corner_puzzle() { return format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"}); }
+
+// The same grid listing only its three words: "   3", "CAR", "CAT", "ZOO".
+inline std::string small_puzzle() { return format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO"}); }
 
 // A clock the test moves by hand.
 class FakeTime : public TimeSource {

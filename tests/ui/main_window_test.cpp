@@ -21,6 +21,7 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
 #include "ui/board_widget.h"
@@ -34,16 +35,6 @@ namespace {
 const QColor kYellow(255, 255, 128);
 // The game's highlight, dark red, as the window shows it (lighter, to read on its panels).
 const QColor kMarque = shown_colour(kHighlight);
-
-// CAT across and CAR down from the top-left corner, ZOO across in row 3; all else blocked.
-// Its list: "   3", "CAR", "CAT", "ZOO".
-std::string small_puzzle() {
-  std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0].replace(0, 3, "CAT");
-  rows[1].replace(0, 1, "A");
-  rows[2].replace(0, 5, "R0ZOO");
-  return format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "ZOO"});
-}
 
 void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPointF at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;

@@ -23,6 +23,7 @@
 #include "core/play/board_geometry.h"
 #include "core/game.h"
 #include "core/play/colour.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
 #include "ui/clickable_label.h"
@@ -33,16 +34,6 @@
 
 namespace gridlark::ui {
 namespace {
-
-// CAT across and CAR down from the top-left corner, ZOO across in row 3; all else blocked.
-// Its list: "   3", "CAR", "CAT", "ZOO".
-std::string small_puzzle() {
-  std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0].replace(0, 3, "CAT");
-  rows[1].replace(0, 1, "A");
-  rows[2].replace(0, 5, "R0ZOO");
-  return format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "ZOO"});
-}
 
 void send_mouse(QWidget* target, QEvent::Type type, QPointF at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
