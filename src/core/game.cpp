@@ -459,20 +459,17 @@ void Game::settle_board() {
 }
 
 void Game::undo() {
-  if (!m_in_play) return;
-  const auto back = m_history.undo(play_state());
-  if (!back) return;
-  m_view.board.clear_marks();
-  apply_play_state(*back);
-  settle_board();
+  if (m_in_play) return_to(m_history.undo(play_state()));
 }
 
 void Game::redo() {
-  if (!m_in_play) return;
-  const auto forward = m_history.redo(play_state());
-  if (!forward) return;
+  if (m_in_play) return_to(m_history.redo(play_state()));
+}
+
+void Game::return_to(const std::optional<PlayState>& state) {
+  if (!state) return;
   m_view.board.clear_marks();
-  apply_play_state(*forward);
+  apply_play_state(*state);
   settle_board();
 }
 

@@ -277,6 +277,9 @@ class Game {
   void say(Text which, std::string_view detail = {});
   [[nodiscard]] PlayState play_state() const;
   void apply_play_state(const PlayState& state);
+  // Puts the board back as the history handed it (an undo or a redo); nothing when there
+  // was no step to take.
+  void return_to(const std::optional<PlayState>& state);
   // After a move that changed the board: remembers it, tells a solved or full board, saves.
   void after_move(const PlayState& before);
   void follow_clock();
