@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "core/play/board_geometry.h"
+#include "core/shell/window_memory.h"
 #include "ui/board_widget.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
@@ -120,7 +123,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_game(game),
-      m_size_memory(game.folders().files / "grilmo.ini") {
+      m_settings_folder(game.folders().files) {
   setObjectName(QStringLiteral("main_window"));
   const QSize design = DesignMapping::design_size();
   resize(design);
@@ -188,7 +191,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_size_saver->setSingleShot(true);
   m_size_saver->setInterval(kSizeSaveMilliseconds);
   connect(m_size_saver, &QTimer::timeout, this, [this] {
-    m_size_memory.remember(isMaximized() ? normalGeometry().size() : size(), isMaximized());
+    const QSize normal = isMaximized() ? normalGeometry().size() : size();
+    write_remembered_window(m_settings_folder, {normal.width(), normal.height()}, isMaximized());
   });
 
   m_turn_timer = new QTimer(this);
@@ -269,12 +273,34 @@ void MainWindow::place_marker() {
 }
 
 void MainWindow::show_at_remembered_size() {
-  resize(m_size_memory.size(DesignMapping::design_size()).expandedTo(minimumSize()));
-  if (m_size_memory.maximised()) {
+  const RememberedWindow remembered = read_remembered_window(m_settings_folder);
+  const QSize design = DesignMapping::design_size();
+  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : design);
+  if (remembered.maximised) {
     showMaximized();
   } else {
     show();
+    // The frame the desktop draws around the window is known once it shows, or a moment later.
+    fit_to_screen(size());
+    QTimer::singleShot(0, this, [this] {
+      if (!isMaximized()) fit_to_screen(size());
+    });
   }
+}
+
+void MainWindow::fit_to_screen(QSize wanted) {
+  const QRect free_area = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  if (isVisible() && free_area.contains(frame) && wanted == inner.size()) return;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  const QRect inside = free_area.marginsRemoved(margins);
+  const ScreenRect fitted = fit_window({wanted.width(), wanted.height()}, {minimumWidth(), minimumHeight()},
+                                       {inside.left(), inside.top(), inside.width(), inside.height()});
+  // A screen smaller than the window's smallest size lowers it.
+  setMinimumSize(minimumSize().boundedTo(QSize(fitted.width, fitted.height)));
+  setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -289,6 +315,13 @@ void MainWindow::changeEvent(QEvent* event) {
     m_game.set_minimized(isMinimized());
     sync();
     if (isVisible()) m_size_saver->start();
+    // Back from maximised, the window's normal size meets its frame: both stay on the screen.
+    const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isVisible() && (old_state & Qt::WindowMaximized) != 0 && windowState() == Qt::WindowNoState) {
+      QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState) fit_to_screen(size());
+      });
+    }
   }
 }
 

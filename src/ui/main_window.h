@@ -15,7 +15,6 @@
 
 #include "core/game.h"
 #include "ui/design_mapping.h"
-#include "ui/window_size_memory.h"
 
 class QAction;
 class QLabel;
@@ -50,7 +49,8 @@ class MainWindow : public QWidget {
   bool print_to(QPrinter& printer);
 
   // Shows the window at the size it had when the game last ran (maximised if it was), or
-  // at the design size the first time.
+  // at the design size the first time, fitted to the screen it opens on: never larger than
+  // the screen's free area, never off it.
   void show_at_remembered_size();
 
   // Where the design lies in the window at its present size.
@@ -83,6 +83,10 @@ class MainWindow : public QWidget {
   void run(void (Game::*handler)());
   void show_change(QWidget* widget, bool now);
 
+  // Gives the window the wanted size, or as much of it as the free area of its screen holds
+  // with the desktop's frame around it, centred on that area. Nothing when it already fits.
+  void fit_to_screen(QSize wanted);
+
   void sync_menu();
   void run_menu_command(MenuCommand command);
 
@@ -96,7 +100,8 @@ class MainWindow : public QWidget {
   Game& m_game;
   GameView m_shown;
   std::vector<Placed> m_placed;
-  WindowSizeMemory m_size_memory;
+  // The folder of the settings file that remembers the window's size.
+  std::filesystem::path m_settings_folder;
   QTimer* m_size_saver = nullptr;
   std::array<WordLabel, kLabelCount> m_shown_labels{};
   bool m_synced_once = false;

@@ -140,10 +140,12 @@ TEST(HostileFiles, OnlyTheGamesOwnStaleTemporaryFilesAreRemoved) {
   const std::vector<std::string> names = {"entre.txt", "croise.txt", "grilmo.ini"};
 
   const std::vector<std::string> stale = {"entre.txt.tmp-" + gone, "croise.txt.tmp-" + own,
-                                          "grilmo.ini.tmp-" + gone};
+                                          "grilmo.ini.tmp-" + gone, "entre.txt.tmp-" + gone + "-123456"};
   const std::vector<std::string> kept = {
       "entre.txt.tmp-" + parent,  // a running game may be writing it
+      "entre.txt.tmp-" + parent + "-42",
       "other.txt.tmp-" + gone,    "entre.txt.tmp-12a", "entre.txt.tmp-", "entre.txt",
+      "entre.txt.tmp-" + gone + "-", "entre.txt.tmp-" + gone + "-4x",
       "xentre.txt.tmp-" + gone,   "webid.txt"};
   for (const auto& name : stale) write_file_atomically(dir / name, "puzzle");
   for (const auto& name : kept) write_file_atomically(dir / name, "keep");

@@ -58,6 +58,9 @@ constexpr Table kEnglish{
     "Medium",
     "Hard",
     "Level: ",
+    " is a device or a socket, not a file: it was left as it is. Choose a file name.",
+    " is a link to a file that does not exist: nothing was written. Choose another name.",
+    " is a pipe that no program reads from: nothing was written.",
 };
 
 constexpr Table kFrench{
@@ -107,6 +110,9 @@ constexpr Table kFrench{
     "Moyen",
     "Difficile",
     "Niveau : ",
+    " est un périphérique ou une socket, pas un fichier : il a été laissé tel quel. Choisissez un nom de fichier.",
+    " est un lien vers un fichier qui n'existe pas : rien n'a été écrit. Choisissez un autre nom.",
+    " est un tube qu'aucun programme ne lit : rien n'a été écrit.",
 };
 
 }  // namespace
