@@ -37,7 +37,7 @@ TEST(FileIo, WritesWholeFilesAndReadsThemBack) {
 }
 
 TEST(FileIo, AFailedWriteKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: run by scripts/unprivileged_tests.sh";
   TempFolder folder;
   const auto path = folder.path() / "entre.txt";
   ASSERT_TRUE(write_file_atomically(path, "good puzzle"));

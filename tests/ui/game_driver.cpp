@@ -4,8 +4,9 @@
 //   gridlark_game_driver FILES_FOLDER accept-en   chooses English, accepts, then quits
 //   gridlark_game_driver FILES_FOLDER close-quit  tries to close the window, then quits
 //   gridlark_game_driver FILES_FOLDER refuse-late waits 1.5 s in the agreement, then refuses
-//   gridlark_game_driver FILES_FOLDER accept-en-play
-//                         chooses English, accepts, waits for the first puzzle to start, quits
+//   gridlark_game_driver FILES_FOLDER accept-en-finish
+//                         chooses English, accepts, waits for the first puzzle to be saved
+//                         finished (entre.txt), quits
 //   gridlark_game_driver FILES_FOLDER update KIND asks for an update of a local server that
 //                         answers KIND (none, endless, chunked, declared, silent), then quits
 //   gridlark_game_driver FILES_FOLDER switch-twice accepts the agreement if it shows, switches
@@ -138,11 +139,10 @@ int main(int argc, char* argv[]) {
     when([] { return find_control("refuse") != nullptr; }, [] {
       QTimer::singleShot(1500, [] { click_when_shown("refuse"); });
     });
-  } else if (script == "accept-en-play") {
+  } else if (script == "accept-en-finish") {
     click_when_shown("command3", [files] {
       click_when_shown("accept", [files] {
-        when([files] { return std::filesystem::exists(files / "croise.txt"); },
-             print_peak_memory_and_quit);
+        when([files] { return std::filesystem::exists(files / "entre.txt"); }, print_peak_memory_and_quit);
       });
     });
   } else if (script == "update") {

@@ -16,6 +16,7 @@
 
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
+#include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
@@ -107,17 +108,25 @@ TEST(GameProcess, ARefusalAfterAWaitLeavesTheFolderAsItWas) {
   EXPECT_EQ(listing(folder.path()), std::vector<std::string>{"notes.txt"});
 }
 
+// Every word of the first puzzle is English, and some are words French lacks, so that the
+// check tells the languages apart.
 TEST(GameProcess, AcceptingInEnglishMakesAnEnglishFirstPuzzle) {
   TempFolder folder;
-  const DriverRun run = run_driver(folder, "accept-en-play");
+  const DriverRun run = run_driver(folder, "accept-en-finish");
   ASSERT_TRUE(run.finished);
-  const auto words = read_fields(read_file(folder.path() / "croise.txt").value_or(""));
-  ASSERT_FALSE(words.empty());
+  const PuzzleFileContent puzzle = read_puzzle(read_file(folder.path() / "entre.txt").value_or(""));
+  ASSERT_TRUE(puzzle.words.has_value() && !puzzle.words->empty());
   WordListStore lists(GRIDLARK_DATA);
-  const WordList* english = lists.load("En", static_cast<int>(words.front().size()));
-  ASSERT_NE(english, nullptr);
-  EXPECT_NE(std::find(english->begin(), english->end(), words.front()), english->end())
-      << words.front() << " is no English seed";
+  int english_only = 0;
+  for (const auto& word : *puzzle.words) {
+    const int length = static_cast<int>(word.size());
+    const WordList* english = lists.load("En", length);
+    const WordList* french = lists.load("Fr", length);
+    ASSERT_TRUE(english != nullptr && french != nullptr);
+    EXPECT_NE(std::find(english->begin(), english->end(), word), english->end()) << word << " is no English word";
+    if (std::find(french->begin(), french->end(), word) == french->end()) ++english_only;
+  }
+  EXPECT_GT(english_only, 0);
 }
 
 // A rectangle the driver printed after "what: ".
@@ -191,6 +200,9 @@ TEST(GameProcess, AHostileUpdateServerCostsNoMemory) {
     EXPECT_EQ(read_file(folder.path() / "messages.txt"),
               "Can't contact server, please try again later.\n");
   }
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 // A 16 MiB settings file (its three lines, then line feeds) and a 16 MiB puzzle file cost
@@ -229,6 +241,9 @@ TEST(GameProcess, OversizedFilesCostNoMemory) {
       << "accepted in French, with no other folder to fall back to: told once";
   EXPECT_EQ(std::filesystem::file_size(large_puzzle.path() / "entre.txt.damaged"),
             16u * 1024 * 1024);
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 }  // namespace
