@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <memory>
 
 #include <functional>
 #include <random>
@@ -47,9 +51,32 @@ void expect_whole_puzzle(const Game& game) {
 
 // --- Files the game cannot write ----------------------------------------------------------
 
+// A disk that takes no file larger than a few bytes, as a full one, for as long as it
+// lives (root included): writes past the size fail instead of raising SIGXFSZ.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &m_old_limit);
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{16, m_old_limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &m_old_limit);
+    std::signal(SIGXFSZ, m_old_handler);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit m_old_limit{};
+  void (*m_old_handler)(int) = nullptr;
+};
+
 struct Unwritable {
   const char* name;
-  std::function<void(const std::filesystem::path& files)> fault;
+  // Lays the fault in the files folder; what it returns keeps it there while it lives.
+  std::function<std::shared_ptr<void>(const std::filesystem::path& files)> fault;
   bool puzzle_saved;  // whether entre.txt can still be written
 };
 
@@ -58,7 +85,8 @@ void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
 class UnwritableFiles : public ::testing::TestWithParam<Unwritable> {};
 
 // A root user writes through any permission bits, so each fault is one that no user can
-// get past: a folder standing where a file must go.
+// get past: a folder standing where a file must go, a full disk. A name a temporary file
+// once had is no such place: nothing standing there can stop a save.
 TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
   const Unwritable& c = GetParam();
   GameFixture first(11);
@@ -67,7 +95,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
 
   GameFixture fx(12);
   fx.write("entre.txt", good);
-  c.fault(fx.files.path());
+  std::shared_ptr<void> fault = c.fault(fx.files.path());
   for (int n = 1; n <= 3; ++n) {
     fx.generate_to_end();
     expect_whole_puzzle(*fx.game);
@@ -82,6 +110,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
   }
 
   // The next start restores the last puzzle that could be saved.
+  fault.reset();
   RecordingMessages messages;
   Game restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
   restarted.load();
@@ -94,15 +123,17 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnwritableFiles,
     ::testing::Values(
-        Unwritable{"temporary_file_of_the_puzzle_is_a_folder",
+        Unwritable{"a_full_disk", [](const std::filesystem::path&) { return std::make_shared<FullDisk>(); }, false},
+        Unwritable{"a_folder_under_the_temporary_name_of_old",
                    [](const std::filesystem::path& files) {
-                     std::filesystem::create_directory(
-                         files / ("entre.txt.tmp-" + std::to_string(::getpid())));
+                     std::filesystem::create_directory(files / ("entre.txt.tmp-" + std::to_string(::getpid())));
+                     return std::shared_ptr<void>();
                    },
-                   false},
+                   true},
         Unwritable{"used_word_file_is_a_folder",
                    [](const std::filesystem::path& files) {
                      std::filesystem::create_directory(files / "croise.txt");
+                     return std::shared_ptr<void>();
                    },
                    true}),
     [](const auto& p) { return std::string(p.param.name); });
