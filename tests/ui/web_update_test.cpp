@@ -30,8 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kMarque = 0x000033;
-constexpr std::uint32_t kTexte = 0x80FFFF;
+constexpr std::uint32_t kHighlightColour = 0x000033;
+constexpr std::uint32_t kNormalColour = 0x80FFFF;
 
 QByteArray ok(const QByteArray& body) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
@@ -135,7 +135,7 @@ class WebUpdateTest : public ::testing::Test {
   // One click on the update label-button with the given fetcher.
   void check(QtUrlFetcher& fetcher) {
     WebCommands commands(fetcher, m_launcher, m_messages);
-    WebContext context{m_folder.path(), "En", "1.00.18b", kMarque, kTexte, {}};
+    WebContext context{m_folder.path(), "En", "1.00.18b", kHighlightColour, kNormalColour, {}};
     commands.check_for_update(m_caption, context);
   }
   void check() {
@@ -147,7 +147,7 @@ class WebUpdateTest : public ::testing::Test {
   CannedServer m_server;
   FakeLauncher m_launcher;
   FakeMessages m_messages;
-  std::uint32_t m_caption = kTexte;
+  std::uint32_t m_caption = kNormalColour;
 };
 
 struct ServerCase {
@@ -184,7 +184,7 @@ TEST_F(WebUpdateTest, WhatTheServerSaysDecidesTheMessage) {
     EXPECT_EQ(m_launcher.opened,
               c.opens_package ? std::vector<std::string>{m_server.url("/cardlot/Grilup.zip")}
                               : std::vector<std::string>{});
-    EXPECT_EQ(m_caption, kTexte);
+    EXPECT_EQ(m_caption, kNormalColour);
   }
 }
 
@@ -225,10 +225,10 @@ TEST_F(WebUpdateTest, AServerThatNeverAnswersTimesOutWhileTheWindowStaysAlive) {
 
   EXPECT_GE(clock.elapsed(), 250);
   EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_EQ(seen, std::vector<std::uint32_t>{kMarque});
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{kHighlightColour});
   EXPECT_EQ(m_server.requested().size(), 1u);
   EXPECT_EQ(m_messages.shown, std::vector<Shown>{kNothing});
-  EXPECT_EQ(m_caption, kTexte);
+  EXPECT_EQ(m_caption, kNormalColour);
 }
 
 TEST_F(WebUpdateTest, ABodyOverTheSizeLimitIsNothingFetched) {
@@ -395,10 +395,10 @@ TEST(DesktopBrowserLauncher, TheWindowAnswersWhileTheOpenerRunsAndHearsOfItsFail
     answered_after_return = returned;
     opener.let_go();
   });
-  std::uint32_t caption = kTexte;
-  commands.open_home_page(caption, {folder.path(), "Fr", "1.00.18b", kMarque, kTexte, {}});
+  std::uint32_t caption = kNormalColour;
+  commands.open_home_page(caption, {folder.path(), "Fr", "1.00.18b", kHighlightColour, kNormalColour, {}});
   returned = true;
-  EXPECT_EQ(caption, kTexte) << "the caption has its colour back";
+  EXPECT_EQ(caption, kNormalColour) << "the caption has its colour back";
   EXPECT_TRUE(messages.shown.empty()) << "nothing is known yet";
 
   ASSERT_TRUE(events_until([&] { return !messages.shown.empty(); }));
