@@ -122,8 +122,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_game(game),
-      m_settings_folder(game.folders().files) {
+      m_game(game) {
   setObjectName(QStringLiteral("main_window"));
   const QSize design = DesignMapping::design_size();
   resize(design);
@@ -192,7 +191,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_size_saver->setInterval(kSizeSaveMilliseconds);
   connect(m_size_saver, &QTimer::timeout, this, [this] {
     const QSize normal = isMaximized() ? normalGeometry().size() : size();
-    write_remembered_window(m_settings_folder, {normal.width(), normal.height()}, isMaximized());
+    m_game.settings().remember_window({normal.width(), normal.height()}, isMaximized());
   });
 
   m_turn_timer = new QTimer(this);
@@ -273,7 +272,7 @@ void MainWindow::place_marker() {
 }
 
 void MainWindow::show_at_remembered_size() {
-  const RememberedWindow remembered = read_remembered_window(m_settings_folder);
+  const RememberedWindow remembered = m_game.settings().remembered_window();
   const QSize design = DesignMapping::design_size();
   fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : design);
   if (remembered.maximised) {

@@ -100,8 +100,6 @@ class MainWindow : public QWidget {
   Game& m_game;
   GameView m_shown;
   std::vector<Placed> m_placed;
-  // The folder of the settings file that remembers the window's size.
-  std::filesystem::path m_settings_folder;
   QTimer* m_size_saver = nullptr;
   std::array<WordLabel, kLabelCount> m_shown_labels{};
   bool m_synced_once = false;

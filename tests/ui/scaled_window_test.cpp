@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -257,6 +259,7 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
   {
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
+    game.load();
     EXPECT_EQ(window.size(), QSize(742, 552)) << "the design size until shown";
     window.show_at_remembered_size();
     EXPECT_EQ(window.size(), QSize(700, 500));
@@ -264,6 +267,28 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
     EXPECT_TRUE(events_until([&] { return remembered_size(files.path()) == "760x580"; }));
   }
   EXPECT_EQ(remembered_size(files.path()), "760x580");
+}
+
+// Settings the program folder cannot keep (grilmo.ini is a FIFO there) go down the chain,
+// and the window's size with them: read from there, remembered there.
+TEST(WindowSize, TheSizeGoesWhereTheSettingsWent) {
+  TempFolder files;
+  TempFolder user;
+  RecordingMessages messages;
+  ASSERT_EQ(::mkfifo((files.path() / "grilmo.ini").c_str(), 0644), 0);
+  ASSERT_TRUE(write_file_atomically(user.path() / "grilmo.ini",
+                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
+  {
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path(), {user.path()}}, messages, 7);
+    MainWindow window(game);
+    game.load();
+    window.show_at_remembered_size();
+    EXPECT_EQ(window.size(), QSize(700, 500));
+    window.resize(760, 580);
+    EXPECT_TRUE(events_until([&] { return remembered_size(user.path()) == "760x580"; }));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(files.path() / "grilmo.ini"));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // A size remembered on a larger screen, or one no window can have, never puts the window
@@ -287,6 +312,7 @@ TEST(WindowSize, TheWindowOpensInsideItsScreenWhateverWasRemembered) {
                                       std::string("[Settings]\r\nText language=En\r\n[Window]\r\n") + c.window));
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
+    game.load();
     window.show_at_remembered_size();
     const QRect screen = window.screen()->availableGeometry();
     const QRect normal = window.isMaximized() ? window.normalGeometry() : window.frameGeometry();
