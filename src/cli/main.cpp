@@ -24,6 +24,7 @@
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
 #include "core/shell/texts.h"
+#include "core/version.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ constexpr std::string_view kUsage =
     "                puzzle's grade (none when reasoning alone cannot solve it) and S its\n"
     "                difficulty score (higher is harder)\n"
     "  --help        show this help\n"
+    "  --version     show the version\n"
     "\n"
     "Exit status: 0 done; 1 a puzzle could not be built (a word list missing);\n"
     "2 bad arguments; 3 the output file could not be written (nothing is left under\n"
@@ -125,6 +127,10 @@ Options parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      std::exit(0);
+    }
+    if (arg == "--version") {
+      std::cout << "gridlark-gen " << kAppVersion << '\n';
       std::exit(0);
     }
     if (arg == "--any-draw") {
