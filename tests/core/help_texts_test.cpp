@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -64,10 +65,9 @@ bool holds_utf8_sequence(const std::string& text) {
 }
 
 TEST(HelpTexts, EveryTextIsWrittenAndFitsWindows1252) {
-  const std::vector<KeyHelp> commands = {{"Ctrl+N", "New puzzle"}};
   for (const std::string_view language : kLanguages) {
     SCOPED_TRACE(std::string(language));
-    for (const std::string& text : every_text(help_pages(language, commands))) {
+    for (const std::string& text : every_text(help_pages(language, menu_entries(language, {})))) {
       EXPECT_FALSE(text.empty());
       EXPECT_FALSE(holds_utf8_sequence(text)) << text;
     }
@@ -92,20 +92,29 @@ TEST(HelpTexts, BothLanguagesSayAsMuch) {
   EXPECT_NE(english.how_to_play[0].paragraphs[0], french.how_to_play[0].paragraphs[0]);
 }
 
-TEST(HelpTexts, TheShortcutsPageHoldsTheCommandsAsTheMenusGiveThem) {
-  const std::vector<KeyHelp> rows = command_key_rows({{"Open puzzle number\x85", "Ctrl+O"},
-                                                      {"Redo", "Ctrl+Shift+Z; Ctrl+Y"},
-                                                      {"Export ipuz\x85", ""},
-                                                      {"Easy", ""},
-                                                      {"Undo", "Ctrl+Z"}});
-  const std::vector<KeyHelp> expected = {
-      {"Ctrl+O", "Open puzzle number"}, {"Ctrl+Shift+Z, Ctrl+Y", "Redo"}, {"Ctrl+Z", "Undo"}};
-  EXPECT_EQ(rows, expected);
+TEST(HelpTexts, TheShortcutsPageNamesEveryShortcutOfTheMenus) {
   for (const std::string_view language : kLanguages) {
-    const HelpPages pages = help_pages(language, rows);
+    SCOPED_TRACE(std::string(language));
+    const std::vector<MenuEntry> menu = menu_entries(language, {});
+    const HelpPages pages = help_pages(language, menu);
     ASSERT_EQ(pages.shortcuts.size(), 3u);
-    EXPECT_EQ(pages.shortcuts[1].rows, expected);
+    const std::vector<KeyHelp>& rows = pages.shortcuts[1].rows;
+    std::size_t with_shortcut = 0;
+    for (const MenuEntry& entry : menu) {
+      if (entry.shortcut.empty()) continue;
+      ++with_shortcut;
+      const bool named = std::any_of(rows.begin(), rows.end(), [&](const KeyHelp& row) {
+        return entry.caption.starts_with(row.action) && entry.shortcut.starts_with(row.keys.substr(0, row.keys.find(',')));
+      });
+      EXPECT_TRUE(named) << entry.caption;
+    }
+    EXPECT_EQ(rows.size(), with_shortcut);
   }
+  // As a player reads them: no "…" after a caption, the shortcuts of one command side by side.
+  const std::vector<KeyHelp> rows = command_key_rows(menu_entries(kEnglishCode, {}));
+  for (const KeyHelp& expected : {KeyHelp{"Ctrl+O", "Open puzzle number"}, KeyHelp{"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
+                                  KeyHelp{"F1", "How to play"}, KeyHelp{"Ctrl+Q", "Quit"}})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end()) << expected.keys;
 }
 
 TEST(HelpTexts, TheHelpAndAboutNameTheVersionAndTheAboutTheLicenceAndHomePage) {

@@ -22,9 +22,7 @@ struct SourceRow {
 
 struct HelpTable {
   std::string_view window_title;
-  std::string_view how_to_play_title;
   std::vector<SourceSection> how_to_play;
-  std::string_view shortcuts_title;
   std::string_view board_heading;
   std::vector<SourceRow> board_keys;
   std::string_view commands_heading;
@@ -35,7 +33,6 @@ struct HelpTable {
 
 const HelpTable kEnglishHelp{
     "Help",
-    "How to play",
     {
         {"The puzzle",
          {"Gridlark builds a criss-cross puzzle on the 20 × 20 board before your eyes: a long word "
@@ -44,7 +41,14 @@ const HelpTable kEnglishHelp{
           "in the list on the right, grouped by length. Your job: fit every word back into the "
           "board.",
           "Every puzzle has exactly one solution, and you can always reach it by reasoning, "
-          "without ever trying a word to see where it leads."}},
+          "without ever trying a word to see where it leads.",
+          "You need not watch it being built: a click on the board or any key finishes it at "
+          "once."}},
+        {"The menus",
+         {"Every command is in the menus at the top of the window, with its shortcut: Game, "
+          "Edit, Hints, Level, Language and Help. A right-click on the board opens the same "
+          "commands. A command that cannot act is greyed out: there is nothing to print while "
+          "a puzzle is being built, nothing to undo before your first move."}},
         {"Placing a word",
          {"Choose a cell: click a white cell, or move the blue frame with the arrow keys. "
           "Horizontal and Vertical, under the board, tell how long the runs of free cells "
@@ -71,8 +75,8 @@ const HelpTable kEnglishHelp{
           "used and the level of the puzzle. A full board with a wrong letter is not solved: "
           "the game says so without saying where; Check shows it."}},
         {"New puzzles",
-         {"Generate (or New puzzle) builds a new puzzle at the level chosen in the menu: Easy, "
-          "Medium or Hard. The level of the puzzle in play shows in the bottom right corner.",
+         {"Generate (or New puzzle) builds a new puzzle at the level chosen in the Level menu: "
+          "Easy, Medium or Hard. The level of the puzzle in play shows in the bottom right corner.",
           "When you quit, your board, clock and hints are kept: the puzzle comes back as you "
           "left it."}},
         {"Sharing a puzzle",
@@ -81,11 +85,10 @@ const HelpTable kEnglishHelp{
           "computer, in the same language. Print and Export PDF make two pages, the empty "
           "puzzle and its solution; Export ipuz writes a file for other crossword programs."}},
         {"Language and quitting",
-         {"Français switches the game to French (English switches it back): the window, the "
-          "messages and the words of the next puzzle. Quit saves everything and closes the "
+         {"Français (the button, or the Language menu) switches the game to French, and "
+          "English switches it back: the window, the messages and the words of the next puzzle. Quit saves everything and closes the "
           "game."}},
     },
-    "Keyboard shortcuts",
     "On the board",
     {
         {"Arrow keys", "Move the blue frame to the next white cell that way"},
@@ -97,6 +100,7 @@ const HelpTable kEnglishHelp{
         {"Tab", "Choose the next word of the list"},
         {"Enter", "Place the chosen word"},
         {"Delete", "Empty the selected cell"},
+        {"Any key", "While a puzzle is being built: finish it at once"},
     },
     "Commands",
     "With the mouse",
@@ -105,13 +109,13 @@ const HelpTable kEnglishHelp{
         {"Click a word", "Choose it"},
         {"Double-click a word", "Place it through the selected cell"},
         {"Right-click the board", "Open the menu of commands"},
+        {"Click the board", "While a puzzle is being built: finish it at once"},
     },
     "Close",
 };
 
 const HelpTable kFrenchHelp{
     "Aide",
-    "Comment jouer",
     {
         {"La grille",
          {"Grillemots construit sous vos yeux une grille de mots casés de 20 × 20 cases : un "
@@ -120,7 +124,15 @@ const HelpTable kFrenchHelp{
           "lettres disparaissent et ses mots s’affichent dans la liste de droite, rangés par "
           "longueur. À vous de les replacer tous dans la grille.",
           "Chaque grille a une seule solution, et le raisonnement suffit toujours pour "
-          "l’atteindre : vous n’avez jamais à essayer un mot pour voir où il mène."}},
+          "l’atteindre : vous n’avez jamais à essayer un mot pour voir où il mène.",
+          "Inutile d’attendre la fin de la construction : un clic sur la grille ou une touche "
+          "la termine aussitôt."}},
+        {"Les menus",
+         {"Toutes les commandes sont dans les menus en haut de la fenêtre, avec leur "
+          "raccourci : Jeu, Édition, Indices, Niveau, Langue et Aide. Un clic droit sur la "
+          "grille ouvre les mêmes commandes. Une commande qui ne peut pas agir est grisée : "
+          "rien à imprimer pendant la construction d’une grille, rien à annuler avant votre "
+          "premier coup."}},
         {"Placer un mot",
          {"Choisissez une case : cliquez sur une case blanche, ou déplacez le cadre bleu avec "
           "les flèches. Horizontal et Vertical, sous la grille, donnent la longueur des suites "
@@ -149,7 +161,7 @@ const HelpTable kFrenchHelp{
           "pas résolue : le jeu le dit sans dire où ; Vérifier le montre."}},
         {"Nouvelles grilles",
          {"Générer (ou Nouvelle grille) construit une nouvelle grille au niveau choisi dans le "
-          "menu : Facile, Moyen ou Difficile. Le niveau de la grille en cours s’affiche en bas "
+          "menu Niveau : Facile, Moyen ou Difficile. Le niveau de la grille en cours s’affiche en bas "
           "à droite.",
           "Quand vous quittez, votre grille, l’horloge et les indices sont gardés : la grille "
           "revient telle que vous l’avez laissée."}},
@@ -160,11 +172,10 @@ const HelpTable kFrenchHelp{
           "grille vide et sa solution ; Exporter en ipuz écrit un fichier pour d’autres "
           "programmes de mots croisés."}},
         {"Langue et sortie",
-         {"English passe le jeu en anglais (Français le remet en français) : la fenêtre, les "
-          "messages et les mots de la prochaine grille. Quitter enregistre tout et ferme le "
+         {"English (le bouton, ou le menu Langue) passe le jeu en anglais, et Français le "
+          "remet en français : la fenêtre, les messages et les mots de la prochaine grille. Quitter enregistre tout et ferme le "
           "jeu."}},
     },
-    "Raccourcis clavier",
     "Sur la grille",
     {
         {"Flèches", "Déplacer le cadre bleu jusqu’à la case blanche suivante dans ce sens"},
@@ -176,6 +187,7 @@ const HelpTable kFrenchHelp{
         {"Tab", "Choisir le mot suivant de la liste"},
         {"Entrée", "Placer le mot choisi"},
         {"Suppr", "Vider la case choisie"},
+        {"Toute touche", "Pendant la construction d’une grille : la terminer aussitôt"},
     },
     "Commandes",
     "À la souris",
@@ -184,12 +196,12 @@ const HelpTable kFrenchHelp{
         {"Clic sur un mot", "Le choisir"},
         {"Double-clic sur un mot", "Le placer par la case choisie"},
         {"Clic droit sur la grille", "Ouvrir le menu des commandes"},
+        {"Clic sur la grille", "Pendant la construction d’une grille : la terminer aussitôt"},
     },
     "Fermer",
 };
 
 struct AboutTable {
-  std::string_view window_title;
   std::string_view summary;
   std::string_view copyright;
   std::string_view licence;
@@ -201,7 +213,6 @@ struct AboutTable {
 
 // The sources and licences as data/README.md records them.
 const AboutTable kEnglishAbout{
-    "About Gridlark",
     "A criss-cross fill-in puzzle game in French and English.",
     "© 2026 Gridlark maintainers",
     "Free software under the GNU General Public License, version 3 or later "
@@ -236,7 +247,6 @@ const AboutTable kEnglishAbout{
 };
 
 const AboutTable kFrenchAbout{
-    "À propos de Grillemots",
     "Un jeu de grilles de mots casés en français et en anglais.",
     "© 2026 Gridlark maintainers",
     "Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure "
@@ -297,29 +307,28 @@ std::string game_name(std::string_view language_code) {
 
 }  // namespace
 
-HelpPages help_pages(std::string_view language_code, const std::vector<KeyHelp>& command_keys) {
+HelpPages help_pages(std::string_view language_code, const std::vector<MenuEntry>& menu) {
   const HelpTable& table = is_french(language_code) ? kFrenchHelp : kEnglishHelp;
   HelpPages pages;
   pages.window_title = cp1252_text(table.window_title) + cp1252_text(" — ") + game_name(language_code) + " " + kAppVersion;
-  pages.how_to_play_title = cp1252_text(table.how_to_play_title);
+  pages.how_to_play_title = text(language_code, Text::HowToPlayCommand);
   pages.how_to_play = sections(table.how_to_play);
-  pages.shortcuts_title = cp1252_text(table.shortcuts_title);
+  pages.shortcuts_title = text(language_code, Text::KeyboardShortcutsCommand);
   pages.shortcuts.push_back({cp1252_text(table.board_heading), rows(table.board_keys)});
-  pages.shortcuts.push_back({cp1252_text(table.commands_heading), command_keys});
+  pages.shortcuts.push_back({cp1252_text(table.commands_heading), command_key_rows(menu)});
   pages.shortcuts.push_back({cp1252_text(table.mouse_heading), rows(table.mouse)});
   pages.close_button = cp1252_text(table.close_button);
   return pages;
 }
 
-std::vector<KeyHelp> command_key_rows(
-    const std::vector<std::pair<std::string, std::string>>& captions_and_shortcuts) {
+std::vector<KeyHelp> command_key_rows(const std::vector<MenuEntry>& menu) {
   static const std::string kEllipsis = cp1252_text("…");
   std::vector<KeyHelp> result;
-  for (const auto& [caption, shortcut] : captions_and_shortcuts) {
-    if (shortcut.empty()) continue;
-    std::string action = caption;
+  for (const MenuEntry& entry : menu) {
+    if (entry.shortcut.empty()) continue;
+    std::string action = entry.caption;
     if (action.ends_with(kEllipsis)) action.erase(action.size() - kEllipsis.size());
-    std::string keys = shortcut;
+    std::string keys = entry.shortcut;
     for (std::size_t at = keys.find("; "); at != std::string::npos; at = keys.find("; ", at)) keys.replace(at, 2, ", ");
     result.push_back({keys, action});
   }
@@ -329,7 +338,7 @@ std::vector<KeyHelp> command_key_rows(
 AboutText about_text(std::string_view language_code) {
   const AboutTable& table = is_french(language_code) ? kFrenchAbout : kEnglishAbout;
   AboutText about;
-  about.window_title = cp1252_text(table.window_title);
+  about.window_title = text(language_code, Text::AboutCommand);
   about.name = game_name(language_code) + " " + kAppVersion;
   about.summary = cp1252_text(table.summary);
   about.copyright = cp1252_text(table.copyright);

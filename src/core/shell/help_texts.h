@@ -5,8 +5,9 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "core/shell/menu.h"
 
 namespace gridlark {
 
@@ -40,15 +41,15 @@ struct HelpPages {
   std::string close_button;
 };
 
-// The help in the language of the code. `command_keys` are the commands that have a
-// shortcut, as the menus show them: they make the second table of the shortcuts page, so
-// that page names every shortcut the menus hold.
-HelpPages help_pages(std::string_view language_code, const std::vector<KeyHelp>& command_keys);
+// The help in the language of the code. The entries of the game's menus that have a
+// shortcut make the second table of the shortcuts page (command_key_rows), so that page
+// names every shortcut the menus hold.
+HelpPages help_pages(std::string_view language_code, const std::vector<MenuEntry>& menu);
 
-// A command's row for the shortcuts page: its caption without a trailing "…", and its
-// shortcuts given in the menus' portable form ("Ctrl+Shift+Z; Ctrl+Y") shown as
-// "Ctrl+Shift+Z, Ctrl+Y". Nothing when the command has no shortcut.
-std::vector<KeyHelp> command_key_rows(const std::vector<std::pair<std::string, std::string>>& captions_and_shortcuts);
+// The menu entries' rows for the shortcuts page: each caption without a trailing "…", and
+// its shortcuts given in the menus' portable form ("Ctrl+Shift+Z; Ctrl+Y") shown as
+// "Ctrl+Shift+Z, Ctrl+Y". Entries without a shortcut are left out.
+std::vector<KeyHelp> command_key_rows(const std::vector<MenuEntry>& menu);
 
 struct AboutText {
   std::string window_title;   // "About Gridlark"

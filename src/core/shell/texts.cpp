@@ -58,6 +58,17 @@ constexpr Table kEnglish{
     "Medium",
     "Hard",
     "Level: ",
+    "&Game",
+    "&Edit",
+    "H&ints",
+    "&Level",
+    "L&anguage",
+    "&Help",
+    "How to play",
+    "Keyboard shortcuts",
+    "Check for updates",
+    "Home page",
+    "About Gridlark",
 };
 
 constexpr Table kFrench{
@@ -107,6 +118,17 @@ constexpr Table kFrench{
     "Moyen",
     "Difficile",
     "Niveau : ",
+    "&Jeu",
+    "É&dition",
+    "&Indices",
+    "&Niveau",
+    "&Langue",
+    "&Aide",
+    "Comment jouer",
+    "Raccourcis clavier",
+    "Rechercher une mise à jour",
+    "Page d’accueil",
+    "À propos de Grillemots",
 };
 
 }  // namespace

@@ -57,6 +57,17 @@ enum class Text {
   MediumLevel,
   HardLevel,
   LevelCaption,      // followed by the level's name
+  GameMenu,          // menu titles, '&' before the letter that opens them with Alt
+  EditMenu,
+  HintsMenu,
+  LevelMenu,
+  LanguageMenu,
+  HelpMenu,
+  HowToPlayCommand,
+  KeyboardShortcutsCommand,
+  CheckForUpdatesCommand,
+  HomePageCommand,
+  AboutCommand,
   kCount
 };
 
