@@ -49,10 +49,9 @@ QPushButton* close_button(QWidget& window) {
 }
 
 TEST(HelpWindow, OpensOnEitherTopicInEachLanguageAndNamesTheVersion) {
-  const std::vector<KeyHelp> commands = command_key_rows({{"New puzzle", "Ctrl+N"}, {"Redo", "Ctrl+Shift+Z; Ctrl+Y"}});
   for (const std::string_view language : kLanguages) {
     SCOPED_TRACE(std::string(language));
-    const HelpPages pages = help_pages(language, commands);
+    const HelpPages pages = help_pages(language, menu_entries(language, {}));
     HelpWindow window;
     window.set_pages(pages);
 
@@ -83,7 +82,7 @@ TEST(HelpWindow, OpensOnEitherTopicInEachLanguageAndNamesTheVersion) {
 
 TEST(HelpWindow, IsUsedFromTheKeyboard) {
   HelpWindow window;
-  window.set_pages(help_pages(kEnglishCode, {}));
+  window.set_pages(help_pages(kEnglishCode, menu_entries(kEnglishCode, {})));
   window.show_topic(HelpTopic::HowToPlay);
   make_active(window);
   window.show_topic(HelpTopic::HowToPlay);
