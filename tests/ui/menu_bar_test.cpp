@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -251,6 +252,35 @@ TEST(MenuBar, IsAnAccessibleMenuBarOfMenuItemsWithTheirShortcuts) {
     }
   }
   EXPECT_TRUE(found_print);
+}
+
+// Keys as the desktop delivers them (through Qt's shortcut map): Alt and a menu's underlined
+// letter open it, the arrows and Enter pick an entry, F1 opens How to play.
+TEST(MenuBar, IsUsedFromTheKeyboard) {
+  for (const char* language : {"En", "Fr"}) {
+    SCOPED_TRACE(language);
+    Harness t(language);
+    QApplication::setActiveWindow(&t.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+
+    const Qt::Key help_letter = std::string(language) == "Fr" ? Qt::Key_A : Qt::Key_H;
+    QTest::keyClick(&t.window, help_letter, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("menu_help"));
+    QTest::keyClick(popup, Qt::Key_Down);  // from How to play to Keyboard shortcuts
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_NE(t.window.help_window(), nullptr);
+    EXPECT_TRUE(t.window.help_window()->isVisible());
+    EXPECT_EQ(t.window.help_window()->topic(), HelpTopic::KeyboardShortcuts);
+    t.window.help_window()->close();
+
+    QApplication::setActiveWindow(&t.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    QTest::keyClick(&t.window, Qt::Key_F1);
+    EXPECT_TRUE(t.window.help_window()->isVisible());
+    EXPECT_EQ(t.window.help_window()->topic(), HelpTopic::HowToPlay);
+  }
 }
 
 TEST(SkipBuildInTheWindow, AClickOnTheBoardOrAKeyFinishesThePuzzleBeingBuilt) {
