@@ -77,11 +77,13 @@ grep -q '<launchable type="desktop-id">gridlark.desktop</launchable>' \
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
 
-# Both programs tell their version without a display.
+# Both programs tell their version, the one CMakeLists.txt defines, without a display.
+app_version=$(sed -n 's/^set(GRIDLARK_APP_VERSION "\(.*\)")$/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 for program in gridlark gridlark-gen; do
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programs/$program" --version) ||
     fail "the installed $program --version failed"
-  [[ "$version" == *" 1.00.18b" ]] || fail "the installed $program --version says: $version"
+  [ -n "$app_version" ] && [[ "$version" == *" $app_version" ]] ||
+    fail "the installed $program --version says \"$version\", not version $app_version"
 done
 
 # The headless generator, installed: it finds the word lists in /usr/share/gridlark.
