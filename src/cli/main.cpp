@@ -24,6 +24,7 @@
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
 #include "core/shell/texts.h"
+#include "core/version.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ constexpr std::string_view kUsage =
     "                puzzle's grade (none when reasoning alone cannot solve it) and S its\n"
     "                difficulty score (higher is harder)\n"
     "  --help        show this help\n"
+    "  --version     show the version\n"
     "\n"
     "Exit status: 0 done; 1 a puzzle could not be built (a word list missing, empty or\n"
     "too large: every list is checked before the first puzzle); 2 bad arguments (an\n"
@@ -134,6 +136,10 @@ Options parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      std::exit(0);
+    }
+    if (arg == "--version") {
+      std::cout << "gridlark-gen " << kAppVersion << '\n';
       std::exit(0);
     }
     if (arg == "--any-draw") {

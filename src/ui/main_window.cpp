@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWindowStateChangeEvent>
 #include <QContextMenuEvent>
@@ -10,6 +12,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -24,6 +27,8 @@
 
 #include "core/play/board_geometry.h"
 #include "core/shell/window_memory.h"
+#include "core/shell/help_texts.h"
+#include "ui/about_window.h"
 #include "ui/board_widget.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
@@ -124,11 +129,22 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_game(game) {
   setObjectName(QStringLiteral("main_window"));
-  const QSize design = DesignMapping::design_size();
-  resize(design);
-  setMinimumSize((QSizeF(design) * kSmallestScale).toSize());
   setFocusPolicy(Qt::StrongFocus);
   setFont(design_font(kWindowPoints));
+
+  // In the window (never a desktop's global menu), so that the design below it keeps its
+  // place; in the desktop's own font rather than the game's.
+  m_menu_bar = new QMenuBar(this);
+  m_menu_bar->setObjectName(QStringLiteral("menu_bar"));
+  m_menu_bar->setNativeMenuBar(false);
+  m_menu_bar->setFont(QApplication::font(m_menu_bar));
+  const char* const menu_names[kMenuGroupCount] = {"menu_game", "menu_edit", "menu_hints",
+                                                   "menu_level", "menu_language", "menu_help"};
+  for (int group = 0; group < kMenuGroupCount; ++group) {
+    QMenu* menu = m_menu_bar->addMenu(QString::fromLatin1(menu_names[group]));
+    menu->setObjectName(QString::fromLatin1(menu_names[group]));
+    m_menus[static_cast<std::size_t>(group)] = menu;
+  }
 
   const auto picture = [this](const char* name) {
     return QPixmap(QString::fromStdString((m_game.folders().program / name).string()));
@@ -213,8 +229,11 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   connect(m_startup_timer, &QTimer::timeout, this, [this] { run(&Game::startup_tick); });
 
   m_game.set_repaint_callback([this] { sync(true); });
-  lay_out();
   sync();
+  const QSize design = DesignMapping::design_size();
+  resize(window_size_for(design));
+  setMinimumSize(window_size_for((QSizeF(design) * kSmallestScale).toSize()));
+  lay_out();
 }
 
 MainWindow::~MainWindow() { m_game.set_repaint_callback({}); }
@@ -248,9 +267,18 @@ void MainWindow::place(QWidget* widget, QRect twips, qreal points, bool bold) {
   m_placed.push_back({widget, twips, points, bold});
 }
 
+int MainWindow::menu_bar_height() const {
+  return m_menu_bar->isHidden() ? 0 : m_menu_bar->sizeHint().height();
+}
+
+QRect MainWindow::design_rect() const { return rect().adjusted(0, menu_bar_height(), 0, 0); }
+
+QSize MainWindow::window_size_for(QSize design) const { return design + QSize(0, menu_bar_height()); }
+
 void MainWindow::lay_out() {
   const DesignMapping map = mapping();
-  m_board->setGeometry(rect());
+  m_menu_bar->setGeometry(0, 0, width(), menu_bar_height());
+  m_board->setGeometry(design_rect());
   for (const Placed& placed : m_placed) {
     placed.widget->setGeometry(map.to_window_rect(placed.twips.x(), placed.twips.y(), placed.twips.width(),
                                                   placed.twips.height()));
@@ -274,7 +302,7 @@ void MainWindow::place_marker() {
 void MainWindow::show_at_remembered_size() {
   const RememberedWindow remembered = m_game.settings().remembered_window();
   const QSize design = DesignMapping::design_size();
-  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : design);
+  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : window_size_for(design));
   if (remembered.maximised) {
     showMaximized();
   } else {
@@ -364,6 +392,22 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     sync();
     return;
   }
+  switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      break;  // a modifier alone is no key of its own
+    default:
+      m_game.press_other_key();
+      sync();
+      break;
+  }
   QWidget::keyPressEvent(event);
 }
 
@@ -388,6 +432,7 @@ void MainWindow::sync(bool now) {
   if (all || view.caption != m_shown.caption) {
     m_shown.caption = view.caption;
     setWindowTitle(to_qstring(view.caption));
+    retranslate_open_windows();
   }
   if (all || view.close_command != m_shown.close_command) {
     m_shown.close_command = view.close_command;
@@ -477,8 +522,9 @@ void MainWindow::sync(bool now) {
     show_change(m_puzzle_label, now);
   }
 
-  if (all || view.board_menu != m_shown.board_menu) {
+  if (all || view.board_menu != m_shown.board_menu || view.menu_titles != m_shown.menu_titles) {
     m_shown.board_menu = view.board_menu;
+    m_shown.menu_titles = view.menu_titles;
     sync_menu();
   }
 
@@ -524,34 +570,79 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-// The board's right-click menu holds the game's menu commands; their shortcuts work from
-// anywhere in the window, menu open or not. A run of choices (the levels) comes after a
-// separator, the chosen one checked.
+QAction* MainWindow::action_for(MenuCommand command) const {
+  for (const auto& [known, action] : m_actions)
+    if (known == command) return action;
+  return nullptr;
+}
+
+// One action per command of the game's list, in the menu bar's menus and in the board's
+// right-click menu alike; their shortcuts work from anywhere in the window, menu open or
+// not. Captions, shortcuts, check marks and whether they can act follow the game's view.
 void MainWindow::sync_menu() {
-  for (QAction* action : m_menu_actions) {
-    removeAction(action);
-    action->deleteLater();
-  }
-  m_menu_actions.clear();
-  bool in_choices = false;
-  for (const MenuEntry& entry : m_game.view().board_menu) {
-    if (entry.checkable && !in_choices) {
-      auto* separator = new QAction(this);
-      separator->setSeparator(true);
-      m_menu_actions.append(separator);
+  const GameView& view = m_game.view();
+  bool changed_commands = view.board_menu.size() != m_actions.size();
+  for (std::size_t i = 0; i < view.board_menu.size() && !changed_commands; ++i)
+    changed_commands = view.board_menu[i].command != m_actions[i].first ||
+                       view.board_menu[i].group != m_action_groups[i];
+  if (changed_commands) {
+    for (const auto& [command, action] : m_actions) {
+      removeAction(action);
+      action->deleteLater();
     }
-    in_choices = entry.checkable;
-    auto* action = new QAction(to_qstring(entry.caption), this);
-    action->setObjectName(QStringLiteral("menu_%1").arg(m_menu_actions.size()));
+    m_actions.clear();
+    m_action_groups.clear();
+    for (const MenuEntry& entry : view.board_menu) {
+      auto* action = new QAction(this);
+      action->setObjectName(QStringLiteral("menu_%1").arg(m_actions.size()));
+      action->setShortcutContext(Qt::WindowShortcut);
+      const MenuCommand command = entry.command;
+      connect(action, &QAction::triggered, this, [this, command] { run_menu_command(command); });
+      addAction(action);
+      m_actions.emplace_back(command, action);
+      m_action_groups.push_back(entry.group);
+    }
+    build_menus();
+  }
+  for (std::size_t i = 0; i < view.board_menu.size(); ++i) {
+    const MenuEntry& entry = view.board_menu[i];
+    QAction* action = m_actions[i].second;
+    action->setText(to_qstring(entry.caption));
     action->setCheckable(entry.checkable);
     action->setChecked(entry.checked);
-    if (!entry.shortcut.empty())
-      action->setShortcuts(QKeySequence::listFromString(QString::fromStdString(entry.shortcut)));
-    action->setShortcutContext(Qt::WindowShortcut);
-    const MenuCommand command = entry.command;
-    connect(action, &QAction::triggered, this, [this, command] { run_menu_command(command); });
-    addAction(action);
-    m_menu_actions.append(action);
+    action->setEnabled(entry.enabled);
+    action->setShortcuts(entry.shortcut.empty()
+                             ? QList<QKeySequence>()
+                             : QKeySequence::listFromString(QString::fromStdString(entry.shortcut)));
+  }
+  for (std::size_t group = 0; group < m_menus.size() && group < view.menu_titles.size(); ++group)
+    m_menus[group]->setTitle(to_qstring(view.menu_titles[group]));
+}
+
+void MainWindow::build_menus() {
+  // Sections within a menu: sharing after opening, Quit apart, the web commands and About
+  // apart from the help pages.
+  const auto starts_section = [](MenuCommand command) {
+    return command == MenuCommand::Print || command == MenuCommand::Quit ||
+           command == MenuCommand::CheckForUpdates || command == MenuCommand::About;
+  };
+  for (std::size_t group = 0; group < m_menus.size(); ++group) {
+    QMenu* menu = m_menus[group];
+    menu->clear();
+    delete m_choices[group];
+    m_choices[group] = nullptr;
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+      if (static_cast<std::size_t>(m_action_groups[i]) != group) continue;
+      const auto& [command, action] = m_actions[i];
+      if (starts_section(command) && !menu->isEmpty()) menu->addSeparator();
+      menu->addAction(action);
+      const auto entry = m_game.view().board_menu[i];
+      if (entry.checkable) {
+        // A set of choices: one is always chosen, picking it again keeps it.
+        if (m_choices[group] == nullptr) m_choices[group] = new QActionGroup(menu);
+        m_choices[group]->addAction(action);
+      }
+    }
   }
 }
 
@@ -574,6 +665,15 @@ void MainWindow::run_menu_command(MenuCommand command) {
     case MenuCommand::ExportIpuz:
       if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_ipuz(*puzzle, language);
       break;
+    case MenuCommand::HowToPlay:
+      open_help(HelpTopic::HowToPlay);
+      break;
+    case MenuCommand::KeyboardShortcuts:
+      open_help(HelpTopic::KeyboardShortcuts);
+      break;
+    case MenuCommand::About:
+      open_about();
+      break;
     default:
       m_game.run_menu_command(command);
       break;
@@ -586,11 +686,40 @@ bool MainWindow::print_to(QPrinter& printer) {
   return puzzle && m_sharing->print_to(printer, *puzzle, m_game.language_code());
 }
 
+// The same actions as the menu bar, menu after menu.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (m_menu_actions.isEmpty()) return;
+  if (m_actions.empty()) return;
   QMenu menu(this);
-  menu.addActions(m_menu_actions);
+  menu.setObjectName(QStringLiteral("board_menu"));
+  for (std::size_t i = 0; i < m_actions.size(); ++i) {
+    if (i > 0 && m_action_groups[i] != m_action_groups[i - 1]) menu.addSeparator();
+    menu.addAction(m_actions[i].second);
+  }
   menu.exec(event->globalPos());
+}
+
+void MainWindow::open_help(HelpTopic topic) {
+  if (m_help == nullptr) m_help = new HelpWindow(this);
+  m_help->set_pages(help_pages(m_game.language_code(), m_game.view().board_menu));
+  m_help->show_topic(topic);
+}
+
+void MainWindow::open_about() {
+  if (m_about == nullptr) {
+    const QPixmap icon(QString::fromStdString((m_game.folders().program / "gridlark.png").string()));
+    m_about = new AboutWindow(icon, this);
+    connect(m_about, &AboutWindow::homePageRequested, this, [this] { run(&Game::open_home_page); });
+  }
+  m_about->set_text(about_text(m_game.language_code()));
+  m_about->show();
+  m_about->raise();
+  m_about->activateWindow();
+}
+
+void MainWindow::retranslate_open_windows() {
+  if (m_help != nullptr && m_help->isVisible())
+    m_help->set_pages(help_pages(m_game.language_code(), m_game.view().board_menu));
+  if (m_about != nullptr && m_about->isVisible()) m_about->set_text(about_text(m_game.language_code()));
 }
 
 }  // namespace gridlark::ui

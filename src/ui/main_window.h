@@ -1,9 +1,10 @@
 #pragma once
 // The game's main window: a thin view over the game object. It builds the controls at their
 // design places, shows what the game's view holds and hands every event to the game's
-// handlers; no rule of the game lives here. The window can be resized and maximised: the
-// whole design scales with it as one piece (see DesignMapping), while the game keeps
-// working in twips.
+// handlers; no rule of the game lives here. A menu bar above the design holds every command
+// of the game's one list of menu entries (the board's right-click menu shows the same
+// list). The window can be resized and maximised: the whole design below the menu bar
+// scales with it as one piece (see DesignMapping), while the game keeps working in twips.
 
 #include <QList>
 #include <QRect>
@@ -11,18 +12,24 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
 #include "ui/design_mapping.h"
+#include "ui/help_window.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPrinter;
 class QTimer;
 
 namespace gridlark::ui {
 
+class AboutWindow;
 class BoardWidget;
 class PuzzleSharing;
 class ClickableLabel;
@@ -53,8 +60,20 @@ class MainWindow : public QWidget {
   // the screen's free area, never off it.
   void show_at_remembered_size();
 
-  // Where the design lies in the window at its present size.
-  [[nodiscard]] DesignMapping mapping() const { return DesignMapping(size()); }
+  // Where the design lies in the window at its present size: in the part below the menu bar.
+  [[nodiscard]] DesignMapping mapping() const { return DesignMapping(design_rect()); }
+  // The part of the window the design fills: all of it below the menu bar.
+  [[nodiscard]] QRect design_rect() const;
+  // The window's size for a design area of the given size (the menu bar's height added).
+  [[nodiscard]] QSize window_size_for(QSize design) const;
+
+  // The menu bar, and the action of each command of the game's menus (nullptr for a command
+  // the menus do not hold).
+  [[nodiscard]] QMenuBar* menu_bar() const { return m_menu_bar; }
+  [[nodiscard]] QAction* action_for(MenuCommand command) const;
+  // The help window and About Gridlark, nullptr until first opened.
+  [[nodiscard]] HelpWindow* help_window() const { return m_help; }
+  [[nodiscard]] AboutWindow* about_window() const { return m_about; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -88,7 +107,15 @@ class MainWindow : public QWidget {
   void fit_to_screen(QSize wanted);
 
   void sync_menu();
+  // Puts each command's action into its menu of the menu bar; done when the list of
+  // commands changes.
+  void build_menus();
   void run_menu_command(MenuCommand command);
+  void open_help(HelpTopic topic);
+  void open_about();
+  // Shows the help and About windows that are open in the game's language.
+  void retranslate_open_windows();
+  [[nodiscard]] int menu_bar_height() const;
 
   struct Placed {
     QWidget* widget;
@@ -123,7 +150,14 @@ class MainWindow : public QWidget {
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;
-  QList<QAction*> m_menu_actions;
+  QMenuBar* m_menu_bar = nullptr;
+  std::array<QMenu*, kMenuGroupCount> m_menus{};
+  std::array<QActionGroup*, kMenuGroupCount> m_choices{};
+  // One action per command, in the order of the game's list, kept from sync to sync.
+  std::vector<std::pair<MenuCommand, QAction*>> m_actions;
+  std::vector<MenuGroup> m_action_groups;
+  HelpWindow* m_help = nullptr;
+  AboutWindow* m_about = nullptr;
 };
 
 }  // namespace gridlark::ui

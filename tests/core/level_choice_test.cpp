@@ -12,11 +12,11 @@
 namespace gridlark {
 namespace {
 
-// The level entries of the board's menu, as "caption" with a '*' after the checked one.
+// The entries of the Level menu, as "caption" with a '*' after the checked one.
 std::vector<std::string> level_entries(const Game& game) {
   std::vector<std::string> entries;
   for (const MenuEntry& entry : game.view().board_menu) {
-    if (entry.checkable) entries.push_back(entry.caption + (entry.checked ? "*" : ""));
+    if (entry.group == MenuGroup::Level) entries.push_back(entry.caption + (entry.checked ? "*" : ""));
   }
   return entries;
 }

@@ -102,7 +102,7 @@ struct Harness {
   explicit Harness(QSize size, bool with_puzzle = true) {
     game.settings().set_language_code("En");
     game.load();  // records the normal text colour
-    window.resize(size);
+    window.resize(window.window_size_for(size));  // the design area is of that size
     window.show();
     if (!with_puzzle) return;
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
@@ -136,7 +136,7 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
   for (const auto& c : kSizes) {
     SCOPED_TRACE(c.what);
     Harness empty(c.size, false);
-    ASSERT_EQ(empty.window.size(), c.size);
+    ASSERT_EQ(empty.window.design_rect().size(), c.size);
     const DesignMapping map = empty.window.mapping();
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {7, 12}, {20, 20}, {3, 20}}) {
       SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
@@ -205,14 +205,16 @@ TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
     ASSERT_EQ(t.word(2)->textColour(), shown_colour(kHighlight));
 
     // What lies behind every text: the board layer alone (picture, panels, cells).
-    const QImage backdrop = t.window.findChild<QWidget*>(QStringLiteral("board"))->grab().toImage();
+    QWidget* board = t.window.findChild<QWidget*>(QStringLiteral("board"));
+    const QImage backdrop = board->grab().toImage();
+    const auto behind = [&](const QLabel* label) { return text_area(label).translated(-board->pos()); };
     int measured = 0;
     double lowest = 21;
     for (QLabel* label : t.window.findChildren<QLabel*>()) {
       if (label->text().isEmpty() || label->isHidden()) continue;
       SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
       const QColor colour = label->palette().color(QPalette::WindowText);
-      const double worst = worst_contrast(backdrop, text_area(label), colour);
+      const double worst = worst_contrast(backdrop, behind(label), colour);
       EXPECT_GE(worst, 4.5);
       lowest = std::min(lowest, worst);
       ++measured;
@@ -223,7 +225,7 @@ TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
     // A command busy on the network shows the highlight.
     for (const char* busy : {"web_page", "update"}) {
       const auto* command = t.window.findChild<QLabel*>(QString::fromLatin1(busy));
-      EXPECT_GE(worst_contrast(backdrop, text_area(command), shown_colour(kHighlight)), 4.5) << busy;
+      EXPECT_GE(worst_contrast(backdrop, behind(command), shown_colour(kHighlight)), 4.5) << busy;
     }
   }
 }
@@ -260,7 +262,8 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
     game.load();
-    EXPECT_EQ(window.size(), QSize(742, 552)) << "the design size until shown";
+    EXPECT_EQ(window.size(), window.window_size_for(QSize(742, 552))) << "the design size until shown";
+    EXPECT_EQ(window.design_rect().size(), QSize(742, 552));
     window.show_at_remembered_size();
     EXPECT_EQ(window.size(), QSize(700, 500));
     window.resize(760, 580);
@@ -320,7 +323,7 @@ TEST(WindowSize, TheWindowOpensInsideItsScreenWhateverWasRemembered) {
                                          << " holds the window at " << normal.x() << "," << normal.y() << " "
                                          << normal.width() << "x" << normal.height();
     if (!c.size.isEmpty()) {
-      EXPECT_EQ(window.size(), c.size);
+      EXPECT_EQ(window.size(), window.window_size_for(c.size)) << "the design size under the menu bar";
     }
   }
 }

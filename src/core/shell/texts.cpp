@@ -61,6 +61,17 @@ constexpr Table kEnglish{
     " is a device or a socket, not a file: it was left as it is. Choose a file name.",
     " is a link to a file that does not exist: nothing was written. Choose another name.",
     " is a pipe that no program reads from: nothing was written.",
+    "&Game",
+    "&Edit",
+    "H&ints",
+    "&Level",
+    "L&anguage",
+    "&Help",
+    "How to play",
+    "Keyboard shortcuts",
+    "Check for updates",
+    "Home page",
+    "About Gridlark",
 };
 
 constexpr Table kFrench{
@@ -113,6 +124,17 @@ constexpr Table kFrench{
     " est un périphérique ou une socket, pas un fichier : il a été laissé tel quel. Choisissez un nom de fichier.",
     " est un lien vers un fichier qui n'existe pas : rien n'a été écrit. Choisissez un autre nom.",
     " est un tube qu'aucun programme ne lit : rien n'a été écrit.",
+    "&Jeu",
+    "É&dition",
+    "&Indices",
+    "&Niveau",
+    "&Langue",
+    "&Aide",
+    "Comment jouer",
+    "Raccourcis clavier",
+    "Rechercher une mise à jour",
+    "Page d’accueil",
+    "À propos de Grillemots",
 };
 
 }  // namespace

@@ -60,6 +60,17 @@ enum class Text {
   IsASpecialFile,    // after the path
   IsALinkToNothing,  // after the path
   NobodyReads,       // after the path
+  GameMenu,          // menu titles, '&' before the letter that opens them with Alt
+  EditMenu,
+  HintsMenu,
+  LevelMenu,
+  LanguageMenu,
+  HelpMenu,
+  HowToPlayCommand,
+  KeyboardShortcutsCommand,
+  CheckForUpdatesCommand,
+  HomePageCommand,
+  AboutCommand,
   kCount
 };
 
