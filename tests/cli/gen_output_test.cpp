@@ -188,6 +188,8 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
       {"--format ipuz --any-draw", 2, "--any-draw is for"},
+      {"--fitting first", 2, "--fitting takes classic or varied"},
+      {"--number 5 --fitting", 2, "missing value after --fitting"},
   };
   if (GRIDLARK_PDF) {
     cases.push_back({"--format pdf --number 5", 2, "needs --output"});
@@ -233,6 +235,35 @@ TEST(GenDifficulty, EveryPuzzleIsOfTheLevelAskedForAndANumberKeepsItsPuzzle) {
     EXPECT_EQ(refused.exit_code, 2) << bad;
     EXPECT_TRUE(refused.out.empty()) << bad;
   }
+}
+
+// Numbered outputs (--number, and the numbers ipuz draws from a seed) choose their words the
+// varied way and seed text the classic way, each unless --fitting says otherwise; the
+// levels are drawn over the puzzles of the choice in force.
+TEST(GenFitting, NumberedPuzzlesAreVariedAndSeedTextClassicUnlessAsked) {
+  struct Pair {
+    std::string plain;
+    std::string same;
+    std::string other;
+  };
+  for (const Pair& p : {Pair{"--number 5", "--number 5 --fitting varied", "--number 5 --fitting classic"},
+                        Pair{"--seed 3", "--seed 3 --fitting classic", "--seed 3 --fitting varied"},
+                        Pair{"--seed 3 --format ipuz", "--seed 3 --format ipuz --fitting varied",
+                             "--seed 3 --format ipuz --fitting classic"}}) {
+    const GenRun plain = gen(p.plain);
+    const GenRun same = gen(p.same);
+    const GenRun other = gen(p.other);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_EQ(plain.out, same.out) << p.plain;
+    EXPECT_NE(plain.out, other.out) << p.plain;
+  }
+
+  // A level drawn with the classic choice names a number whose classic puzzle is of it.
+  const GenRun ipuz_run = gen("--seed 5 --format ipuz --difficulty easy --fitting classic");
+  ASSERT_EQ(ipuz_run.exit_code, 0) << ipuz_run.err;
+  const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
+  const GenRun by_number = gen("--stats --fitting classic --number " + std::to_string(number));
+  EXPECT_NE(by_number.err.find(" level=easy "), std::string::npos) << by_number.err;
 }
 
 }  // namespace
