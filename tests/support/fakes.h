@@ -7,19 +7,23 @@
 
 #include "core/files/cp1252.h"
 #include "core/platform/platform.h"
+#include "core/play/time_source.h"
 
 namespace gridlark {
 
-// Records every message (as UTF-8) and answers with a preset answer.
+// Records every message (as UTF-8, and as the Windows-1252 bytes the game gave) and answers
+// with a preset answer.
 class RecordingMessages : public MessageBoxService {
  public:
   struct Shown {
     std::string text;
     std::string title;
     MessageButtons buttons;
+    std::string cp1252_text;
+    std::string cp1252_title;
   };
   MessageAnswer show(std::string_view text, std::string_view title, MessageButtons buttons) override {
-    shown.push_back({cp1252_to_utf8(text), cp1252_to_utf8(title), buttons});
+    shown.push_back({cp1252_to_utf8(text), cp1252_to_utf8(title), buttons, std::string(text), std::string(title)});
     return answer;
   }
   std::vector<Shown> shown;
@@ -49,6 +53,16 @@ class FakeLauncher : public BrowserLauncher {
   }
   bool starts = true;
   std::vector<std::string> opened;
+};
+
+// A clock the test moves by hand.
+class FakeTime : public TimeSource {
+ public:
+  [[nodiscard]] std::int64_t now_milliseconds() const override { return m_now; }
+  void advance_seconds(std::int64_t seconds) { m_now += seconds * 1000; }
+
+ private:
+  std::int64_t m_now = 1'000'000;
 };
 
 }  // namespace gridlark
