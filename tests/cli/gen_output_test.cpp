@@ -84,19 +84,28 @@ TEST(GenNumber, TheSameNumberAndLanguageGiveTheSamePuzzle) {
   EXPECT_EQ(run_of_two.out, first.out + "\r\n" + next.out) << "--count K goes on with the next numbers";
 }
 
-TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGens) {
+// The game's puzzle N is gridlark-gen --number N's with the word choice grilmo.ini names:
+// varied unless "Word choice=classic" is written there.
+TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGensUnderEachWordChoice) {
   for (const char* code : {"En", "Fr"}) {
-    const TempFolder files;
-    RecordingMessages messages;
-    Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
-    game.settings().set_language_code(code);
-    game.open_puzzle_number(2026);
-    for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
+    for (const char* choice : {"", "varied", "classic"}) {
+      const TempFolder files;
+      const std::string language = std::string(code) == "Fr" ? "fr" : "en";
+      ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
+                                        std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=") + code +
+                                            "\r\n" + (*choice ? std::string("Word choice=") + choice + "\r\n" : "")));
+      RecordingMessages messages;
+      Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
+      game.load();
+      game.open_puzzle_number(2026);
+      for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
 
-    const GenRun run = gen(std::string("--number 2026 --lang ") + (std::string(code) == "Fr" ? "fr" : "en"));
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code;
+      const GenRun run = gen("--number 2026 --lang " + language + (*choice ? std::string(" --fitting ") + choice : ""));
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code << ' ' << choice;
+    }
   }
+  EXPECT_NE(gen("--number 2026 --fitting classic").out, gen("--number 2026").out);
 }
 
 TEST(GenIpuz, HoldsTheTextOutputsPuzzleCellForCell) {
