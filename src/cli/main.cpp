@@ -23,6 +23,7 @@
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
+#include "core/puzzle/word_choice.h"
 #include "core/shell/texts.h"
 #include "core/version.h"
 
@@ -33,7 +34,8 @@ using namespace gridlark;
 constexpr std::string_view kUsage =
     "Usage: gridlark-gen [--lang en|fr] [--number N | --seed N] [--count K] [--data DIR]\n"
     "                    [--format text|ipuz|pdf] [--output FILE] [--any-draw]\n"
-    "                    [--difficulty any|easy|medium|hard] [--stats]\n"
+    "                    [--difficulty any|easy|medium|hard] [--fitting classic|varied]\n"
+    "                    [--stats]\n"
     "\n"
     "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
     "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
@@ -81,6 +83,11 @@ constexpr std::string_view kUsage =
     "                default) keeps the puzzle chosen without grading. Puzzles with numbers\n"
     "                (ipuz, pdf) are drawn number after number until one is of the level;\n"
     "                not with --number, whose puzzle is the number's own\n"
+    "  --fitting classic|varied\n"
+    "                how each crossing word is chosen among those that fit: classic, the\n"
+    "                first in the word list's order (the default for --seed text output),\n"
+    "                or varied, one of them at random from the puzzle's own draws (the\n"
+    "                default for numbered puzzles: --number, ipuz and pdf, as in the game)\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
     "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W filled=F\n"
     "                  level=easy|medium|hard|none score=S\n"
@@ -111,6 +118,7 @@ struct Options {
   std::filesystem::path data;
   bool any_draw = false;
   Difficulty level = Difficulty::Any;
+  std::optional<WordChoice> fitting;  // unset: classic for seed text, varied for numbered puzzles
   bool stats = false;
 };
 
@@ -151,7 +159,7 @@ Options parse(int argc, char** argv) {
       continue;
     }
     if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data" && arg != "--number" &&
-        arg != "--format" && arg != "--output" && arg != "--difficulty") {
+        arg != "--format" && arg != "--output" && arg != "--difficulty" && arg != "--fitting") {
       fail("unknown argument: " + std::string(arg));
     }
     if (i + 1 >= argc) fail("missing value after " + std::string(arg));
@@ -192,6 +200,9 @@ Options parse(int argc, char** argv) {
       const auto level = difficulty_from_name(value);
       if (!level) fail("--difficulty takes any, easy, medium or hard, not " + std::string(value));
       options.level = *level;
+    } else if (arg == "--fitting") {
+      options.fitting = word_choice_from_name(value);
+      if (!options.fitting) fail("--fitting takes classic or varied, not " + std::string(value));
     } else {
       options.data = value;
     }
@@ -256,6 +267,8 @@ int main(int argc, char** argv) {
   bounds.filter = !options.any_draw;
   bounds.measure = options.stats;
   bounds.level = options.level;
+  bounds.word_choice = options.fitting.value_or(WordChoice::Classic);
+  const WordChoice numbered_choice = options.fitting.value_or(WordChoice::Varied);
   ReasoningSolver reasoner;
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
   // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
@@ -270,9 +283,11 @@ int main(int argc, char** argv) {
       number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
     } else if (numbered) {
       // One number drawn for any level, as the game draws it; more until one is of the level.
-      number.emplace(search_level_number(random, options.language, lists, options.level, level_bounds).number);
+      number.emplace(
+          search_level_number(random, options.language, lists, options.level, level_bounds, numbered_choice).number);
     }
-    const DrawResult draw = number ? search_numbered_draw(*number, lists) : search_draw(random, lists, bounds);
+    const DrawResult draw =
+        number ? search_numbered_draw(*number, lists, {}, numbered_choice) : search_draw(random, lists, bounds);
     if (!draw.seed) {
       std::cerr << "gridlark-gen: "
                 << cp1252_to_utf8(text(options.language, Text::WordListMissing) +

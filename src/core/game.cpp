@@ -164,7 +164,9 @@ void Game::start_puzzle() {
   LevelNumberBounds bounds;
   bounds.max_time = m_draw_time_limit;
   start_numbered_puzzle(
-      search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds).number);
+      search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds,
+                          m_settings.word_choice())
+          .number);
 }
 
 void Game::open_puzzle_number(std::uint32_t number) {
@@ -178,7 +180,7 @@ void Game::set_number(const PuzzleNumber& number) {
 }
 
 void Game::start_numbered_puzzle(const PuzzleNumber& number) {
-  const DrawResult draw = m_builder.start_numbered(number, m_lists);
+  const DrawResult draw = m_builder.start_numbered(number, m_lists, m_settings.word_choice());
   if (!draw.seed) {
     const bool too_large = m_word_lists.too_large(language_code(), draw.missing_length);
     say(too_large ? Text::WordListTooLarge : Text::WordListMissing,

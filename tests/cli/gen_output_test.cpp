@@ -102,19 +102,28 @@ TEST(GenNumber, TheSameNumberAndLanguageGiveTheSamePuzzle) {
   EXPECT_EQ(run_of_two.out, first.out + "\r\n" + next.out) << "--count K goes on with the next numbers";
 }
 
-TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGens) {
+// The game's puzzle N is gridlark-gen --number N's with the word choice grilmo.ini names:
+// varied unless "Word choice=classic" is written there.
+TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGensUnderEachWordChoice) {
   for (const char* code : {"En", "Fr"}) {
-    const TempFolder files;
-    RecordingMessages messages;
-    Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
-    game.settings().set_language_code(code);
-    game.open_puzzle_number(2026);
-    for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
+    for (const char* choice : {"", "varied", "classic"}) {
+      const TempFolder files;
+      const std::string language = std::string(code) == "Fr" ? "fr" : "en";
+      ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
+                                        std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=") + code +
+                                            "\r\n" + (*choice ? std::string("Word choice=") + choice + "\r\n" : "")));
+      RecordingMessages messages;
+      Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
+      game.load();
+      game.open_puzzle_number(2026);
+      for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
 
-    const GenRun run = gen(std::string("--number 2026 --lang ") + (std::string(code) == "Fr" ? "fr" : "en"));
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code;
+      const GenRun run = gen("--number 2026 --lang " + language + (*choice ? std::string(" --fitting ") + choice : ""));
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code << ' ' << choice;
+    }
   }
+  EXPECT_NE(gen("--number 2026 --fitting classic").out, gen("--number 2026").out);
 }
 
 TEST(GenIpuz, HoldsTheTextOutputsPuzzleCellForCell) {
@@ -207,6 +216,8 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
       {"--format ipuz --any-draw", 2, "--any-draw is for"},
+      {"--fitting first", 2, "--fitting takes classic or varied"},
+      {"--number 5 --fitting", 2, "missing value after --fitting"},
   };
   if (GRIDLARK_PDF) {
     cases.push_back({"--format pdf --number 5", 2, "needs --output"});
@@ -505,6 +516,35 @@ TEST(GenDifficulty, EveryPuzzleIsOfTheLevelAskedForAndANumberKeepsItsPuzzle) {
     EXPECT_EQ(refused.exit_code, 2) << bad;
     EXPECT_TRUE(refused.out.empty()) << bad;
   }
+}
+
+// Numbered outputs (--number, and the numbers ipuz draws from a seed) choose their words the
+// varied way and seed text the classic way, each unless --fitting says otherwise; the
+// levels are drawn over the puzzles of the choice in force.
+TEST(GenFitting, NumberedPuzzlesAreVariedAndSeedTextClassicUnlessAsked) {
+  struct Pair {
+    std::string plain;
+    std::string same;
+    std::string other;
+  };
+  for (const Pair& p : {Pair{"--number 5", "--number 5 --fitting varied", "--number 5 --fitting classic"},
+                        Pair{"--seed 3", "--seed 3 --fitting classic", "--seed 3 --fitting varied"},
+                        Pair{"--seed 3 --format ipuz", "--seed 3 --format ipuz --fitting varied",
+                             "--seed 3 --format ipuz --fitting classic"}}) {
+    const GenRun plain = gen(p.plain);
+    const GenRun same = gen(p.same);
+    const GenRun other = gen(p.other);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_EQ(plain.out, same.out) << p.plain;
+    EXPECT_NE(plain.out, other.out) << p.plain;
+  }
+
+  // A level drawn with the classic choice names a number whose classic puzzle is of it.
+  const GenRun ipuz_run = gen("--seed 5 --format ipuz --difficulty easy --fitting classic");
+  ASSERT_EQ(ipuz_run.exit_code, 0) << ipuz_run.err;
+  const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
+  const GenRun by_number = gen("--stats --fitting classic --number " + std::to_string(number));
+  EXPECT_NE(by_number.err.find(" level=easy "), std::string::npos) << by_number.err;
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
+  std::optional<Random> choices;  // the source as the current draw's generation began
   int draws = 0;
   long solver_steps = 0;
 
@@ -83,9 +84,11 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     const int seed_length = static_cast<int>(seed.word.size());
     seed.x = random.uniform(2, 19 - seed_length);
     seed.y = random.uniform(2, 19);
+    seed.choice = bounds.word_choice;
     ++draws;
 
-    generator.place_seed(seed);
+    if (seed.choice == WordChoice::Varied) choices = random;
+    generator.place_seed(seed, &random);
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
     if (bounds.filter || bounds.measure) {
@@ -105,6 +108,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
 
     if (!result.seed || better(stats, result.stats, bounds.level)) {
       result.seed = std::move(seed);
+      if (choices) result.choices = *choices;
       result.stats = stats;
       result.grid = scratch;
       result.words = generator.used_words();
