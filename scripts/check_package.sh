@@ -11,7 +11,8 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: check_package.sh BUILD_DIR}" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game=""
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
   echo "check_package: $*" >&2
   exit 1
@@ -100,13 +101,25 @@ user_files="$work/xdg/gridlark"
 mkdir -p "$user_files" "$work/home"
 printf '[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n' >"$user_files/grilmo.ini"
 before=$(find "$root" | sort)
-status=0
 HOME="$work/home" XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen \
-  timeout 3 "$programs/${command[0]}" "${command[@]:1}" >"$work/game.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || {
+  "$programs/${command[0]}" "${command[@]:1}" >"$work/game.log" 2>&1 &
+game=$!
+# The game is watched until it has written its first puzzle's words, however slow the
+# machine: the bound only keeps a broken game from holding the check for ever.
+for _ in $(seq 1 1200); do
+  [ -s "$user_files/croise.txt" ] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$game" 2>/dev/null; then
+  status=0
+  wait "$game" || status=$?
   cat "$work/game.log" >&2
   fail "the installed game ended by itself (status $status) instead of running"
-}
+fi
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
 [ -s "$user_files/croise.txt" ] || fail "the installed game wrote no croise.txt in \$XDG_DATA_HOME/gridlark"
 [ "$(find "$root" | sort)" = "$before" ] || fail "the installed game wrote beside its data"
 [ -z "$(ls -A "$work/home")" ] || fail "the installed game wrote into \$HOME"

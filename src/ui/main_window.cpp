@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "core/play/board_geometry.h"
+#include "core/shell/window_memory.h"
 #include "core/shell/help_texts.h"
 #include "ui/about_window.h"
 #include "ui/board_widget.h"
@@ -124,8 +127,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_game(game),
-      m_size_memory(game.folders().files / "grilmo.ini") {
+      m_game(game) {
   setObjectName(QStringLiteral("main_window"));
   setFocusPolicy(Qt::StrongFocus);
   setFont(design_font(kWindowPoints));
@@ -204,7 +206,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_size_saver->setSingleShot(true);
   m_size_saver->setInterval(kSizeSaveMilliseconds);
   connect(m_size_saver, &QTimer::timeout, this, [this] {
-    m_size_memory.remember(isMaximized() ? normalGeometry().size() : size(), isMaximized());
+    const QSize normal = isMaximized() ? normalGeometry().size() : size();
+    m_game.settings().remember_window({normal.width(), normal.height()}, isMaximized());
   });
 
   m_turn_timer = new QTimer(this);
@@ -297,12 +300,34 @@ void MainWindow::place_marker() {
 }
 
 void MainWindow::show_at_remembered_size() {
-  resize(m_size_memory.size(window_size_for(DesignMapping::design_size())).expandedTo(minimumSize()));
-  if (m_size_memory.maximised()) {
+  const RememberedWindow remembered = m_game.settings().remembered_window();
+  const QSize design = DesignMapping::design_size();
+  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : window_size_for(design));
+  if (remembered.maximised) {
     showMaximized();
   } else {
     show();
+    // The frame the desktop draws around the window is known once it shows, or a moment later.
+    fit_to_screen(size());
+    QTimer::singleShot(0, this, [this] {
+      if (!isMaximized()) fit_to_screen(size());
+    });
   }
+}
+
+void MainWindow::fit_to_screen(QSize wanted) {
+  const QRect free_area = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  if (isVisible() && free_area.contains(frame) && wanted == inner.size()) return;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  const QRect inside = free_area.marginsRemoved(margins);
+  const ScreenRect fitted = fit_window({wanted.width(), wanted.height()}, {minimumWidth(), minimumHeight()},
+                                       {inside.left(), inside.top(), inside.width(), inside.height()});
+  // A screen smaller than the window's smallest size lowers it.
+  setMinimumSize(minimumSize().boundedTo(QSize(fitted.width, fitted.height)));
+  setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -317,6 +342,13 @@ void MainWindow::changeEvent(QEvent* event) {
     m_game.set_minimized(isMinimized());
     sync();
     if (isVisible()) m_size_saver->start();
+    // Back from maximised, the window's normal size meets its frame: both stay on the screen.
+    const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isVisible() && (old_state & Qt::WindowMaximized) != 0 && windowState() == Qt::WindowNoState) {
+      QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState) fit_to_screen(size());
+      });
+    }
   }
 }
 

@@ -18,7 +18,6 @@
 #include "core/game.h"
 #include "ui/design_mapping.h"
 #include "ui/help_window.h"
-#include "ui/window_size_memory.h"
 
 class QAction;
 class QActionGroup;
@@ -57,7 +56,8 @@ class MainWindow : public QWidget {
   bool print_to(QPrinter& printer);
 
   // Shows the window at the size it had when the game last ran (maximised if it was), or
-  // at the design size the first time.
+  // at the design size the first time, fitted to the screen it opens on: never larger than
+  // the screen's free area, never off it.
   void show_at_remembered_size();
 
   // Where the design lies in the window at its present size: in the part below the menu bar.
@@ -102,6 +102,10 @@ class MainWindow : public QWidget {
   void run(void (Game::*handler)());
   void show_change(QWidget* widget, bool now);
 
+  // Gives the window the wanted size, or as much of it as the free area of its screen holds
+  // with the desktop's frame around it, centred on that area. Nothing when it already fits.
+  void fit_to_screen(QSize wanted);
+
   void sync_menu();
   // Puts each command's action into its menu of the menu bar; done when the list of
   // commands changes.
@@ -123,7 +127,6 @@ class MainWindow : public QWidget {
   Game& m_game;
   GameView m_shown;
   std::vector<Placed> m_placed;
-  WindowSizeMemory m_size_memory;
   QTimer* m_size_saver = nullptr;
   std::array<WordLabel, kLabelCount> m_shown_labels{};
   bool m_synced_once = false;
