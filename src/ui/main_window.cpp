@@ -636,7 +636,7 @@ void MainWindow::build_menus() {
       const auto& [command, action] = m_actions[i];
       if (starts_section(command) && !menu->isEmpty()) menu->addSeparator();
       menu->addAction(action);
-      const auto entry = m_game.view().board_menu[i];
+      const MenuEntry& entry = m_game.view().board_menu[i];
       if (entry.checkable) {
         // A set of choices: one is always chosen, picking it again keeps it.
         if (m_choices[group] == nullptr) m_choices[group] = new QActionGroup(menu);
