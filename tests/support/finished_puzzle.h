@@ -16,10 +16,9 @@ namespace gridlark {
 // every word stands whole in the grid with a block or the border at both ends, and the seed
 // is the one longest word, of 9 to 14 letters.
 inline std::string finished_puzzle_problem(const Grid& grid, const std::vector<std::string>& words) {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_free(grid.at(x, y)))
-        return "free cell at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  for (const auto [x, y] : board_positions())
+    if (is_free(grid.at(x, y)))
+      return "free cell at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
   if (words.empty()) return "no words";
   if (std::set<std::string>(words.begin(), words.end()).size() != words.size()) return "a word is listed twice";
   std::size_t longest = 0;

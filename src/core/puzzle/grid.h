@@ -4,11 +4,14 @@
 // column 0 exist so that the addressing matches, and are never written by the game.
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace gridlark {
 
 inline constexpr int kGridSize = 20;
+inline constexpr int kCellCount = kGridSize * kGridSize;
 inline constexpr char kFreeCell = '\0';
 inline constexpr char kBlockCell = '0';
 
@@ -19,6 +22,55 @@ inline bool on_board(int x, int y) {
   return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize;
 }
 
+// The index of cell (x, y) when the board's cells are numbered row by row from 0: (1, 1) is
+// 0, (20, 1) is 19, (20, 20) is kCellCount - 1.
+constexpr int cell_index(int x, int y) { return (y - 1) * kGridSize + (x - 1); }
+
+// A cell of the board, column then row.
+struct GridPosition {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const GridPosition&, const GridPosition&) = default;
+};
+
+// Every cell of the board, row by row from the top and left to right within a row:
+//   for (const auto [x, y] : board_positions()) ...
+class BoardPositions {
+ public:
+  class iterator {
+   public:
+    using value_type = GridPosition;
+    using difference_type = std::ptrdiff_t;
+    using iterator_concept = std::forward_iterator_tag;
+
+    iterator() = default;
+    GridPosition operator*() const { return m_at; }
+    iterator& operator++() {
+      if (++m_at.x > kGridSize) {
+        m_at.x = 1;
+        ++m_at.y;
+      }
+      return *this;
+    }
+    iterator operator++(int) {
+      const iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const iterator&, const iterator&) = default;
+
+   private:
+    friend class BoardPositions;
+    explicit iterator(GridPosition at) : m_at(at) {}
+    GridPosition m_at{1, kGridSize + 1};
+  };
+
+  [[nodiscard]] iterator begin() const { return iterator({1, 1}); }
+  [[nodiscard]] iterator end() const { return iterator({1, kGridSize + 1}); }
+};
+
+inline BoardPositions board_positions() { return {}; }
+
 class Grid {
  public:
   // The cell at (x, y); x and y from 0 to 20.
@@ -27,8 +79,7 @@ class Grid {
 
   // Frees every cell of the board (rows and columns 1 to 20).
   void clear_board() {
-    for (int x = 1; x <= kGridSize; ++x)
-      for (int y = 1; y <= kGridSize; ++y) at(x, y) = kFreeCell;
+    for (const auto [x, y] : board_positions()) at(x, y) = kFreeCell;
   }
 
   // Row y (1 to 20) written out as text: the 20 cells joined, a free cell adding nothing.
