@@ -113,7 +113,7 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   letter_font.setPixelSize(13);
   painter.setFont(letter_font);
   painter.setPen(Qt::black);
-  for (const auto [x, y] : board_positions()) {
+  for_each_cell([&](int x, int y) {
     const QRect cell = cell_rect(x, y);
     switch (m_board.paint(x, y)) {
       case CellPaint::Nothing:
@@ -140,7 +140,7 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
       painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
       painter.restore();
     }
-  }
+  });
 }
 
 }  // namespace gridlark::ui

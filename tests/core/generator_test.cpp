@@ -33,7 +33,7 @@ class GeneratorTest : public ::testing::Test {
   }
   int blocks() const {
     int n = 0;
-    for (const auto [x, y] : board_positions()) n += is_blocked(grid.at(x, y)) ? 1 : 0;
+    for_each_cell([&](int x, int y) { n += is_blocked(grid.at(x, y)) ? 1 : 0; });
     return n;
   }
 

@@ -29,16 +29,21 @@ std::vector<int> crossing_places(const SlotLayout::SlotCells& cells) {
   return places;
 }
 
-TEST(BoardPositions, VisitsEveryCellRowByRowInTheOrderOfTheirIndexes) {
+TEST(GridCells, AreVisitedRowByRowInTheOrderOfTheirIndexes) {
   int visited = 0;
-  for (const auto [x, y] : board_positions()) {
-    ASSERT_TRUE(on_board(x, y));
+  for_each_cell([&](int x, int y) {
+    EXPECT_TRUE(on_board(x, y));
     EXPECT_EQ(cell_index(x, y), visited) << x << ", " << y;
     ++visited;
-  }
+  });
   EXPECT_EQ(visited, kCellCount);
   EXPECT_EQ(cell_index(kGridSize, 1), kGridSize - 1);
   EXPECT_EQ(cell_index(1, 2), kGridSize);
+
+  EXPECT_EQ(find_cell([](int x, int y) { return x + y == 23 && y > x; }), (GridPosition{11, 12}))
+      << "the first in row order";
+  EXPECT_EQ(find_cell([](int x, int y) { return x + y == 3; }), (GridPosition{2, 1}));
+  EXPECT_FALSE(find_cell([](int x, int y) { return x > kGridSize || y < 1; }));
 }
 
 TEST(SlotLayout, MergesEqualWordsAndGroupsThemByLength) {

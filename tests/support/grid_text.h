@@ -11,7 +11,7 @@ namespace gridlark {
 
 inline Grid grid_from_text(const std::vector<std::string>& rows, char outside = kFreeCell) {
   Grid grid;
-  for (const auto [x, y] : board_positions()) grid.at(x, y) = outside;
+  for_each_cell([&](int x, int y) { grid.at(x, y) = outside; });
   for (std::size_t y = 0; y < rows.size() && y < kGridSize; ++y)
     for (std::size_t x = 0; x < rows[y].size() && x < kGridSize; ++x)
       grid.at(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = rows[y][x] == '.' ? kFreeCell : rows[y][x];

@@ -14,9 +14,8 @@ namespace gridlark {
 
 // Every cell of the board is blocked or lettered.
 inline ::testing::AssertionResult board_is_full(const Grid& grid) {
-  for (const auto [x, y] : board_positions())
-    if (is_free(grid.at(x, y)))
-      return ::testing::AssertionFailure() << "free cell at (" << x << ", " << y << ")";
+  if (const auto free = find_cell([&](int x, int y) { return is_free(grid.at(x, y)); }))
+    return ::testing::AssertionFailure() << "free cell at (" << free->x << ", " << free->y << ")";
   return ::testing::AssertionSuccess();
 }
 

@@ -103,8 +103,9 @@ void Generator::close_two_by_two_squares() {
 }
 
 void Generator::block_free_cells() {
-  for (const auto [x, y] : board_positions())
-    if (is_free(m_grid.at(x, y))) m_grid.at(x, y) = kBlockCell;
+  for (int x = 1; x <= kGridSize; ++x)
+    for (int y = 1; y <= kGridSize; ++y)
+      if (is_free(m_grid.at(x, y))) m_grid.at(x, y) = kBlockCell;
 }
 
 int Generator::run_to_end(int turn_limit) {

@@ -4,8 +4,7 @@
 // column 0 exist so that the addressing matches, and are never written by the game.
 
 #include <array>
-#include <cstddef>
-#include <iterator>
+#include <optional>
 #include <string>
 
 namespace gridlark {
@@ -33,43 +32,23 @@ struct GridPosition {
   friend bool operator==(const GridPosition&, const GridPosition&) = default;
 };
 
-// Every cell of the board, row by row from the top and left to right within a row:
-//   for (const auto [x, y] : board_positions()) ...
-class BoardPositions {
- public:
-  class iterator {
-   public:
-    using value_type = GridPosition;
-    using difference_type = std::ptrdiff_t;
-    using iterator_concept = std::forward_iterator_tag;
+// Calls visit(x, y) for every cell of the board, row by row from the top and left to right
+// within a row.
+template <typename Visit>
+void for_each_cell(Visit&& visit) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) visit(x, y);
+}
 
-    iterator() = default;
-    GridPosition operator*() const { return m_at; }
-    iterator& operator++() {
-      if (++m_at.x > kGridSize) {
-        m_at.x = 1;
-        ++m_at.y;
-      }
-      return *this;
-    }
-    iterator operator++(int) {
-      const iterator before = *this;
-      ++*this;
-      return before;
-    }
-    friend bool operator==(const iterator&, const iterator&) = default;
-
-   private:
-    friend class BoardPositions;
-    explicit iterator(GridPosition at) : m_at(at) {}
-    GridPosition m_at{1, kGridSize + 1};
-  };
-
-  [[nodiscard]] iterator begin() const { return iterator({1, 1}); }
-  [[nodiscard]] iterator end() const { return iterator({1, kGridSize + 1}); }
-};
-
-inline BoardPositions board_positions() { return {}; }
+// The first cell, in the order of for_each_cell, for which found(x, y) is true; nothing when
+// there is none.
+template <typename Found>
+std::optional<GridPosition> find_cell(Found&& found) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (found(x, y)) return GridPosition{x, y};
+  return std::nullopt;
+}
 
 class Grid {
  public:
@@ -79,7 +58,8 @@ class Grid {
 
   // Frees every cell of the board (rows and columns 1 to 20).
   void clear_board() {
-    for (const auto [x, y] : board_positions()) at(x, y) = kFreeCell;
+    for (int x = 1; x <= kGridSize; ++x)
+      for (int y = 1; y <= kGridSize; ++y) at(x, y) = kFreeCell;
   }
 
   // Row y (1 to 20) written out as text: the 20 cells joined, a free cell adding nothing.

@@ -186,8 +186,7 @@ int ReasoningSolver::look_ahead() {
 
 Reasoning ReasoningSolver::solve(const Grid& pattern, const std::vector<std::string>& words) {
   Reasoning result;
-  for (const auto [x, y] : board_positions())
-    result.m_grid.at(x, y) = is_blocked(pattern.at(x, y)) ? kBlockCell : kFreeCell;
+  for_each_cell([&](int x, int y) { result.m_grid.at(x, y) = is_blocked(pattern.at(x, y)) ? kBlockCell : kFreeCell; });
   if (!prepare(pattern, words)) return result;
   m_tries_left = kLookAheadTries;
 
