@@ -111,9 +111,9 @@ void index_memory(benchmark::State& state) {
   for (auto _ : state) {
     WordListStore store(GRIDLARK_DATA);
     list_bytes = 0;
-    for (const char* langue : {"En", "Fr"}) {
+    for (const char* language : {"En", "Fr"}) {
       for (int length = kShortestWord; length <= kLongestWord; ++length) {
-        const WordList* list = store.load(langue, length);
+        const WordList* list = store.load(language, length);
         if (list == nullptr) {
           state.SkipWithError("list missing");
           return;

@@ -113,36 +113,34 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   letter_font.setPixelSize(13);
   painter.setFont(letter_font);
   painter.setPen(Qt::black);
-  for (int y = 1; y <= kGridSize; ++y) {
-    for (int x = 1; x <= kGridSize; ++x) {
-      const QRect cell = cell_rect(x, y);
-      switch (m_board.paint(x, y)) {
-        case CellPaint::Nothing:
-          break;
-        case CellPaint::Block:
-          // Into the black grid lines a little, so that no light seam shows at any scale.
-          painter.fillRect(QRectF(cell).adjusted(-0.5, -0.5, 0.5, 0.5), Qt::black);
-          break;
-        case CellPaint::WhiteBlock:
-          painter.fillRect(cell, Qt::white);
-          break;
-        case CellPaint::Letter: {
-          const char letter = m_board.letter(x, y);
-          if (m_board.marked_wrong(x, y)) painter.setPen(kWrongColour);
-          painter.drawText(cell, Qt::AlignCenter, to_qstring(std::string_view(&letter, 1)));
-          painter.setPen(Qt::black);
-          break;
-        }
-      }
-      if (m_board.marked_wrong(x, y)) {
-        painter.save();
-        painter.setPen(QPen(kWrongColour, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
-        painter.restore();
+  for_each_cell([&](int x, int y) {
+    const QRect cell = cell_rect(x, y);
+    switch (m_board.paint(x, y)) {
+      case CellPaint::Nothing:
+        break;
+      case CellPaint::Block:
+        // Into the black grid lines a little, so that no light seam shows at any scale.
+        painter.fillRect(QRectF(cell).adjusted(-0.5, -0.5, 0.5, 0.5), Qt::black);
+        break;
+      case CellPaint::WhiteBlock:
+        painter.fillRect(cell, Qt::white);
+        break;
+      case CellPaint::Letter: {
+        const char letter = m_board.letter(x, y);
+        if (m_board.marked_wrong(x, y)) painter.setPen(kWrongColour);
+        painter.drawText(cell, Qt::AlignCenter, to_qstring(std::string_view(&letter, 1)));
+        painter.setPen(Qt::black);
+        break;
       }
     }
-  }
+    if (m_board.marked_wrong(x, y)) {
+      painter.save();
+      painter.setPen(QPen(kWrongColour, 1.5));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
+      painter.restore();
+    }
+  });
 }
 
 }  // namespace gridlark::ui

@@ -109,8 +109,7 @@ TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
   EXPECT_EQ(count_solutions(result.grid, result.words, 2), 1);
   EXPECT_EQ(result.stats.words, static_cast<int>(result.words.size()));
   int lettered = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) lettered += is_lettered(result.grid.at(x, y)) ? 1 : 0;
+  for_each_cell([&](int x, int y) { lettered += is_lettered(result.grid.at(x, y)) ? 1 : 0; });
   EXPECT_EQ(result.stats.filled_cells, lettered);
 
   // The draws come in the game's order, and the search stops at the first good one.

@@ -36,8 +36,7 @@ class GeneratorTest : public ::testing::Test {
   }
   int blocks() const {
     int n = 0;
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x) n += is_blocked(grid.at(x, y)) ? 1 : 0;
+    for_each_cell([&](int x, int y) { n += is_blocked(grid.at(x, y)) ? 1 : 0; });
     return n;
   }
 

@@ -32,8 +32,7 @@ bool wanted(const DrawStats& stats, Difficulty level) {
 
 int lettered_cells(const Grid& grid) {
   int count = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) count += is_lettered(grid.at(x, y)) ? 1 : 0;
+  for_each_cell([&](int x, int y) { count += is_lettered(grid.at(x, y)) ? 1 : 0; });
   return count;
 }
 
