@@ -151,7 +151,7 @@ TEST(EulaDialog, RefusesEveryCloseOtherThanTheTwoAnswers) {
 }
 
 TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
-  std::vector<std::string> langues;
+  std::vector<std::string> languages;
   int ticks_while_waiting = 0;
   QTimer other_timer;
   QObject::connect(&other_timer, &QTimer::timeout, [&ticks_while_waiting] { ++ticks_while_waiting; });
@@ -166,16 +166,16 @@ TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&langues](const std::string& language) { langues.push_back(language); });
+      run_licence_agreement([&languages](const std::string& language) { languages.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Accepted);
-  EXPECT_EQ(langues, (std::vector<std::string>{"Fr", "En", "Fr", "En"}));
+  EXPECT_EQ(languages, (std::vector<std::string>{"Fr", "En", "Fr", "En"}));
   EXPECT_GT(ticks_while_waiting, 0) << "the program's timers run while the dialog waits";
   EXPECT_EQ(open_agreement(), nullptr);
 }
 
 TEST(RunLicenceAgreement, ReturnsTheRefusal) {
-  std::vector<std::string> langues;
+  std::vector<std::string> languages;
   QTimer::singleShot(0, [] {
     EulaDialog* dialog = open_agreement();
     ASSERT_NE(dialog, nullptr);
@@ -184,10 +184,10 @@ TEST(RunLicenceAgreement, ReturnsTheRefusal) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&langues](const std::string& language) { langues.push_back(language); });
+      run_licence_agreement([&languages](const std::string& language) { languages.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Refused);
-  EXPECT_EQ(langues, (std::vector<std::string>{"Fr"}));
+  EXPECT_EQ(languages, (std::vector<std::string>{"Fr"}));
 }
 
 }  // namespace
