@@ -85,6 +85,8 @@ class MainWindow : public QWidget {
 
   void sync_menu();
   void run_menu_command(MenuCommand command);
+  // Opens the statistics window over this one, modal, without waiting for it to close.
+  void show_statistics();
 
   struct Placed {
     QWidget* widget;
@@ -117,6 +119,7 @@ class MainWindow : public QWidget {
   QLabel* m_clock = nullptr;
   QTimer* m_clock_timer = nullptr;
   QLabel* m_level = nullptr;
+  QLabel* m_daily = nullptr;
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

@@ -36,6 +36,14 @@ class BrowserLauncher {
   virtual bool open(const std::string& url) = 0;
 };
 
+// The desktop's clipboard.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  // Puts the text (Windows-1252) on the clipboard in place of what was there.
+  virtual void set_text(std::string_view text) = 0;
+};
+
 // What start-up and quit need from the desktop.
 class ShellHost {
  public:

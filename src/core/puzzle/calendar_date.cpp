@@ -1,6 +1,7 @@
 #include "core/puzzle/calendar_date.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace gridlark {
 namespace {
@@ -77,6 +78,14 @@ Weekday weekday(const CalendarDate& date) {
   // 1970-01-01 was a Thursday.
   const std::int64_t from_monday = ((day_number(date) + 3) % 7 + 7) % 7;
   return static_cast<Weekday>(from_monday);
+}
+
+CalendarDate local_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (now == static_cast<std::time_t>(-1) || ::localtime_r(&now, &local) == nullptr) return {};
+  const CalendarDate date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return is_real_date(date) ? date : CalendarDate{};
 }
 
 }  // namespace gridlark

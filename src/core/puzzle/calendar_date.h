@@ -43,4 +43,8 @@ std::optional<CalendarDate> date_of_day_number(std::int64_t days);
 
 Weekday weekday(const CalendarDate& date);
 
+// Today's date on this machine's clock, in its local time zone; 1970-01-01 when the clock
+// cannot be read as a date.
+CalendarDate local_today();
+
 }  // namespace gridlark

@@ -23,6 +23,7 @@ std::string level_name(std::string_view language_code, Difficulty level) {
 std::vector<MenuEntry> menu_entries(std::string_view language, Difficulty chosen) {
   std::vector<MenuEntry> entries = {
       {MenuCommand::NewPuzzle, text(language, Text::NewPuzzleCommand), "Ctrl+N"},
+      {MenuCommand::DailyPuzzle, text(language, Text::DailyCommand), "Ctrl+D"},
       {MenuCommand::Undo, text(language, Text::UndoCommand), "Ctrl+Z"},
       {MenuCommand::Redo, text(language, Text::RedoCommand), "Ctrl+Shift+Z; Ctrl+Y"},
       {MenuCommand::Check, text(language, Text::CheckCommand), "Ctrl+K"},
@@ -30,7 +31,9 @@ std::vector<MenuEntry> menu_entries(std::string_view language, Difficulty chosen
       {MenuCommand::OpenNumber, text(language, Text::OpenNumberCommand), "Ctrl+O"},
       {MenuCommand::Print, text(language, Text::PrintCommand), "Ctrl+P"},
       {MenuCommand::ExportPdf, text(language, Text::ExportPdfCommand), "Ctrl+E"},
-      {MenuCommand::ExportIpuz, text(language, Text::ExportIpuzCommand), ""}};
+      {MenuCommand::ExportIpuz, text(language, Text::ExportIpuzCommand), ""},
+      {MenuCommand::CopyResult, text(language, Text::CopyResultCommand), ""},
+      {MenuCommand::Statistics, text(language, Text::StatisticsCommand), ""}};
   const std::pair<MenuCommand, Difficulty> levels[] = {{MenuCommand::EasyLevel, Difficulty::Easy},
                                                        {MenuCommand::MediumLevel, Difficulty::Medium},
                                                        {MenuCommand::HardLevel, Difficulty::Hard}};

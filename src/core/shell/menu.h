@@ -11,11 +11,12 @@
 namespace gridlark {
 
 // A command of the game's menus.
-// The sharing commands (open a number, print, export) need the window's dialogs: the window
-// runs them, through Game::open_puzzle_number and Game::puzzle_to_share.
+// The sharing commands (open a number, print, export) and Statistics need the window's
+// dialogs: the window runs them, through Game::open_puzzle_number, Game::puzzle_to_share and
+// Game::record_summary.
 enum class MenuCommand {
-  NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
-  EasyLevel, MediumLevel, HardLevel
+  NewPuzzle, DailyPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
+  CopyResult, Statistics, EasyLevel, MediumLevel, HardLevel
 };
 
 struct MenuEntry {

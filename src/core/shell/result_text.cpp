@@ -5,26 +5,13 @@
 
 #include "core/language.h"
 #include "core/play/play_clock.h"
+#include "core/shell/menu.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
 namespace {
 
 constexpr std::string_view kSeparator = " \xB7 ";  // a middle dot in Windows-1252
-
-std::optional<Text> level_name(Difficulty level) {
-  switch (level) {
-    case Difficulty::Easy:
-      return Text::EasyLevel;
-    case Difficulty::Medium:
-      return Text::MediumLevel;
-    case Difficulty::Hard:
-      return Text::HardLevel;
-    case Difficulty::Any:
-      break;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -41,7 +28,7 @@ std::string result_text(std::string_view language_code, const PuzzleNumber& numb
   std::string result = text(language_code, Text::WindowTitle);
   if (day) result += day_text(language_code, *day) + std::string(kSeparator);
   result += number.label();
-  if (const auto name = level_name(level)) result += std::string(kSeparator) + text(language_code, *name);
+  if (level != Difficulty::Any) result += std::string(kSeparator) + level_name(language_code, level);
   result += std::string(kSeparator) + PlayClock::format(seconds);
   hints = std::max(hints, 0);
   const bool singular = is_french(language_code) ? hints <= 1 : hints == 1;

@@ -80,6 +80,7 @@ constexpr Table kEnglish{
     "No puzzle played yet. Start one, and your figures and solve times will show here.",
     "No puzzle solved yet: your solve times will be charted here.",
     "Close",
+    "Solve the puzzle first: then its result can be copied.",
 };
 
 constexpr Table kFrench{
@@ -151,6 +152,7 @@ constexpr Table kFrench{
     "Aucune grille jouée pour l'instant. Commencez-en une : vos chiffres et vos temps de résolution s'afficheront ici.",
     "Aucune grille résolue pour l'instant : vos temps de résolution s'afficheront ici.",
     "Fermer",
+    "Résolvez d'abord la grille : son résultat pourra alors être copié.",
 };
 
 }  // namespace

@@ -79,6 +79,7 @@ enum class Text {
   EmptyRecord,
   NoSolveTimes,
   CloseButton,
+  NoResultYet,
   kCount
 };
 
