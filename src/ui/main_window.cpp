@@ -34,6 +34,7 @@
 #include "ui/fonts.h"
 #include "ui/puzzle_sharing.h"
 #include "ui/readable_colours.h"
+#include "ui/statistics_window.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
@@ -176,6 +177,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_puzzle_label = add_text_label("puzzle_number", 60, 7500, 2760, 285);
   m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
   m_level = add_text_label("level", 9150, 7740, 2025, 255);
+  // Whose day the puzzle in play is, above the clock, in the free space right of Vertical.
+  m_daily = add_text_label("daily", 1880, 7080, 3485, 285);
+  m_daily->setAlignment(Qt::AlignCenter);
 
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
@@ -472,6 +476,7 @@ void MainWindow::sync(bool now) {
   text(m_down_length, view.down_length, m_shown.down_length);
   text(m_clock, view.clock, m_shown.clock);
   text(m_level, view.level_caption, m_shown.level_caption);
+  text(m_daily, view.daily_caption, m_shown.daily_caption);
   if (all || view.copyright_colour != m_shown.copyright_colour) {
     m_shown.copyright_colour = view.copyright_colour;
     set_text_colour(m_copyright, to_qcolor(view.copyright_colour));
@@ -674,11 +679,21 @@ void MainWindow::run_menu_command(MenuCommand command) {
     case MenuCommand::About:
       open_about();
       break;
+    case MenuCommand::Statistics:
+      show_statistics();
+      break;
     default:
       m_game.run_menu_command(command);
       break;
   }
   sync();
+}
+
+void MainWindow::show_statistics() {
+  auto* statistics = new StatisticsWindow(m_game.record_summary(), m_game.language_code(), mapping().scale(), this);
+  statistics->setAttribute(Qt::WA_DeleteOnClose);
+  statistics->setObjectName(QStringLiteral("statistics"));
+  statistics->open();
 }
 
 bool MainWindow::print_to(QPrinter& printer) {

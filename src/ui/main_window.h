@@ -116,6 +116,8 @@ class MainWindow : public QWidget {
   // Shows the help and About windows that are open in the game's language.
   void retranslate_open_windows();
   [[nodiscard]] int menu_bar_height() const;
+  // Opens the statistics window over this one, modal, without waiting for it to close.
+  void show_statistics();
 
   struct Placed {
     QWidget* widget;
@@ -147,6 +149,7 @@ class MainWindow : public QWidget {
   QLabel* m_clock = nullptr;
   QTimer* m_clock_timer = nullptr;
   QLabel* m_level = nullptr;
+  QLabel* m_daily = nullptr;
   std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

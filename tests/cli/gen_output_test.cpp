@@ -27,7 +27,10 @@
 #include "core/files/file_io.h"
 #include "core/files/ipuz_format.h"
 #include "core/files/puzzle_file.h"
+#include "core/files/word_lists.h"
 #include "core/game.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/draw_search.h"
 #include "tests/support/fakes.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
@@ -545,6 +548,66 @@ TEST(GenFitting, NumberedPuzzlesAreVariedAndSeedTextClassicUnlessAsked) {
   const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
   const GenRun by_number = gen("--stats --fitting classic --number " + std::to_string(number));
   EXPECT_NE(by_number.err.find(" level=easy "), std::string::npos) << by_number.err;
+// The day's puzzle is the number the game finds for the day over the same lists, in every
+// format; the same day gives the same puzzle, two days two, and a run of days is the days one
+// after the other, each graded at its weekday's level.
+TEST(GenDaily, ADayNamesThePuzzleTheGameFindsForItInEveryFormat) {
+  LanguageWordLists store(GRIDLARK_WORDLISTS, "Fr");
+  CachedWordSource lists(store);
+  const DailyPuzzle daily = find_daily_puzzle({2025, 3, 15}, "Fr", lists);
+  const std::string number = std::to_string(daily.number.value());
+
+  const GenRun text = gen("--lang fr --daily 2025-03-15");
+  ASSERT_EQ(text.exit_code, 0) << text.err;
+  EXPECT_EQ(text.out, gen("--lang fr --number " + number).out);
+  EXPECT_EQ(gen("--lang fr --daily 2025-03-15").out, text.out);
+  EXPECT_NE(gen("--lang fr --daily 2025-03-16").out, text.out);
+  EXPECT_NE(gen("--lang en --daily 2025-03-15").out, text.out);
+
+  const GenRun ipuz = gen("--lang fr --daily 2025-03-15 --format ipuz");
+  ASSERT_EQ(ipuz.exit_code, 0) << ipuz.err;
+  EXPECT_EQ(nlohmann::json::parse(ipuz.out).at(std::string(kIpuzNumberField)), daily.number.value());
+  if (GRIDLARK_PDF) {
+    const TempFolder folder;
+    const auto pdf = folder.path() / "day.pdf";
+    ASSERT_EQ(gen("--lang fr --daily 2025-03-15 --format pdf --output " + quoted(pdf.string())).exit_code, 0);
+    std::istringstream page(command_output("pdftotext -f 1 -l 1 " + quoted(pdf.string()) + " -"));
+    std::set<std::string> tokens;
+    for (std::string token; page >> token;) tokens.insert(token);
+    EXPECT_TRUE(tokens.count(number)) << "the title names puzzle " << number;
+  }
+
+  // Monday 2024-12-30 to Sunday 2025-01-05, across a year's end.
+  const GenRun week = gen("--daily 2024-12-30 --count 7 --stats");
+  ASSERT_EQ(week.exit_code, 0) << week.err;
+  const GenRun last_day = gen("--daily 2025-01-05");
+  EXPECT_TRUE(week.out.size() > last_day.out.size() &&
+              week.out.compare(week.out.size() - last_day.out.size(), std::string::npos, last_day.out) == 0)
+      << "the seventh puzzle is the Sunday's";
+  std::istringstream lines(week.err);
+  std::vector<std::string> levels;
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find(" level=");
+    levels.push_back(line.substr(at + 7, line.find(' ', at + 1) - at - 7));
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"easy", "easy", "medium", "medium", "medium", "hard", "hard"}));
+}
+
+TEST(GenDaily, AMalformedOrImpossibleDateIsRefusedWithExitStatusTwo) {
+  for (const char* bad : {"--daily 2025-02-30", "--daily 2023-02-29", "--daily 2025-13-01", "--daily 2025-3-15",
+                          "--daily 15/03/2025", "--daily tomorrow", "--daily ''", "--daily"}) {
+    const GenRun refused = gen(bad);
+    EXPECT_EQ(refused.exit_code, 2) << bad;
+    EXPECT_TRUE(refused.out.empty()) << bad;
+    EXPECT_NE(refused.err.find("--daily"), std::string::npos) << bad << "\n" << refused.err;
+  }
+  EXPECT_NE(gen("--daily 2025-02-30").err.find("YYYY-MM-DD"), std::string::npos);
+  for (const char* bad : {"--daily 2025-03-15 --number 5", "--daily 2025-03-15 --seed 5",
+                          "--daily 2025-03-15 --difficulty hard", "--daily 9999-12-30 --count 3"}) {
+    const GenRun refused = gen(bad);
+    EXPECT_EQ(refused.exit_code, 2) << bad;
+    EXPECT_TRUE(refused.out.empty()) << bad;
+  }
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ class PuzzleBuilder {
 
   // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
   Tick tick();
+  // Gives up the puzzle being built: the turn timer stops until the next start. The grid
+  // keeps what was built so far.
+  void stop() {
+    m_timer_running = false;
+    m_finishing = false;
+  }
 
   [[nodiscard]] bool turn_timer_running() const { return m_timer_running; }
   // True from the finishing tick to the timer's last tick.
