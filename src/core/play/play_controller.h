@@ -76,6 +76,8 @@ class PlayController {
   bool restore_progress();
   // Saves the progress of the puzzle in play; nothing when none is in play.
   void save_progress(bool durable = true) const;
+  // False once a save of the progress has failed, until one succeeds again.
+  [[nodiscard]] bool progress_kept() const { return m_progress_kept; }
 
   // --- Events -------------------------------------------------------------------------
   // A left press at (x, y) twips: selects the free cell there.
@@ -139,6 +141,8 @@ class PlayController {
   PlayNews return_to(const std::optional<PlayState>& state, PlayEvent event);
   void show_placed();
   void follow_clock();
+  // One more hint used; the count stops at the most a progress file keeps.
+  void count_hint();
   bool choose_typed_word(const std::string& typed);
   PlayNews move_selection(int dx, int dy);
   PlayNews choose_next_word();
@@ -157,6 +161,7 @@ class PlayController {
   std::string m_digest;
   std::string m_typed;
   int m_hints = 0;
+  mutable bool m_progress_kept = true;
   bool m_in_play = false;
   bool m_solved = false;
   bool m_minimized = false;

@@ -61,6 +61,7 @@ constexpr Table kEnglish{
     " is a device or a socket, not a file: it was left as it is. Choose a file name.",
     " is a link to a file that does not exist: nothing was written. Choose another name.",
     " is a pipe that no program reads from: nothing was written.",
+    "Your progress on this puzzle cannot be saved: it will not be there next time.",
 };
 
 constexpr Table kFrench{
@@ -113,6 +114,7 @@ constexpr Table kFrench{
     " est un périphérique ou une socket, pas un fichier : il a été laissé tel quel. Choisissez un nom de fichier.",
     " est un lien vers un fichier qui n'existe pas : rien n'a été écrit. Choisissez un autre nom.",
     " est un tube qu'aucun programme ne lit : rien n'a été écrit.",
+    "Votre progression sur cette grille ne peut pas être enregistrée : elle ne sera pas là la prochaine fois.",
 };
 
 }  // namespace

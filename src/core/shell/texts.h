@@ -60,6 +60,7 @@ enum class Text {
   IsASpecialFile,    // after the path
   IsALinkToNothing,  // after the path
   NobodyReads,       // after the path
+  ProgressNotKept,
   kCount
 };
 
