@@ -206,7 +206,9 @@ void Game::finish_puzzle() {
   if (save_puzzle()) {
     restore_puzzle();
   } else {
-    // The old file stays as it was; the new puzzle is still played from memory.
+    // The old file stays as it was; the new puzzle is still played from memory. The player
+    // was just told it is not kept, which says its progress will not be either.
+    m_told_progress_not_kept = true;
     m_highlight = kHighlight;
     set_out_for_play(format_puzzle(m_solution, m_builder.used_words()));
   }
