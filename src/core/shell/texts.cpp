@@ -95,6 +95,7 @@ constexpr Table kEnglish{
     "No puzzle solved yet: your solve times will be charted here.",
     "Close",
     "Solve the puzzle first: then its result can be copied.",
+    "Your progress on this puzzle cannot be saved: it will not be there next time.",
 };
 
 constexpr Table kFrench{
@@ -181,6 +182,7 @@ constexpr Table kFrench{
     "Aucune grille résolue pour l'instant : vos temps de résolution s'afficheront ici.",
     "Fermer",
     "Résolvez d'abord la grille : son résultat pourra alors être copié.",
+    "Votre progression sur cette grille ne peut pas être enregistrée : elle ne sera pas là la prochaine fois.",
 };
 
 }  // namespace

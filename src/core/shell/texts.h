@@ -94,6 +94,7 @@ enum class Text {
   NoSolveTimes,
   CloseButton,
   NoResultYet,
+  ProgressNotKept,
   kCount
 };
 
