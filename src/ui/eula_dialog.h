@@ -48,10 +48,10 @@ class EulaDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void command3_Click();
-  void Command4_Click();
-  void accept_Click();
-  void refuse_Click();
+  void show_english();
+  void show_french();
+  void accept_licence();
+  void refuse_licence();
 
   void show_texts(bool english);
   void finish(LicenceAnswer answer);
@@ -59,8 +59,8 @@ class EulaDialog : public QDialog {
 
   std::array<QLabel*, 10> m_labels{};
   ClickableLabel* m_accept = nullptr;
-  ClickableLabel* m_command3 = nullptr;
-  ClickableLabel* m_command4 = nullptr;
+  ClickableLabel* m_to_english = nullptr;
+  ClickableLabel* m_to_french = nullptr;
   ClickableLabel* m_refuse = nullptr;
   QPixmap m_picture;
   QString m_language;
