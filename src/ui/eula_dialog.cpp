@@ -292,14 +292,14 @@ void EulaDialog::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent) {
   EulaDialog dialog(parent);
   QEventLoop wait;
   QObject::connect(&dialog, &EulaDialog::languageChanged, &dialog,
-                   [&set_langue](const QString& language) { set_langue(language.toStdString()); });
+                   [&set_language](const QString& language) { set_language(language.toStdString()); });
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
-  set_langue(dialog.language().toStdString());
+  set_language(dialog.language().toStdString());
   dialog.show();
   wait.exec();
   return dialog.answer().value_or(LicenceAnswer::Refused);

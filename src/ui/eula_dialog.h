@@ -69,11 +69,11 @@ class EulaDialog : public QDialog {
 };
 
 // Shows the agreement without making it modal and waits, in a local event loop so that
-// the rest of the program keeps running, until the player answers. set_langue is
+// the rest of the program keeps running, until the player answers. set_language is
 // called with "Fr" as the dialog opens and with "En" or "Fr" at each switch, so the
 // game's language follows the dialog as it changes. When the application quits before
 // an answer is given, the agreement counts as refused.
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent = nullptr);
 
 }  // namespace gridlark::ui
