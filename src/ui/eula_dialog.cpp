@@ -196,20 +196,20 @@ EulaDialog::EulaDialog(QWidget* parent)
   }
 
   m_accept = make_button(this, "accept", from_twips(180, 5520, 4365, 270));
-  m_command3 = make_button(this, "command3", from_twips(4590, 5520, 2205, 270));
-  m_command4 = make_button(this, "Command4", from_twips(4590, 5520, 2205, 270));
+  m_to_english = make_button(this, "to_english", from_twips(4590, 5520, 2205, 270));
+  m_to_french = make_button(this, "to_french", from_twips(4590, 5520, 2205, 270));
   m_refuse = make_button(this, "refuse", from_twips(6840, 5520, 3345, 270));
   fit_fonts();
 
-  connect(m_command3, &ClickableLabel::clicked, this, &EulaDialog::command3_Click);
-  connect(m_command4, &ClickableLabel::clicked, this, &EulaDialog::Command4_Click);
-  connect(m_accept, &ClickableLabel::clicked, this, &EulaDialog::accept_Click);
-  connect(m_refuse, &ClickableLabel::clicked, this, &EulaDialog::refuse_Click);
+  connect(m_to_english, &ClickableLabel::clicked, this, &EulaDialog::switch_to_english);
+  connect(m_to_french, &ClickableLabel::clicked, this, &EulaDialog::switch_to_french);
+  connect(m_accept, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Accepted); });
+  connect(m_refuse, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Refused); });
 
   show_texts(false);
   m_language = QStringLiteral("Fr");
-  m_command3->show();
-  m_command4->hide();
+  m_to_english->show();
+  m_to_french->hide();
 
   if (const QScreen* where = parent != nullptr ? parent->screen() : screen()) {
     move(where->availableGeometry().center() - rect().center());
@@ -230,8 +230,8 @@ void EulaDialog::fit_fonts() {
   fit_font(sections, kTextPoints, false);
   fit_font({{m_accept, {kFrench.accept, kEnglish.accept}},
             {m_refuse, {kFrench.refuse, kEnglish.refuse}},
-            {m_command3, {kEnglishAsDefault, kEnglishAsDefault}},
-            {m_command4, {kFrenchPlease, kFrenchPlease}}},
+            {m_to_english, {kEnglishAsDefault, kEnglishAsDefault}},
+            {m_to_french, {kFrenchPlease, kFrenchPlease}}},
            kButtonPoints, true);
 }
 
@@ -245,25 +245,21 @@ void EulaDialog::show_texts(bool english) {
   m_refuse->setText(QString::fromUtf8(texts.refuse));
 }
 
-void EulaDialog::command3_Click() {
-  m_command3->hide();
+void EulaDialog::switch_to_english() {
+  m_to_english->hide();
   show_texts(true);
-  m_command4->show();
+  m_to_french->show();
   m_language = QStringLiteral("En");
   emit languageChanged(m_language);
 }
 
-void EulaDialog::Command4_Click() {
-  m_command4->hide();
+void EulaDialog::switch_to_french() {
+  m_to_french->hide();
   show_texts(false);
-  m_command3->show();
+  m_to_english->show();
   m_language = QStringLiteral("Fr");
   emit languageChanged(m_language);
 }
-
-void EulaDialog::accept_Click() { finish(LicenceAnswer::Accepted); }
-
-void EulaDialog::refuse_Click() { finish(LicenceAnswer::Refused); }
 
 void EulaDialog::finish(LicenceAnswer answer) {
   m_answer = answer;
@@ -292,14 +288,14 @@ void EulaDialog::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent) {
   EulaDialog dialog(parent);
   QEventLoop wait;
   QObject::connect(&dialog, &EulaDialog::languageChanged, &dialog,
-                   [&set_langue](const QString& language) { set_langue(language.toStdString()); });
+                   [&set_language](const QString& language) { set_language(language.toStdString()); });
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
-  set_langue(dialog.language().toStdString());
+  set_language(dialog.language().toStdString());
   dialog.show();
   wait.exec();
   return dialog.answer().value_or(LicenceAnswer::Refused);

@@ -48,10 +48,9 @@ class EulaDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void command3_Click();
-  void Command4_Click();
-  void accept_Click();
-  void refuse_Click();
+  // The agreement in the other language; the button offers the way back.
+  void switch_to_english();
+  void switch_to_french();
 
   void show_texts(bool english);
   void finish(LicenceAnswer answer);
@@ -59,8 +58,8 @@ class EulaDialog : public QDialog {
 
   std::array<QLabel*, 10> m_labels{};
   ClickableLabel* m_accept = nullptr;
-  ClickableLabel* m_command3 = nullptr;
-  ClickableLabel* m_command4 = nullptr;
+  ClickableLabel* m_to_english = nullptr;
+  ClickableLabel* m_to_french = nullptr;
   ClickableLabel* m_refuse = nullptr;
   QPixmap m_picture;
   QString m_language;
@@ -69,11 +68,11 @@ class EulaDialog : public QDialog {
 };
 
 // Shows the agreement without making it modal and waits, in a local event loop so that
-// the rest of the program keeps running, until the player answers. set_langue is
+// the rest of the program keeps running, until the player answers. set_language is
 // called with "Fr" as the dialog opens and with "En" or "Fr" at each switch, so the
 // game's language follows the dialog as it changes. When the application quits before
 // an answer is given, the agreement counts as refused.
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_langue,
+LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent = nullptr);
 
 }  // namespace gridlark::ui

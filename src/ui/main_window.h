@@ -1,32 +1,39 @@
 #pragma once
-// The game's main window: a thin view over the game object. It builds the controls at their
-// design places, shows what the game's view holds and hands every event to the game's
-// handlers; no rule of the game lives here. The window can be resized and maximised: the
-// whole design scales with it as one piece (see DesignMapping), while the game keeps
-// working in twips.
+// The game's main window: a thin view over the game object. Its panels (the commands, the
+// texts around them, the word list, the board's menu) each show their part of the game's
+// view; the window hands them the view, draws the board and the cell marker, and passes
+// every event to the game's handlers. No rule of the game lives here. The window can be
+// resized and maximised: the whole design scales with it as one piece (see DesignMapping),
+// while the game keeps working in twips.
 
-#include <QList>
-#include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <memory>
-#include <vector>
+#include <string>
+#include <utility>
 
-#include "core/game.h"
+#include "ui/design_layout.h"
 #include "ui/design_mapping.h"
+#include "ui/shown_value.h"
 #include "ui/window_size_memory.h"
 
-class QAction;
-class QLabel;
 class QPrinter;
 class QTimer;
 
+namespace gridlark {
+class Game;
+struct GameView;
+enum class MenuCommand;
+}  // namespace gridlark
+
 namespace gridlark::ui {
 
+class BoardMenu;
 class BoardWidget;
+class CommandButtons;
 class PuzzleSharing;
-class ClickableLabel;
+class StatusPanel;
+class WordListPanel;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -38,10 +45,10 @@ class MainWindow : public QWidget {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Copies what changed in the game's view into the controls and makes the timers follow
-  // the game. Every event handler ends with it; call it too after driving the game from
-  // outside the window (the load sequence at start-up). With `now`, the changed controls
-  // are painted before it returns instead of at the next pass of the event loop.
+  // Hands the game's view to the panels, which show what changed, and makes the timers
+  // follow the game. Every event handler ends with it; call it too after driving the game
+  // from outside the window (the load sequence at start-up). With `now`, the changed
+  // controls are painted before it returns instead of at the next pass of the event loop.
   void sync(bool now = false);
 
   // What Print does once its dialog is accepted: the finished puzzle's two pages onto the
@@ -70,57 +77,37 @@ class MainWindow : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
-                                   void (Game::*handler)());
-  QLabel* add_text_label(const char* name, int left, int top, int width, int height);
-  // A control at its design place (twips) with its design font size (points), kept so
-  // that lay_out can scale it with the window.
-  void place(QWidget* widget, QRect twips, qreal points, bool bold = false);
-  // Puts every control at its design place scaled to the window, with its font scaled.
+  void choose_word(int label_index);
+  void place_chosen_word(int label_index);
+  void run_menu_command(MenuCommand command);
+  void run(void (Game::*handler)());
+
+  // Puts every control at its design place scaled to the window.
   void lay_out();
   void place_marker();
-  void fit_word_font(ClickableLabel* label);
-  void run(void (Game::*handler)());
-  void show_change(QWidget* widget, bool now);
-
-  void sync_menu();
-  void run_menu_command(MenuCommand command);
-
-  struct Placed {
-    QWidget* widget;
-    QRect twips;
-    qreal points;
-    bool bold;
-  };
+  void show_title(const GameView& view);
+  void show_board(const GameView& view, bool now);
+  void follow_timers(const GameView& view);
 
   Game& m_game;
-  GameView m_shown;
-  std::vector<Placed> m_placed;
+  DesignLayout m_layout;
   WindowSizeMemory m_size_memory;
   QTimer* m_size_saver = nullptr;
-  std::array<WordLabel, kLabelCount> m_shown_labels{};
-  bool m_synced_once = false;
 
   BoardWidget* m_board = nullptr;
   QWidget* m_marker = nullptr;
-  ClickableLabel* m_erase = nullptr;
-  ClickableLabel* m_generate = nullptr;
-  ClickableLabel* m_quit = nullptr;
-  ClickableLabel* m_switch_language = nullptr;
-  ClickableLabel* m_web_page = nullptr;
-  ClickableLabel* m_update = nullptr;
-  QLabel* m_across_length = nullptr;
-  QLabel* m_down_length = nullptr;
-  QLabel* m_copyright = nullptr;
-  QLabel* m_puzzle_label = nullptr;
+  CommandButtons* m_commands = nullptr;
+  StatusPanel* m_status = nullptr;
+  WordListPanel* m_words = nullptr;
+  BoardMenu* m_menu = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
-  QLabel* m_clock = nullptr;
   QTimer* m_clock_timer = nullptr;
-  QLabel* m_level = nullptr;
-  std::array<ClickableLabel*, kLabelCount> m_words{};
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;
-  QList<QAction*> m_menu_actions;
+
+  ShownValue<std::string> m_caption;
+  ShownValue<bool> m_close_command;
+  ShownValue<std::pair<int, int>> m_marker_place;  // twips
 };
 
 }  // namespace gridlark::ui

@@ -27,4 +27,6 @@ QColor text_panel_fill() { return {22, 15, 10, 205}; }
 
 QColor text_panel_outline() { return {140, 110, 30}; }
 
+QColor control_border() { return {212, 175, 55}; }
+
 }  // namespace gridlark::ui

@@ -22,4 +22,8 @@ std::array<QRect, 2> text_panels();
 QColor text_panel_fill();     // see-through: the felt shows faintly through it
 QColor text_panel_outline();  // the board frame's dark gold
 
+// The borders of the label-buttons and of the chosen word: the board frame's gold, which
+// shows on the dark panels where black would not.
+QColor control_border();
+
 }  // namespace gridlark::ui
