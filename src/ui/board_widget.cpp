@@ -17,6 +17,8 @@ namespace {
 
 // Letters that a check found wrong, and their cells' frames.
 const QColor kWrongColour(200, 0, 0);
+constexpr qreal kWrongFrameWidth = 1.25;     // design pixels
+constexpr qreal kSelectionFrameWidth = 2;  // the two rings of the selection marker
 
 const QColor kPlainBackground(224, 224, 224);
 // Around the design where the window's proportions differ from it: the felt's darkest.
@@ -135,10 +137,12 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
         }
       }
       if (m_board.marked_wrong(x, y)) {
+        // Inside the two pixels the selection frame covers, so it shows on the selected cell.
         painter.save();
-        painter.setPen(QPen(kWrongColour, 1.5));
+        painter.setPen(QPen(kWrongColour, kWrongFrameWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
+        const qreal inset = kSelectionFrameWidth + kWrongFrameWidth / 2;
+        painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
         painter.restore();
       }
     }

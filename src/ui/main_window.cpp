@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "ui/command_buttons.h"
 #include "ui/key_table.h"
 #include "ui/puzzle_sharing.h"
+#include "ui/selection_marker.h"
 #include "ui/status_panel.h"
 #include "ui/text.h"
 #include "ui/word_list_panel.h"
@@ -34,27 +34,7 @@ constexpr qreal kSmallestScale = 0.75;
 
 constexpr qreal kWindowPoints = 9.75;
 
-const QColor kMarkerColour(0, 0, 255);
-constexpr int kMarkerSize = 285;  // twips
-
-// The cell marker: a blue outline, see-through inside and to the mouse.
-class Marker : public QWidget {
- public:
-  explicit Marker(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    // One design pixel wide at every scale, inside the marker's square.
-    const qreal line = std::max(1.0, width() * static_cast<qreal>(kTwipsPerPixel) / kMarkerSize);
-    QPainter painter(this);
-    painter.setPen(QPen(kMarkerColour, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
-  }
-};
+constexpr int kMarkerSize = kCellInterior;  // twips
 
 }  // namespace
 
@@ -89,7 +69,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_menu = new BoardMenu(*this);
   connect(m_menu, &BoardMenu::commandChosen, this, &MainWindow::run_menu_command);
 
-  m_marker = new Marker(this);
+  m_marker = new SelectionMarker(this);
   m_marker->setObjectName(QStringLiteral("marker"));
   m_marker->raise();
 

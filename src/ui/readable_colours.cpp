@@ -29,4 +29,8 @@ QColor text_panel_outline() { return {140, 110, 30}; }
 
 QColor control_border() { return {212, 175, 55}; }
 
+QColor selection_outer_ring() { return {80, 170, 255}; }
+
+QColor selection_inner_ring() { return {0, 0, 80}; }
+
 }  // namespace gridlark::ui

@@ -26,4 +26,10 @@ QColor text_panel_outline();  // the board frame's dark gold
 // shows on the dark panels where black would not.
 QColor control_border();
 
+// The two rings of the frame over the selected cell: the outer one light against the black
+// grid lines, the inner one dark against the white cell, its black letter and the red frame
+// of a wrong letter.
+QColor selection_outer_ring();
+QColor selection_inner_ring();
+
 }  // namespace gridlark::ui
