@@ -1,5 +1,6 @@
 #include "ui/board_widget.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <cmath>
@@ -47,6 +48,53 @@ BoardWidget::BoardWidget(const PaintedBoard& board, QPixmap background, QWidget*
 QRect BoardWidget::cell_rect(int x, int y) {
   return {cell_left(x) / kTwipsPerPixel, cell_top(y) / kTwipsPerPixel, kInteriorPixels,
           kInteriorPixels};
+}
+
+QRect BoardWidget::scaled_cell_rect(int x, int y) const {
+  return DesignMapping(size()).to_window_rect(cell_left(x), cell_top(y), kCellInterior, kCellInterior);
+}
+
+QString BoardWidget::cell_name(int x, int y) const {
+  if (!m_cell_names || !on_board(x, y)) return {};
+  return m_cell_names(x, y);
+}
+
+void BoardWidget::tell_changes(bool focus, bool again) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  if (table == nullptr) return;
+  for (int y = 1; y <= kGridSize; ++y) {
+    for (int x = 1; x <= kGridSize; ++x) {
+      const int index = (y - 1) * kGridSize + (x - 1);
+      QString name = cell_name(x, y);
+      QString& told = m_told_names[static_cast<std::size_t>(index)];
+      if (name == told) continue;
+      told = std::move(name);
+      QAccessibleEvent changed(table->child(index), QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+  if (m_busy != m_told_busy) {
+    m_told_busy = m_busy;
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent changed(this, busy);
+    QAccessible::updateAccessibility(&changed);
+  }
+  const auto cell = [table](QPoint at) {
+    return on_board(at.x(), at.y()) ? table->child((at.y() - 1) * kGridSize + (at.x() - 1)) : nullptr;
+  };
+  if (m_selection == m_told_selection && !again) return;
+  for (QAccessibleInterface* changed : {cell(m_told_selection), cell(m_selection)}) {
+    if (changed == nullptr) continue;
+    QAccessibleEvent selection(changed, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
+  }
+  m_told_selection = m_selection;
+  if (QAccessibleInterface* selected = cell(m_selection); focus && selected != nullptr) {
+    QAccessibleEvent focused(selected, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+  }
 }
 
 void BoardWidget::set_large_background(QPixmap large) {

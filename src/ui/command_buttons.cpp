@@ -1,7 +1,11 @@
 #include "ui/command_buttons.h"
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/design_layout.h"
 #include "ui/readable_colours.h"
@@ -20,15 +24,20 @@ struct Command {
   qreal points;
   LabelButton GameView::*shows;
   CommandButtons::Handler handler;
+  // The keys that do what the button does, never a key of play; `own_keys` when the button
+  // brings them, false when they already do the same elsewhere (a key of the board, an
+  // entry of the board's menu).
+  const char* keys;
+  bool own_keys;
 };
 
 constexpr Command kCommands[] = {
-    {"erase", 2880, 6660, 9.75, &GameView::erase_button, &Game::erase_selected_cell},
-    {"generate", 2880, 7920, 9.75, &GameView::generate_button, &Game::start_puzzle},
-    {"quit", 60, 7920, 9.75, &GameView::quit_button, &Game::quit},
-    {"switch_language", 5160, 6660, 9, &GameView::language_button, &Game::switch_language},
-    {"web_page", 5160, 7500, 9, &GameView::web_page_button, &Game::open_home_page},
-    {"update", 5160, 7920, 9, &GameView::update_button, &Game::check_for_update},
+    {"erase", 2880, 6660, 9.75, &GameView::erase_button, &Game::erase_selected_cell, "Delete", false},
+    {"generate", 2880, 7920, 9.75, &GameView::generate_button, &Game::start_puzzle, "Ctrl+N", false},
+    {"quit", 60, 7920, 9.75, &GameView::quit_button, &Game::quit, "Ctrl+Q", true},
+    {"switch_language", 5160, 6660, 9, &GameView::language_button, &Game::switch_language, "Ctrl+L", true},
+    {"web_page", 5160, 7500, 9, &GameView::web_page_button, &Game::open_home_page, "Ctrl+H", true},
+    {"update", 5160, 7920, 9, &GameView::update_button, &Game::check_for_update, "Ctrl+U", true},
 };
 
 }  // namespace
@@ -44,6 +53,16 @@ CommandButtons::CommandButtons(QWidget& window, DesignLayout& layout, std::funct
     label->setBorderColour(control_border());
     label->setAttribute(Qt::WA_NoMousePropagation);
     connect(label, &ClickableLabel::clicked, this, [run, handler = command.handler] { run(handler); });
+    const QKeySequence keys(QString::fromLatin1(command.keys));
+    set_press_shortcut(label, keys);
+    if (command.own_keys) {
+      auto* action = new QAction(&window);
+      action->setObjectName(QStringLiteral("%1_keys").arg(QString::fromLatin1(command.name)));
+      action->setShortcut(keys);
+      action->setShortcutContext(Qt::WindowShortcut);
+      connect(action, &QAction::triggered, label, &ClickableLabel::click);
+      window.addAction(action);
+    }
     m_buttons.push_back({label, command.shows, {}, {}});
   }
 }

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/play/board_geometry.h"
+#include "ui/accessibility.h"
 #include "ui/board_menu.h"
 #include "ui/board_widget.h"
 #include "ui/command_buttons.h"
@@ -59,6 +60,14 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_board->setObjectName(QStringLiteral("board"));
   m_board->setGeometry(rect());
   m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_board->set_cell_names([this](int x, int y) {
+    // FIXME(phase 2): the names come from the core, in the game's language.
+    const PaintedBoard& board = m_game.view().board;
+    QString what = QStringLiteral("empty");
+    if (board.paint(x, y) == CellPaint::Block) what = QStringLiteral("block");
+    if (board.paint(x, y) == CellPaint::Letter) what = to_qstring(std::string(1, board.letter(x, y)));
+    return QStringLiteral("%1, row %2, column %3").arg(what).arg(y).arg(x);
+  });
 
   m_commands = new CommandButtons(*this, m_layout, [this](void (Game::*handler)()) { run(handler); });
   m_status = new StatusPanel(*this, m_layout);
@@ -72,6 +81,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_marker = new SelectionMarker(this);
   m_marker->setObjectName(QStringLiteral("marker"));
   m_marker->raise();
+  hide_from_assistive_technology(m_marker);
+  m_announcer = new Announcer(this);
 
   m_size_saver = new QTimer(this);
   m_size_saver->setSingleShot(true);
@@ -144,6 +155,12 @@ void MainWindow::changeEvent(QEvent* event) {
 
 bool MainWindow::focusNextPrevChild(bool /*next*/) { return false; }
 
+void MainWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // After Qt tells of the window's own focus.
+  QTimer::singleShot(0, this, [this] { m_board->tell_changes(true, true); });
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const BoardKey pressed = KeyTable::look_up(*event);
   if (pressed.key) {
@@ -199,6 +216,9 @@ void MainWindow::show_board(const GameView& view, bool now) {
     if (now) repaint(before.united(m_marker->geometry()));
   }
   if (m_board->refresh() && now) m_board->repaint();
+  m_board->set_selection({m_game.selected_x(), m_game.selected_y()});
+  m_board->set_busy(view.turn_timer_running);
+  m_board->tell_changes(isActiveWindow());
 }
 
 void MainWindow::follow_timers(const GameView& view) {

@@ -28,6 +28,7 @@ enum class MenuCommand;
 
 namespace gridlark::ui {
 
+class Announcer;
 class BoardMenu;
 class BoardWidget;
 class CommandButtons;
@@ -75,6 +76,8 @@ class MainWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   // Tab chooses the next word of the list; it never moves the focus.
   bool focusNextPrevChild(bool next) override;
+  // The selected cell takes the accessible focus with the window.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void choose_word(int label_index);
@@ -100,6 +103,7 @@ class MainWindow : public QWidget {
   StatusPanel* m_status = nullptr;
   WordListPanel* m_words = nullptr;
   BoardMenu* m_menu = nullptr;
+  Announcer* m_announcer = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
   QTimer* m_clock_timer = nullptr;
   QTimer* m_turn_timer = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/design_layout.h"
 #include "ui/readable_colours.h"
@@ -26,6 +27,7 @@ constexpr ListColumn kListColumns[] = {{0, 33, 6780, 915}, {34, 67, 7800, 1275},
 constexpr int kListTop = 60;
 constexpr int kListRow = 240;
 constexpr int kListHeight = 255;
+constexpr QRect kListArea(6780, kListTop, 10965 - 6780, 34 * kListRow);
 
 // A label's text: the word, or a heading with the number of its words left to place.
 std::string shown_caption(const WordLabel& label) {
@@ -36,6 +38,13 @@ std::string shown_caption(const WordLabel& label) {
 }  // namespace
 
 WordListPanel::WordListPanel(QWidget& window, DesignLayout& layout) : QObject(&window) {
+  // Made before the labels, so that it lies under them; it paints nothing and lets the mouse
+  // through.
+  m_list = new QWidget(&window);
+  m_list->setObjectName(QStringLiteral("word_list"));
+  m_list->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_list->setFocusPolicy(Qt::NoFocus);
+  layout.add(m_list, kListArea, kListPoints);
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
       auto* label = new ClickableLabel(&window);
@@ -45,6 +54,7 @@ WordListPanel::WordListPanel(QWidget& window, DesignLayout& layout) : QObject(&w
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       label->setBorderColour(control_border());
       label->setAttribute(Qt::WA_NoMousePropagation);
+      show_as_list_item(label, m_list);
       connect(label, &ClickableLabel::clicked, this, [this, i] { emit wordClicked(i); });
       connect(label, &ClickableLabel::doubleClicked, this, [this, i] { emit wordDoubleClicked(i); });
       m_labels[static_cast<std::size_t>(i)] = label;
@@ -70,6 +80,10 @@ void WordListPanel::show_view(const GameView& view, bool now) {
     const bool new_colour = shown.colour.change_to(wanted.colour);
     if (new_colour) label->setTextColour(shown_colour(wanted.colour));
     if (new_text || new_struck || new_border || new_colour) show_change(label, now);
+    if (new_text || new_struck || new_border) {
+      show_list_item_state(label, to_qstring(shown_caption(wanted)), wanted.struck,
+                           wanted.border && !wanted.caption.empty());
+    }
   }
 }
 

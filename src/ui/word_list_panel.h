@@ -47,6 +47,7 @@ class WordListPanel : public QObject {
     ShownValue<Colour> colour;
   };
 
+  QWidget* m_list = nullptr;  // what assistive technology reads as the list holding the labels
   std::array<ClickableLabel*, kLabelCount> m_labels{};
   std::array<Shown, kLabelCount> m_shown{};
   qreal m_scale = 1;
