@@ -13,7 +13,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
 #include "core/play/board_geometry.h"
-#include "core/play/progress_file.h"
+#include "core/files/progress_file.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/support/fakes.h"
 
@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.restore_puzzle();
   FUZZ_CHECK(messages.shown.empty());
   FUZZ_CHECK(game.solution() == solution);
-  FUZZ_CHECK(game.puzzle_words() == *content.words);
-  FUZZ_CHECK(same_blocks(game.player_grid(), solution));
+  FUZZ_CHECK(game.play().words() == *content.words);
+  FUZZ_CHECK(same_blocks(game.play().player_grid(), solution));
 
   fuzz::play_a_little(game, data, size);
-  FUZZ_CHECK(same_blocks(game.player_grid(), solution));
+  FUZZ_CHECK(same_blocks(game.play().player_grid(), solution));
   return 0;
 }

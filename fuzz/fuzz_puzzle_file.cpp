@@ -41,19 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (playable) {
     FUZZ_CHECK(messages.shown.empty());
     FUZZ_CHECK(game.solution() == grid);
-    FUZZ_CHECK(game.puzzle_words() == *content.words);
+    FUZZ_CHECK(game.play().words() == *content.words);
   } else {
     FUZZ_CHECK(messages.shown.size() == 1);
     FUZZ_CHECK(read_file(folder / "entre.txt.damaged") == bytes);
     FUZZ_CHECK(!file_exists(folder / "entre.txt"));
     FUZZ_CHECK(game.solution() == Grid());
-    FUZZ_CHECK(game.puzzle_words().empty());
+    FUZZ_CHECK(game.play().words().empty());
   }
 
   fuzz::play_a_little(game, data, size);
   // The blocks of the puzzle stay in the player's grid whatever was placed or erased.
   for (int y = 1; y <= kGridSize; ++y)
     for (int x = 1; x <= kGridSize; ++x)
-      FUZZ_CHECK(!is_blocked(game.solution().at(x, y)) || is_blocked(game.player_grid().at(x, y)));
+      FUZZ_CHECK(!is_blocked(game.solution().at(x, y)) || is_blocked(game.play().player_grid().at(x, y)));
   return 0;
 }

@@ -271,7 +271,7 @@ void MainWindow::run_menu_command(MenuCommand command) {
   const std::string language = m_game.language_code();
   switch (command) {
     case MenuCommand::OpenNumber: {
-      const PuzzleNumber& current = m_game.puzzle_number();
+      const PuzzleNumber& current = m_game.identity().number();
       if (const auto number = m_sharing->ask_number(current.numbered() ? current.value() : 1, language))
         m_game.open_puzzle_number(*number);
       break;

@@ -89,7 +89,7 @@ TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGens) {
     const TempFolder files;
     RecordingMessages messages;
     Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
-    game.set_language_code(code);
+    game.settings().set_language_code(code);
     game.open_puzzle_number(2026);
     for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
 

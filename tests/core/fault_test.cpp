@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/files/puzzle_file.h"
-#include "core/play/progress_file.h"
+#include "core/files/progress_file.h"
 #include "core/shell/ini_access.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
@@ -40,9 +40,9 @@ std::vector<std::string> captions(const Game& game) {
 // The finished puzzle stands whole on the board and in the list beside it.
 void expect_whole_puzzle(const Game& game) {
   EXPECT_FALSE(game.view().turn_timer_running);
-  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
-  EXPECT_EQ(game.puzzle_words(), sorted_puzzle_words(game.used_words()));
-  EXPECT_EQ(game.view().word_list.labels()[1].caption, game.puzzle_words().front());
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.builder().used_words()));
+  EXPECT_EQ(game.play().words(), sorted_puzzle_words(game.builder().used_words()));
+  EXPECT_EQ(game.view().word_list.labels()[1].caption, game.play().words().front());
 }
 
 // --- Files the game cannot write ----------------------------------------------------------
@@ -73,7 +73,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
     expect_whole_puzzle(*fx.game);
     if (c.puzzle_saved) {
       EXPECT_TRUE(fx.messages.shown.empty());
-      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->used_words()));
+      EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->builder().used_words()));
     } else {
       ASSERT_EQ(fx.messages.shown.size(), static_cast<std::size_t>(n)) << "one message a failed save";
       EXPECT_THAT(fx.messages.shown.back().text, StartsWith("The puzzle could not be saved to "));
@@ -223,7 +223,7 @@ TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
       continue;
     }
     expect_whole_puzzle(*fx.game);
-    for (const auto& word : fx.game->used_words()) EXPECT_FALSE(is_beyond_capacity_word(word)) << word;
+    for (const auto& word : fx.game->builder().used_words()) EXPECT_FALSE(is_beyond_capacity_word(word)) << word;
   }
   if (gives_words) {
     EXPECT_EQ(refused, 0);
@@ -267,7 +267,7 @@ TEST(Faults, APuzzleFileCutAnywhereIsPlayedOrKeptAside) {
   real.generate_to_end();
   const std::string bytes = real.read("entre.txt");
   const Grid real_grid = real.game->solution();
-  const std::vector<std::string> real_words = real.game->puzzle_words();
+  const std::vector<std::string> real_words = real.game->play().words();
   const std::size_t last_word = bytes.rfind("\r\n", bytes.size() - 3) + 2;
 
   GameFixture fx(53);
@@ -286,7 +286,7 @@ TEST(Faults, APuzzleFileCutAnywhereIsPlayedOrKeptAside) {
       continue;
     }
     EXPECT_EQ(fx.game->solution(), real_grid);
-    const auto& words = fx.game->puzzle_words();
+    const auto& words = fx.game->play().words();
     ASSERT_EQ(words.size(), real_words.size());
     EXPECT_TRUE(std::equal(words.begin(), words.end() - 1, real_words.begin()));
     EXPECT_TRUE(real_words.back().starts_with(words.back()));
@@ -294,7 +294,7 @@ TEST(Faults, APuzzleFileCutAnywhereIsPlayedOrKeptAside) {
   fx.write("entre.txt", bytes);
   fx.game->restore_puzzle();
   EXPECT_EQ(fx.game->solution(), real_grid);
-  EXPECT_EQ(fx.game->puzzle_words(), real_words);
+  EXPECT_EQ(fx.game->play().words(), real_words);
 }
 
 // --- A damaged settings file --------------------------------------------------------------
@@ -369,7 +369,7 @@ TEST(Faults, AProgressFileCutAnywhereIsIgnoredQuietly) {
     Game next({GRIDLARK_DATA, fx.files.path()}, messages, 62);
     next.startup_tick();
     ASSERT_TRUE(messages.shown.empty());
-    ASSERT_EQ(next.player_grid().at(1, 1), cut == bytes.size() ? 'C' : kFreeCell);
+    ASSERT_EQ(next.play().player_grid().at(1, 1), cut == bytes.size() ? 'C' : kFreeCell);
   }
 }
 
@@ -391,18 +391,18 @@ TEST(Faults, AProgressFileThatCannotBeWrittenCostsOnlyTheProgress) {
     fx.game->press_at(1, cell_left(2) + 140.0, cell_top(1) + 140.0);
     fx.game->choose_word(2);
     fx.game->place_chosen_word(2);
-    fx.game->check_board();
-    fx.game->undo();
-    fx.game->redo();
+    fx.game->run_menu_command(MenuCommand::Check);
+    fx.game->run_menu_command(MenuCommand::Undo);
+    fx.game->run_menu_command(MenuCommand::Redo);
     fx.game->quit();
-    EXPECT_EQ(fx.game->player_grid().at(1, 1), 'C');
+    EXPECT_EQ(fx.game->play().player_grid().at(1, 1), 'C');
     EXPECT_TRUE(fx.messages.shown.empty());
     EXPECT_EQ(fx.read("entre.txt"), corner_puzzle());
 
     RecordingMessages messages;
     Game next({GRIDLARK_DATA, fx.files.path()}, messages, 64);
     next.startup_tick();
-    EXPECT_EQ(next.player_grid().at(1, 1), kFreeCell);
+    EXPECT_EQ(next.play().player_grid().at(1, 1), kFreeCell);
     EXPECT_TRUE(messages.shown.empty());
     std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_all);
   }

@@ -31,27 +31,27 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
   const auto [language, seed] = GetParam();
   GameFixture fx(seed);
   Game& game = *fx.game;
-  game.set_language_code(language);
+  game.settings().set_language_code(language);
   fx.generate_to_end();
 
   ASSERT_TRUE(fx.messages.shown.empty()) << fx.messages.shown.front().text;
   EXPECT_FALSE(game.view().turn_timer_running);
-  EXPECT_FALSE(game.finishing());
-  EXPECT_LE(game.turns(), 402);
-  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
+  EXPECT_FALSE(game.builder().finishing());
+  EXPECT_LE(game.builder().turns(), 402);
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.builder().used_words()));
   EXPECT_EQ(game.view().marker_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
   EXPECT_EQ(game.view().marker_top, 18 * kCellPitch + kBoardTop);
 
-  const auto& used = game.used_words();
+  const auto& used = game.builder().used_words();
   EXPECT_TRUE(is_consistent(game.solution(), used)) << "every run is a listed word";
   EXPECT_EQ(count_solutions(game.solution(), used, 2), 1) << "exactly one solution";
-  EXPECT_TRUE(game.last_draw_stats().good());
+  EXPECT_TRUE(game.builder().last_draw_stats().good());
   EXPECT_GE(used.front().size(), 9u);
   EXPECT_LE(used.front().size(), 14u);
 
-  std::string croise;
-  for (const auto& word : used) print_line(croise, word);
-  EXPECT_EQ(fx.read("croise.txt"), croise);
+  std::string used_words_file;
+  for (const auto& word : used) print_line(used_words_file, word);
+  EXPECT_EQ(fx.read("croise.txt"), used_words_file);
 
   const auto lines = lines_of(fx.read("entre.txt"));
   ASSERT_EQ(lines.size(), 21 + used.size());
@@ -59,13 +59,13 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
   EXPECT_EQ(lines[20], " " + std::to_string(used.size()) + " ");
   const std::vector<std::string> listed(lines.begin() + 21, lines.end());
   EXPECT_EQ(listed, sorted_puzzle_words(used));
-  EXPECT_EQ(game.puzzle_words(), listed);
+  EXPECT_EQ(game.play().words(), listed);
 
   // Set out for play: blocks painted and copied, headings before each length.
   for (int y = 1; y <= kGridSize; ++y)
     for (int x = 1; x <= kGridSize; ++x) {
       const bool block = is_blocked(game.solution().at(x, y));
-      EXPECT_EQ(game.player_grid().at(x, y), block ? kBlockCell : kFreeCell);
+      EXPECT_EQ(game.play().player_grid().at(x, y), block ? kBlockCell : kFreeCell);
       EXPECT_EQ(game.view().board.paint(x, y), block ? CellPaint::Block : CellPaint::Nothing);
     }
   const auto& labels = game.view().word_list.labels();
@@ -107,18 +107,18 @@ TEST(Generation, TheTicksRebuildThePuzzleTheSearchChose) {
   for (const char* language : {"En", "Fr"}) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {
       GameFixture fx(seed);
-      fx.game->set_language_code(language);
+      fx.game->settings().set_language_code(language);
       fx.generate_to_end();
 
       LanguageWordLists lists(GRIDLARK_DATA, language);
       Random random(seed);
       const auto drawn = static_cast<std::uint32_t>(random.uniform(1, 99999));
-      EXPECT_EQ(fx.game->puzzle_number(), PuzzleNumber(drawn, language));
+      EXPECT_EQ(fx.game->identity().number(), PuzzleNumber(drawn, language));
       const DrawResult draw = search_numbered_draw(PuzzleNumber(drawn, language), lists);
       ASSERT_TRUE(draw.seed.has_value());
       EXPECT_EQ(fx.game->solution(), draw.grid) << language << seed;
-      EXPECT_EQ(fx.game->used_words(), draw.words);
-      EXPECT_EQ(fx.game->last_draw_stats().draws, draw.stats.draws);
+      EXPECT_EQ(fx.game->builder().used_words(), draw.words);
+      EXPECT_EQ(fx.game->builder().last_draw_stats().draws, draw.stats.draws);
     }
   }
 }
@@ -127,7 +127,7 @@ TEST(Generation, WithoutTheFilterTheFirstDrawIsKept) {
   GameFixture fx(21);
   fx.game->set_draw_filter(false);
   fx.generate_to_end();
-  EXPECT_EQ(fx.game->last_draw_stats().draws, 1);
+  EXPECT_EQ(fx.game->builder().last_draw_stats().draws, 1);
   EXPECT_TRUE(board_is_full(fx.game->solution()));
 }
 
@@ -136,7 +136,7 @@ TEST(Generation, SeedsVaryInLengthAndPlace) {
   std::set<std::size_t> lengths;
   for (int n = 0; n < 60; ++n) {
     fx.game->start_puzzle();
-    const std::string seed = fx.game->used_words().front();
+    const std::string seed = fx.game->builder().used_words().front();
     lengths.insert(seed.size());
     int row = 0;
     int column = 0;
@@ -152,7 +152,7 @@ TEST(Generation, SeedsVaryInLengthAndPlace) {
     EXPECT_GE(column, 2);
     EXPECT_LE(column + static_cast<int>(seed.size()) - 1, 18);
     EXPECT_EQ(fx.read("croise.txt").substr(0, seed.size() + 2), seed + "\r\n");
-    EXPECT_EQ(fx.game->player_grid(), Grid()) << "the player's grid starts empty";
+    EXPECT_EQ(fx.game->play().player_grid(), Grid()) << "the player's grid starts empty";
   }
   EXPECT_EQ(lengths, (std::set<std::size_t>{9, 10, 11, 12, 13, 14}));
 }
@@ -161,11 +161,11 @@ TEST(Generation, ARestartWhileFinishingStillRunsToTheEnd) {
   GameFixture fx(3);
   Game& game = *fx.game;
   game.start_puzzle();
-  while (!game.finishing()) game.tick();
+  while (!game.builder().finishing()) game.tick();
   game.start_puzzle();  // between the finishing tick and the one that would stop
-  EXPECT_FALSE(game.finishing());
+  EXPECT_FALSE(game.builder().finishing());
   fx.run_ticks();
-  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.used_words()));
+  EXPECT_TRUE(is_finished_puzzle(game.solution(), game.builder().used_words()));
   EXPECT_EQ(fx.read("entre.txt").substr(0, 20), game.solution().row_text(1));
 }
 
@@ -175,7 +175,7 @@ TEST(Generation, AMissingWordListStartsNothingAndKeepsTheLastPuzzle) {
   fx.write("entre.txt", "last good puzzle");
   for (const char* language : {"En", "Fr"}) {
     fx.messages.shown.clear();
-    fx.game->set_language_code(language);
+    fx.game->settings().set_language_code(language);
     fx.game->start_puzzle();
     EXPECT_FALSE(fx.game->view().turn_timer_running);
     ASSERT_EQ(fx.messages.shown.size(), 1u);
@@ -194,12 +194,12 @@ TEST(Generation, WordListsAreReadAgainWhenTheyChange) {
                             {std::string(static_cast<std::size_t>(length), 'A')});
   GameFixture fx(1, program.path());
   fx.game->start_puzzle();
-  EXPECT_EQ(fx.game->used_words().front().front(), 'A');
+  EXPECT_EQ(fx.game->builder().used_words().front().front(), 'A');
   for (int length = 9; length <= 14; ++length)
     GameFixture::write_list(program.path(), "words" + std::to_string(length) + ".txt",
                             {std::string(static_cast<std::size_t>(length), 'B') + "X", std::string(static_cast<std::size_t>(length), 'B')});
   fx.game->start_puzzle();
-  EXPECT_EQ(fx.game->used_words().front().front(), 'B') << "the changed files were read";
+  EXPECT_EQ(fx.game->builder().used_words().front().front(), 'B') << "the changed files were read";
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ TEST(Generation, TheGameBuildsTheHeadlessGeneratorsPuzzleForItsNumber) {
   for (const char* language : {"En", "Fr"}) {
     for (const std::uint32_t seed : {7U, 42U, 2026U}) {
       GameFixture fx(seed, lists_folder);
-      fx.game->set_language_code(language);
+      fx.game->settings().set_language_code(language);
       fx.generate_to_end();
       Random random(seed);
       const PuzzleNumber number(static_cast<std::uint32_t>(random.uniform(1, 99999)), language);

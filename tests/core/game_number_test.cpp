@@ -16,7 +16,7 @@ TEST(GameNumber, AnOpenedNumberIsTheSamePuzzleInEveryGameAndBuildsTurnByTurn) {
   GameFixture second(99);
   first.game->open_puzzle_number(48213);
   EXPECT_TRUE(first.game->view().turn_timer_running) << "built before the player's eyes";
-  EXPECT_TRUE(first.game->puzzle_words().empty());
+  EXPECT_TRUE(first.game->play().words().empty());
   first.run_ticks();
   second.game->open_puzzle_number(48213);
   second.run_ticks();
@@ -28,7 +28,7 @@ TEST(GameNumber, AnOpenedNumberIsTheSamePuzzleInEveryGameAndBuildsTurnByTurn) {
   EXPECT_EQ(first.game->solution(), draw.grid);
 
   GameFixture french(1);
-  french.game->set_language_code("Fr");
+  french.game->settings().set_language_code("Fr");
   french.game->open_puzzle_number(48213);
   french.run_ticks();
   EXPECT_EQ(french.game->view().puzzle_label, "N\xB0 48213 \xB7 FR");
@@ -38,7 +38,7 @@ TEST(GameNumber, AnOpenedNumberIsTheSamePuzzleInEveryGameAndBuildsTurnByTurn) {
   for (const std::uint32_t out_of_range : {0u, PuzzleNumber::kLargest + 1}) {
     french.game->open_puzzle_number(out_of_range);
     EXPECT_FALSE(french.game->view().turn_timer_running);
-    EXPECT_EQ(french.game->puzzle_number().value(), 48213u);
+    EXPECT_EQ(french.game->identity().number().value(), 48213u);
   }
   EXPECT_EQ(french.read("entre.txt"), before);
 }
@@ -46,15 +46,15 @@ TEST(GameNumber, AnOpenedNumberIsTheSamePuzzleInEveryGameAndBuildsTurnByTurn) {
 TEST(GameNumber, TheNumberComesBackAfterARestartAndEntreTxtKeepsItsFormat) {
   GameFixture fx(5);
   fx.generate_to_end();
-  const PuzzleNumber number = fx.game->puzzle_number();
+  const PuzzleNumber number = fx.game->identity().number();
   ASSERT_TRUE(number.numbered());
   EXPECT_LE(number.value(), PuzzleNumber::kLargestDrawn);
-  EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->used_words()))
+  EXPECT_EQ(fx.read("entre.txt"), format_puzzle(fx.game->solution(), fx.game->builder().used_words()))
       << "entre.txt holds the grid and words only, as always";
 
   Game restarted({GRIDLARK_DATA, fx.files.path()}, fx.messages, 6);
   restarted.startup_tick();
-  EXPECT_EQ(restarted.puzzle_number(), number);
+  EXPECT_EQ(restarted.identity().number(), number);
   EXPECT_EQ(restarted.view().puzzle_label, number.label());
   EXPECT_EQ(restarted.solution(), fx.game->solution());
 }
@@ -78,9 +78,9 @@ TEST(GameNumber, ANumberFileThatDoesNotMatchThePuzzleGivesNoNumber) {
     fx.generate_to_end();
     c.damage(fx);
     Game restarted({GRIDLARK_DATA, fx.files.path()}, fx.messages, 6);
-    restarted.set_language_code("Fr");
+    restarted.settings().set_language_code("Fr");
     restarted.startup_tick();
-    EXPECT_FALSE(restarted.puzzle_number().numbered()) << c.what;
+    EXPECT_FALSE(restarted.identity().number().numbered()) << c.what;
     EXPECT_EQ(restarted.view().puzzle_label, "") << c.what;
     ASSERT_TRUE(restarted.puzzle_to_share().has_value()) << "an unnumbered puzzle still prints";
     EXPECT_TRUE(restarted.puzzle_to_share()->number.french()) << "in the window's language";
@@ -98,14 +98,14 @@ TEST(GameNumber, OnlyAFinishedPuzzleIsShared) {
   const auto puzzle = fx.game->puzzle_to_share();
   ASSERT_TRUE(puzzle.has_value());
   EXPECT_EQ(puzzle->solution, fx.game->solution());
-  EXPECT_EQ(puzzle->words, fx.game->puzzle_words());
-  EXPECT_EQ(puzzle->number, fx.game->puzzle_number());
+  EXPECT_EQ(puzzle->words, fx.game->play().words());
+  EXPECT_EQ(puzzle->number, fx.game->identity().number());
   EXPECT_EQ(fx.messages.shown.size(), 1u);
 }
 
 TEST(GameNumber, TheBoardMenuOffersTheSharingCommandsInTheWindowsLanguage) {
   GameFixture fx;
-  fx.game->set_language_code("Fr");
+  fx.game->settings().set_language_code("Fr");
   fx.game->switch_language();  // to English, texts reset
   fx.game->switch_language();  // back to French
   std::vector<std::pair<std::string, std::string>> entries;

@@ -100,7 +100,7 @@ TEST(HostileFiles, AWordListTooLargeIsReportedAsTooLarge) {
       }
     }
     GameFixture fx(5, program.path());
-    fx.game->set_language_code(langue);
+    fx.game->settings().set_language_code(langue);
     fx.game->start_puzzle();
     ASSERT_EQ(fx.messages.shown.size(), 1u);
     EXPECT_THAT(fx.messages.shown[0].text,

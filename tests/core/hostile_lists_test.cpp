@@ -160,14 +160,14 @@ TEST_P(HostileDrawSearch, TheGameFinishesEveryPuzzleWhole) {
   ASSERT_TRUE(folder.ok());
   for (const char* langue : {"En", "Fr"}) {
     GameFixture fx(7, folder.path());
-    fx.game->set_language_code(langue);
+    fx.game->settings().set_language_code(langue);
     for (int n = 0; n < 3; ++n) {
       fx.generate_to_end();
       EXPECT_TRUE(fx.messages.shown.empty());
       EXPECT_FALSE(fx.game->view().turn_timer_running);
       EXPECT_TRUE(board_is_full(fx.game->solution()));
-      EXPECT_TRUE(words_stand_framed(fx.game->solution(), fx.game->used_words()));
-      EXPECT_FALSE(fx.game->used_words().empty());
+      EXPECT_TRUE(words_stand_framed(fx.game->solution(), fx.game->builder().used_words()));
+      EXPECT_FALSE(fx.game->builder().used_words().empty());
     }
   }
 }

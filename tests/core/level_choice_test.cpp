@@ -5,6 +5,7 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/grid_text.h"
 
@@ -23,12 +24,12 @@ std::vector<std::string> level_entries(const Game& game) {
 TEST(LevelChoice, TheMenuChoiceIsRememberedAcrossRunsAndGradesTheNextPuzzle) {
   GameFixture fx;
   fx.game->load();  // a first run: the agreement counts as accepted, grilmo.ini is written
-  EXPECT_EQ(fx.game->level(), Difficulty::Medium);
+  EXPECT_EQ(fx.game->identity().chosen_level(), Difficulty::Medium);
   EXPECT_EQ(level_entries(*fx.game), (std::vector<std::string>{"Easy", "Medium*", "Hard"}));
   const std::string first_run = fx.read("grilmo.ini");
 
   fx.game->run_menu_command(MenuCommand::HardLevel);
-  EXPECT_EQ(fx.game->level(), Difficulty::Hard);
+  EXPECT_EQ(fx.game->identity().chosen_level(), Difficulty::Hard);
   EXPECT_EQ(level_entries(*fx.game), (std::vector<std::string>{"Easy", "Medium", "Hard*"}));
   EXPECT_EQ(fx.read("grilmo.ini"), first_run + "Difficulty=hard\r\n") << "the other keys keep their lines";
 
@@ -36,21 +37,21 @@ TEST(LevelChoice, TheMenuChoiceIsRememberedAcrossRunsAndGradesTheNextPuzzle) {
   Game next(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 5);
   next.set_draw_time_limit(GameFixture::kReplayable);
   next.load();
-  EXPECT_EQ(next.level(), Difficulty::Hard);
+  EXPECT_EQ(next.identity().chosen_level(), Difficulty::Hard);
   EXPECT_EQ(level_entries(next), (std::vector<std::string>{"Easy", "Medium", "Hard*"}));
   next.start_puzzle();
   EXPECT_EQ(next.view().level_caption, "") << "no puzzle in play while one is built";
   run_ticks(next);
-  EXPECT_EQ(next.puzzle_level(), Difficulty::Hard);
+  EXPECT_EQ(next.identity().graded_level(), Difficulty::Hard);
   EXPECT_EQ(next.view().level_caption, "Level: Hard");
 
   // The level chose the number, not what the number names: opened by number in a game that
   // has no level, it is the same puzzle.
   GameFixture other;
-  other.game->open_puzzle_number(next.puzzle_number().value());
+  other.game->open_puzzle_number(next.identity().number().value());
   other.run_ticks();
   EXPECT_EQ(other.game->solution(), next.solution());
-  EXPECT_EQ(other.game->puzzle_level(), Difficulty::Hard);
+  EXPECT_EQ(other.game->identity().graded_level(), Difficulty::Hard);
 
   next.switch_language();
   EXPECT_EQ(next.view().level_caption, "Niveau : Difficile");
@@ -74,28 +75,18 @@ TEST(LevelChoice, AStoredLevelReadsInAnyCaseAndAnythingElseIsMedium) {
     const std::string ini = std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n") + c.line;
     fx.write("grilmo.ini", ini);
     fx.game->load();
-    EXPECT_EQ(fx.game->level(), c.level) << c.line;
+    EXPECT_EQ(fx.game->identity().chosen_level(), c.level) << c.line;
     fx.game->quit();
     EXPECT_EQ(fx.read("grilmo.ini"), ini) << "reading and saving leave the level as stored";
   }
 }
 
-// CAT across and CAR down from the corner, RODE across on row 3: RODE is the only word of
-// four letters, CAR then the only one ending with its R, CAT the last.
-std::string cat_puzzle() {
-  std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0] = "CAT00000000000000000";
-  rows[1] = "A0000000000000000000";
-  rows[2] = "RODE0000000000000000";
-  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "RODE"});
-}
-
 TEST(LevelChoice, TheSolvedMessageNamesThePuzzlesLevel) {
   GameFixture fx;
-  fx.write("entre.txt", cat_puzzle());
+  fx.write("entre.txt", graded_corner_puzzle());
   Game& game = *fx.game;
   game.restore_puzzle();
-  ASSERT_NE(game.puzzle_level(), Difficulty::Any);
+  ASSERT_NE(game.identity().graded_level(), Difficulty::Any);
   const std::string caption = game.view().level_caption;
   ASSERT_FALSE(caption.empty());
 
@@ -122,7 +113,7 @@ TEST(LevelChoice, APuzzleTheRulesCannotSolveShowsNoLevel) {
   rows[2] = "T00E0000000000000000";
   fx.write("entre.txt", format_puzzle(grid_from_text(rows), {"ATLAS", "ANT", "APE"}));
   fx.game->restore_puzzle();
-  EXPECT_EQ(fx.game->puzzle_level(), Difficulty::Any);
+  EXPECT_EQ(fx.game->identity().graded_level(), Difficulty::Any);
   EXPECT_EQ(fx.game->view().level_caption, "");
 }
 

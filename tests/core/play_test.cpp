@@ -3,23 +3,12 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/grid_text.h"
 
 namespace gridlark {
 namespace {
-
-// CAT across and CAR down from the corner, ZOO across on row 3; all else blocked.
-//   C A T 0
-//   A 0 0 0
-//   R 0 Z O O 0
-std::string corner_puzzle() {
-  std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0] = "CAT00000000000000000";
-  rows[1] = "A0000000000000000000";
-  rows[2] = "R0ZOO000000000000000";
-  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "ZOO", "ZOOMS"});
-}
 
 double centre(int cell) { return cell_left(cell) + 140.0; }
 
@@ -36,7 +25,7 @@ class Play : public ::testing::Test {
     game().choose_word(label);
     game().place_chosen_word(label);
   }
-  std::string row(int y, int width = 5) { return row_of(game().player_grid(), y, width); }
+  std::string row(int y, int width = 5) { return row_of(game().play().player_grid(), y, width); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& shown : fx.messages.shown) out.push_back(shown.text);
@@ -49,8 +38,8 @@ class Play : public ::testing::Test {
 
 TEST_F(Play, SelectingACellShowsItsRunsAndMovesTheMarker) {
   select(2, 1);
-  EXPECT_EQ(game().selected_x(), 2);
-  EXPECT_EQ(game().selected_y(), 1);
+  EXPECT_EQ(game().play().selected_x(), 2);
+  EXPECT_EQ(game().play().selected_y(), 1);
   EXPECT_EQ(game().view().across_length, "3");
   EXPECT_EQ(game().view().down_length, "1");
   EXPECT_EQ(game().view().marker_left, cell_left(2));
@@ -58,7 +47,7 @@ TEST_F(Play, SelectingACellShowsItsRunsAndMovesTheMarker) {
 
   game().press_at(2, centre(1), centre(2));
   game().press_at(1, centre(2), centre(2));  // a blocked cell
-  EXPECT_EQ(game().selected_x(), 2) << "right button and blocked cells change nothing";
+  EXPECT_EQ(game().play().selected_x(), 2) << "right button and blocked cells change nothing";
   EXPECT_EQ(game().view().marker_left, cell_left(2));
   EXPECT_EQ(game().view().down_length, "1");
 
@@ -80,14 +69,14 @@ TEST(Selection, PressesAtTheEdgesOfTheBoard) {
                          Press{165, 165, 1, 1}, Press{179, 179, 1, 1}, Press{480, 479, 2, 1},
                          Press{6405, 6405, 20, 20}, Press{6419.4, 165, 20, 1}}) {
     game.press_at(1, 3000, 3000);
-    const int before_x = game.selected_x();
+    const int before_x = game.play().selected_x();
     game.press_at(1, p.x, p.y);
     if (p.cell_x == 0) {
-      EXPECT_EQ(game.selected_x(), before_x) << p.x << "," << p.y;
+      EXPECT_EQ(game.play().selected_x(), before_x) << p.x << "," << p.y;
       continue;
     }
-    EXPECT_EQ(game.selected_x(), p.cell_x) << p.x;
-    EXPECT_EQ(game.selected_y(), p.cell_y) << p.y;
+    EXPECT_EQ(game.play().selected_x(), p.cell_x) << p.x;
+    EXPECT_EQ(game.play().selected_y(), p.cell_y) << p.y;
     EXPECT_EQ(game.view().marker_left, cell_left(p.cell_x)) << "the marker frames the cell selected";
     EXPECT_EQ(game.view().marker_top, cell_top(p.cell_y));
     EXPECT_EQ(game.view().across_length, "20");
@@ -128,7 +117,7 @@ TEST_F(Play, PlacementsThatCannotBeMade) {
   EXPECT_THAT(messages(), ::testing::ElementsAre("Use a different cell"))
       << "no cell selected in this puzzle yet";
   select(1, 1);  // three across and three down
-  game().set_language_code("Fr");
+  game().settings().set_language_code("Fr");
   place(2);
   EXPECT_THAT(messages(), ::testing::ElementsAre("changez de cellule"));
   select(2, 1);
@@ -161,7 +150,7 @@ TEST_F(Play, SettingOutAPuzzleClearsTheSelectionAndThePlayersLetters) {
   select(3, 1);
   place(2);
   game().restore_puzzle();
-  EXPECT_EQ(game().selected_x(), 0);
+  EXPECT_EQ(game().play().selected_x(), 0);
   EXPECT_EQ(game().view().across_length, "");
   EXPECT_EQ(row(1), "...00");
   EXPECT_EQ(game().view().board.paint(1, 1), CellPaint::Nothing);

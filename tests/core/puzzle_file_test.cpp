@@ -70,8 +70,8 @@ TEST_F(LoadFile, ListsTheWordsUnderLengthHeadings) {
   EXPECT_EQ(game().view().word_list.labels()[0].colour, kHighlight);
   EXPECT_EQ(game().view().word_list.labels()[1].colour, game().view().copyright_colour);
   EXPECT_EQ(game().solution(), small_grid());
-  EXPECT_EQ(game().player_grid().at(4, 1), kBlockCell);
-  EXPECT_EQ(game().player_grid().at(1, 1), kFreeCell);
+  EXPECT_EQ(game().play().player_grid().at(4, 1), kBlockCell);
+  EXPECT_EQ(game().play().player_grid().at(1, 1), kFreeCell);
   EXPECT_EQ(game().view().board.paint(4, 1), CellPaint::Block);
   EXPECT_FALSE(game().view().turn_timer_running) << "a saved puzzle starts no generation";
 }
@@ -81,7 +81,7 @@ TEST_F(LoadFile, KeepsEveryWordButShowsOnlyWhatTheLabelsHold) {
   for (int i = 0; i < 120; ++i) words.push_back(std::string("W").append(std::to_string(1000 + i)));
   fx.write("entre.txt", small_puzzle_file(words));
   game().restore_puzzle();
-  EXPECT_EQ(game().puzzle_words().size(), 120u);
+  EXPECT_EQ(game().play().words().size(), 120u);
   EXPECT_EQ(captions().size(), 101u);
   EXPECT_EQ(captions().back(), "W1099");
 }
@@ -120,7 +120,7 @@ TEST(DamagedPuzzleFile, IsKeptAsideAndANewPuzzleStarts) {
     ASSERT_TRUE(fx.game->view().turn_timer_running) << "a new puzzle is on its way";
     fx.run_ticks();
     EXPECT_TRUE(is_playable(read_puzzle(fx.read("entre.txt"))));
-    EXPECT_EQ(fx.game->puzzle_words().size(), fx.game->used_words().size());
+    EXPECT_EQ(fx.game->play().words().size(), fx.game->builder().used_words().size());
     EXPECT_EQ(fx.read("entre.txt.damaged"), damage.bytes);
   }
 }
@@ -153,10 +153,10 @@ TEST(DamagedPuzzleFile, TheGamesOwnPuzzlesArePlayable) {
 TEST_F(LoadFile, WithNoSavedPuzzleANewOneIsGenerated) {
   game().restore_puzzle();
   EXPECT_TRUE(game().view().turn_timer_running);
-  EXPECT_EQ(game().highlight_colour(), kHighlight);
   fx.run_ticks();
   EXPECT_NE(fx.read("entre.txt"), "<missing>");
   EXPECT_FALSE(captions().empty());
+  EXPECT_EQ(game().view().word_list.labels()[0].colour, kHighlight) << "headings in the placed colour";
 }
 
 TEST_F(LoadFile, AFailedSaveKeepsTheOldFileAndPlaysTheNewPuzzleFromMemory) {
@@ -169,7 +169,7 @@ TEST_F(LoadFile, AFailedSaveKeepsTheOldFileAndPlaysTheNewPuzzleFromMemory) {
   EXPECT_EQ(fx.read("entre.txt"), old);
   ASSERT_EQ(fx.messages.shown.size(), 1u);
   EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("The puzzle could not be saved to "));
-  EXPECT_EQ(game().puzzle_words(), sorted_puzzle_words(game().used_words()));
+  EXPECT_EQ(game().play().words(), sorted_puzzle_words(game().builder().used_words()));
   EXPECT_FALSE(captions().empty());
   EXPECT_FALSE(game().view().turn_timer_running);
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play/play_clock.h"
-#include "core/play/progress_file.h"
+#include "core/files/progress_file.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
 
@@ -22,7 +22,7 @@ constexpr int kZoo = 3;
 class PuzzlePlay : public ::testing::Test {
  protected:
   PuzzlePlay() {
-    fx.game->set_time_source(time);
+    fx.game->play().set_time_source(time);
     fx.write("entre.txt", corner_puzzle());
     game().startup_tick();
   }
@@ -38,7 +38,7 @@ class PuzzlePlay : public ::testing::Test {
     place(1, 2, kCar);
     place(3, 3, kZoo);
   }
-  std::string row(int y, int width = 5) { return row_of(game().player_grid(), y, width); }
+  std::string row(int y, int width = 5) { return row_of(game().play().player_grid(), y, width); }
   Colour colour(int label) { return game().view().word_list.labels()[static_cast<std::size_t>(label)].colour; }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
@@ -63,18 +63,18 @@ TEST_F(PuzzlePlay, TheSolvedBoardIsToldOnceWithTheTimeAndTheClockStops) {
            {"En", "Well done! Puzzle solved in 12:34. Hints used: 0."},
            {"Fr", "Bravo ! Grille résolue en 12:34. Indices utilisés : 0."}}) {
     SCOPED_TRACE(language);
-    game().set_language_code(language);
+    game().settings().set_language_code(language);
     game().restore_puzzle();
-    EXPECT_TRUE(game().clock_running());
+    EXPECT_TRUE(game().play().clock_running());
     time.advance_seconds(754);
     place(2, 1, kCat);
     place(1, 2, kCar);
     EXPECT_THAT(messages(), IsEmpty());
-    EXPECT_FALSE(game().solved());
+    EXPECT_FALSE(game().play().solved());
     place(3, 3, kZoo);
     EXPECT_THAT(messages(), ElementsAre(said));
-    EXPECT_TRUE(game().solved());
-    EXPECT_FALSE(game().clock_running());
+    EXPECT_TRUE(game().play().solved());
+    EXPECT_FALSE(game().play().clock_running());
     time.advance_seconds(100);
     game().clock_tick();
     EXPECT_EQ(game().view().clock, "12:34");
@@ -88,8 +88,8 @@ TEST_F(PuzzlePlay, AFullBoardWithAWrongWordIsNotSolved) {
   place(1, 2, kCar);
   place(3, 3, kCat);  // CAT fits ZOO's run: the board is full, but wrong
   EXPECT_THAT(messages(), ElementsAre("The board is full, but some letters are wrong."));
-  EXPECT_FALSE(game().solved());
-  EXPECT_TRUE(game().clock_running());
+  EXPECT_FALSE(game().play().solved());
+  EXPECT_TRUE(game().play().clock_running());
 }
 
 TEST_F(PuzzlePlay, TheClockCountsOnlyWhileThePuzzleIsInPlayAndTheWindowShown) {
@@ -114,46 +114,46 @@ TEST_F(PuzzlePlay, UndoAndRedoWalkThePlacementsAndErasuresWithTheListsColours) {
   game().erase_selected_cell();
   EXPECT_EQ(row(1), ".AT00");
 
-  game().undo();
+  game().run_menu_command(MenuCommand::Undo);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(game().view().board.letter(1, 1), 'C');
-  game().undo();
+  game().run_menu_command(MenuCommand::Undo);
   EXPECT_EQ(row(2, 1), ".");
   EXPECT_EQ(game().view().board.paint(1, 2), CellPaint::WhiteBlock);
   EXPECT_EQ(colour(kCar), normal);
   EXPECT_EQ(colour(kCat), kHighlight);
-  game().undo();
-  game().undo();  // past the start: nothing
+  game().run_menu_command(MenuCommand::Undo);
+  game().run_menu_command(MenuCommand::Undo);  // past the start: nothing
   EXPECT_EQ(row(1), "...00");
   EXPECT_EQ(colour(kCat), normal);
 
-  game().redo();
-  game().redo();
+  game().run_menu_command(MenuCommand::Redo);
+  game().run_menu_command(MenuCommand::Redo);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(row(3, 1), "R");
   EXPECT_EQ(colour(kCar), kHighlight);
 
   place(3, 3, kZoo);  // a new move: the erasure can no longer be redone
-  game().redo();
+  game().run_menu_command(MenuCommand::Redo);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_THAT(messages(), ElementsAre("Well done! Puzzle solved in 0:00. Hints used: 0."));
 
-  game().undo();
-  EXPECT_FALSE(game().solved());
-  EXPECT_TRUE(game().clock_running());
-  game().redo();
+  game().run_menu_command(MenuCommand::Undo);
+  EXPECT_FALSE(game().play().solved());
+  EXPECT_TRUE(game().play().clock_running());
+  game().run_menu_command(MenuCommand::Redo);
   EXPECT_THAT(messages(), ElementsAre("Well done! Puzzle solved in 0:00. Hints used: 0."))
       << "solved again by a redo";
 
   game().restore_puzzle();
-  game().undo();
+  game().run_menu_command(MenuCommand::Undo);
   EXPECT_EQ(row(1), "...00") << "a puzzle set out again starts a new history";
 }
 
 TEST_F(PuzzlePlay, ArrowsMoveOverFreeCellsSkippingBlocksAndStopAtTheEdge) {
   game().press_key(PlayKey::Right);
-  EXPECT_EQ(game().selected_x(), 1) << "with nothing selected, the first free cell";
-  EXPECT_EQ(game().selected_y(), 1);
+  EXPECT_EQ(game().play().selected_x(), 1) << "with nothing selected, the first free cell";
+  EXPECT_EQ(game().play().selected_y(), 1);
   struct Step {
     PlayKey key;
     int x;
@@ -163,8 +163,8 @@ TEST_F(PuzzlePlay, ArrowsMoveOverFreeCellsSkippingBlocksAndStopAtTheEdge) {
                            Step{PlayKey::Right, 3, 1}, Step{PlayKey::Right, 3, 1}, Step{PlayKey::Down, 3, 3},
                            Step{PlayKey::Down, 3, 3}, Step{PlayKey::Left, 1, 3}, Step{PlayKey::Up, 1, 2}}) {
     game().press_key(step.key);
-    EXPECT_EQ(game().selected_x(), step.x);
-    EXPECT_EQ(game().selected_y(), step.y);
+    EXPECT_EQ(game().play().selected_x(), step.x);
+    EXPECT_EQ(game().play().selected_y(), step.y);
     EXPECT_EQ(game().view().marker_left, cell_left(step.x));
     EXPECT_EQ(game().view().marker_top, cell_top(step.y));
   }
@@ -175,28 +175,28 @@ TEST_F(PuzzlePlay, ArrowsMoveOverFreeCellsSkippingBlocksAndStopAtTheEdge) {
 TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
   select(2, 1);  // runs of 3 across and 1 down
   game().type_letter('Z');
-  EXPECT_EQ(game().chosen_word(), "ZOO");
+  EXPECT_EQ(game().play().chosen_word(), "ZOO");
   EXPECT_TRUE(game().view().word_list.labels()[kZoo].border);
   game().type_letter('X');
-  EXPECT_EQ(game().typed(), "Z") << "a letter no word continues with is ignored";
+  EXPECT_EQ(game().play().typed(), "Z") << "a letter no word continues with is ignored";
   game().press_key(PlayKey::Backspace);
   game().type_letter('C');
-  EXPECT_EQ(game().chosen_word(), "CAR");
+  EXPECT_EQ(game().play().chosen_word(), "CAR");
   game().type_letter('A');
   game().type_letter('T');
-  EXPECT_EQ(game().chosen_word(), "CAT");
+  EXPECT_EQ(game().play().chosen_word(), "CAT");
   game().press_key(PlayKey::Escape);
-  EXPECT_EQ(game().typed(), "");
+  EXPECT_EQ(game().play().typed(), "");
   game().press_key(PlayKey::Enter);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(colour(kCat), kHighlight);
 
   game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().chosen_word(), "ZOO");
+  EXPECT_EQ(game().play().chosen_word(), "ZOO");
   game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().chosen_word(), "ZOOMS");
+  EXPECT_EQ(game().play().chosen_word(), "ZOOMS");
   game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().chosen_word(), "CAR") << "Tab goes round the list";
+  EXPECT_EQ(game().play().chosen_word(), "CAR") << "Tab goes round the list";
 
   game().press_key(PlayKey::Left);  // (1, 1): both runs of 3
   game().press_key(PlayKey::Enter);
@@ -206,7 +206,7 @@ TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
 
   game().press_key(PlayKey::Right);  // (2, 1): 3 across, over ".AT"
   game().type_letter('Z');
-  EXPECT_EQ(game().chosen_word(), "ZOO");
+  EXPECT_EQ(game().play().chosen_word(), "ZOO");
   game().press_key(PlayKey::Enter);
   EXPECT_THAT(messages(), ElementsAre("The word does not fit"));
 }
@@ -214,8 +214,8 @@ TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
 TEST_F(PuzzlePlay, CheckMarksTheWrongCellsUntilTheNextMove) {
   place(3, 3, kCat);
   place(2, 1, kCat);
-  game().check_board();
-  EXPECT_EQ(game().hints_used(), 1);
+  game().run_menu_command(MenuCommand::Check);
+  EXPECT_EQ(game().play().hints_used(), 1);
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(game().view().board.marked_wrong(x, 3), x >= 3) << x;
   EXPECT_FALSE(game().view().board.marked_wrong(1, 1));
   select(1, 1);
@@ -226,24 +226,24 @@ TEST_F(PuzzlePlay, CheckMarksTheWrongCellsUntilTheNextMove) {
 TEST_F(PuzzlePlay, RevealPlacesTheLongerRunsWordAndCountsOnlyWhenItChangesSomething) {
   place(3, 3, kCat);
   select(4, 3);  // ZOO's run, 3 across against 1 down
-  game().reveal_word();
+  game().run_menu_command(MenuCommand::RevealWord);
   EXPECT_EQ(row(3), ".0ZOO");
   EXPECT_EQ(colour(kZoo), kHighlight);
-  game().reveal_word();
+  game().run_menu_command(MenuCommand::RevealWord);
   EXPECT_THAT(messages(), ElementsAre("This word is already in place."));
-  EXPECT_EQ(game().hints_used(), 1);
+  EXPECT_EQ(game().play().hints_used(), 1);
 
   select(1, 1);  // 3 across and 3 down: the across run
-  game().reveal_word();
+  game().run_menu_command(MenuCommand::RevealWord);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(row(2, 1), ".");
   select(1, 2);  // 1 across, 3 down
-  game().check_board();
-  game().reveal_word();
+  game().run_menu_command(MenuCommand::Check);
+  game().run_menu_command(MenuCommand::RevealWord);
   EXPECT_THAT(messages(), ElementsAre("Well done! Puzzle solved in 0:00. Hints used: 4."));
-  game().undo();
+  game().run_menu_command(MenuCommand::Undo);
   EXPECT_EQ(row(2, 1), ".") << "a reveal is undone like a placement";
-  EXPECT_EQ(game().hints_used(), 4);
+  EXPECT_EQ(game().play().hints_used(), 4);
 }
 
 TEST_F(PuzzlePlay, TheListStrikesPlacedWordsAndCountsWhatIsLeftUnderEachHeading) {
@@ -258,7 +258,7 @@ TEST_F(PuzzlePlay, TheListStrikesPlacedWordsAndCountsWhatIsLeftUnderEachHeading)
   EXPECT_FALSE(labels[0].struck) << "a heading is never struck";
   EXPECT_EQ(labels[0].remaining, "1");
   EXPECT_EQ(labels[kCat].remaining, "");
-  game().undo();
+  game().run_menu_command(MenuCommand::Undo);
   EXPECT_FALSE(labels[kCar].struck);
   EXPECT_EQ(labels[0].remaining, "2");
 }
@@ -270,7 +270,7 @@ class Progressing : public PuzzlePlay {
   // A second run of the game over the same files.
   std::unique_ptr<Game> next_run() {
     auto next = std::make_unique<Game>(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, next_messages, 2);
-    next->set_time_source(time);
+    next->play().set_time_source(time);
     next->startup_tick();
     return next;
   }
@@ -280,18 +280,18 @@ class Progressing : public PuzzlePlay {
 TEST_F(Progressing, TheBoardClockHintsAndColoursComeBack) {
   place(2, 1, kCat);
   select(1, 3);
-  game().reveal_word();
+  game().run_menu_command(MenuCommand::RevealWord);
   time.advance_seconds(90);
   game().quit();
   time.advance_seconds(1000);
 
   const auto next = next_run();
-  EXPECT_EQ(row_of(next->player_grid(), 1, 5), "CAT00");
-  EXPECT_EQ(row_of(next->player_grid(), 3, 1), "R");
+  EXPECT_EQ(row_of(next->play().player_grid(), 1, 5), "CAT00");
+  EXPECT_EQ(row_of(next->play().player_grid(), 3, 1), "R");
   EXPECT_EQ(next->view().board.letter(1, 3), 'R');
-  EXPECT_EQ(next->hints_used(), 1);
-  EXPECT_EQ(next->clock_seconds(), 90);
-  EXPECT_TRUE(next->clock_running());
+  EXPECT_EQ(next->play().hints_used(), 1);
+  EXPECT_EQ(next->play().clock_seconds(), 90);
+  EXPECT_TRUE(next->play().clock_running());
   EXPECT_EQ(next->view().word_list.labels()[kCat].colour, kHighlight);
   EXPECT_EQ(next->view().word_list.labels()[kZoo].colour, next->view().copyright_colour);
   EXPECT_THAT(next_messages.shown, IsEmpty());
@@ -301,9 +301,9 @@ TEST_F(Progressing, EveryMoveIsKeptWithoutQuit) {
   solve();
   time.advance_seconds(30);
   const auto next = next_run();
-  EXPECT_TRUE(next->solved());
-  EXPECT_FALSE(next->clock_running()) << "a solved puzzle's clock stays stopped";
-  EXPECT_EQ(next->clock_seconds(), 0);
+  EXPECT_TRUE(next->play().solved());
+  EXPECT_FALSE(next->play().clock_running()) << "a solved puzzle's clock stays stopped";
+  EXPECT_EQ(next->play().clock_seconds(), 0);
 }
 
 TEST_F(Progressing, AnotherPuzzlesOrADamagedFileIsIgnoredQuietly) {
@@ -326,28 +326,28 @@ TEST_F(Progressing, AnotherPuzzlesOrADamagedFileIsIgnoredQuietly) {
     SCOPED_TRACE(name);
     fx.write(kProgressFileName, bytes);
     const auto next = next_run();
-    EXPECT_EQ(row_of(next->player_grid(), 1, 5), "...00");
-    EXPECT_EQ(next->hints_used(), 0);
+    EXPECT_EQ(row_of(next->play().player_grid(), 1, 5), "...00");
+    EXPECT_EQ(next->play().hints_used(), 0);
     EXPECT_THAT(next_messages.shown, IsEmpty());
   }
   fx.write(kProgressFileName, good);
-  EXPECT_EQ(row_of(next_run()->player_grid(), 1, 5), "CAT00");
+  EXPECT_EQ(row_of(next_run()->play().player_grid(), 1, 5), "CAT00");
 
   fx.write("entre.txt", damaged(corner_puzzle(), "ZOOMS", "ZOOMY"));
-  EXPECT_EQ(row_of(next_run()->player_grid(), 1, 5), "...00") << "entre.txt changed: a new puzzle";
+  EXPECT_EQ(row_of(next_run()->play().player_grid(), 1, 5), "...00") << "entre.txt changed: a new puzzle";
 }
 
 TEST_F(Progressing, ANewPuzzleStartsNewProgress) {
   place(2, 1, kCat);
-  game().check_board();
+  game().run_menu_command(MenuCommand::Check);
   fx.generate_to_end();
-  EXPECT_EQ(game().hints_used(), 0);
+  EXPECT_EQ(game().play().hints_used(), 0);
   const auto saved = read_progress(fx.read(kProgressFileName), puzzle_digest(fx.read("entre.txt")), game().solution());
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->hints, 0);
-  EXPECT_EQ(saved->player, game().player_grid());
-  game().undo();
-  EXPECT_EQ(game().player_grid(), saved->player) << "nothing to undo on a new puzzle";
+  EXPECT_EQ(saved->player, game().play().player_grid());
+  game().run_menu_command(MenuCommand::Undo);
+  EXPECT_EQ(game().play().player_grid(), saved->player) << "nothing to undo on a new puzzle";
 }
 
 }  // namespace

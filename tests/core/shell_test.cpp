@@ -54,7 +54,6 @@ TEST_F(Shell, FirstRunAcceptedInFrenchWritesTheSettingsAndShowsFrench) {
   EXPECT_EQ(view.language_button.caption, "English");
   EXPECT_EQ(view.update_button.caption, "Mise \xE0 jour");
   EXPECT_FALSE(view.close_command);
-  EXPECT_EQ(game().normal_colour(), kLightYellow);
   for (const auto& label : view.word_list.labels()) {
     EXPECT_FALSE(label.border);
     EXPECT_EQ(label.colour, kLightYellow);
@@ -110,14 +109,14 @@ TEST_F(Shell, NothingIsMadeOrWrittenBeforeTheAgreementIsAccepted) {
 
   game().startup_tick();
   ASSERT_TRUE(game().view().turn_timer_running);
-  const std::string seed = game().used_words().front();
+  const std::string seed = game().builder().used_words().front();
   WordListStore lists(GRIDLARK_DATA);
   const WordList* english = lists.load("En", static_cast<int>(seed.size()));
   ASSERT_NE(english, nullptr);
   EXPECT_NE(std::find(english->begin(), english->end(), seed), english->end());
   EXPECT_FALSE(game().view().startup_timer_running);
   game().startup_tick();
-  EXPECT_EQ(game().used_words().front(), seed) << "the start-up tick comes once";
+  EXPECT_EQ(game().builder().used_words().front(), seed) << "the start-up tick comes once";
 }
 
 TEST_F(Shell, ARefusalAfterALongWaitLeavesTheFolderAsItWas) {

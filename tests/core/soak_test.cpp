@@ -60,8 +60,8 @@ class MemoryFolder {
   if (game.view().turn_timer_running) return ::testing::AssertionFailure() << "the turn timer still runs";
   // At most 400 turns that each letter or block a cell, the turn that finds no crossing
   // cell, and the one run right after the save.
-  if (game.turns() > 402) return ::testing::AssertionFailure() << game.turns() << " turns";
-  const auto& used = game.used_words();
+  if (game.builder().turns() > 402) return ::testing::AssertionFailure() << game.builder().turns() << " turns";
+  const auto& used = game.builder().used_words();
   if (auto whole = is_finished_puzzle(game.solution(), used); !whole) return whole;
 
   const auto saved = read_file(files / "entre.txt");
@@ -71,7 +71,7 @@ class MemoryFolder {
     return ::testing::AssertionFailure() << "entre.txt does not load back to the grid";
   const auto words = sorted_puzzle_words(used);
   if (content.words != words) return ::testing::AssertionFailure() << "entre.txt does not list the words";
-  if (game.puzzle_words() != words) return ::testing::AssertionFailure() << "the list shown is not the puzzle's";
+  if (game.play().words() != words) return ::testing::AssertionFailure() << "the list shown is not the puzzle's";
   return ::testing::AssertionSuccess();
 }
 
@@ -84,7 +84,7 @@ TEST_P(Soak, EveryGenerationFinishesWholeAndSavesWhatItShows) {
   for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
     RecordingMessages messages;
     Game game({GRIDLARK_DATA, files.path()}, messages, seed);
-    game.set_language_code(language);
+    game.settings().set_language_code(language);
     for (int n = 1; n <= per_game; ++n) {
       game.start_puzzle();
       run_ticks(game);

@@ -11,7 +11,6 @@
 
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
-#include "core/play/time_source.h"
 #include "tests/support/grid_text.h"
 
 namespace gridlark {
@@ -30,14 +29,15 @@ inline std::string corner_puzzle() { return format_puzzle(corner_grid(), {"CAT",
 // The same grid listing only its three words: "   3", "CAR", "CAT", "ZOO".
 inline std::string small_puzzle() { return format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO"}); }
 
-// A clock the test moves by hand.
-class FakeTime : public TimeSource {
- public:
-  [[nodiscard]] std::int64_t now_milliseconds() const override { return m_now; }
-  void advance_seconds(std::int64_t seconds) { m_now += seconds * 1000; }
-
- private:
-  std::int64_t m_now = 1'000'000;
-};
+// CAT across and CAR down from the corner, RODE across on row 3, listing just those three:
+// RODE is the only word of four letters, CAR then the only one ending with its R, CAT the
+// last, so reasoning alone solves it (graded Easy).
+inline std::string graded_corner_puzzle() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "RODE0000000000000000";
+  return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "RODE"});
+}
 
 }  // namespace gridlark

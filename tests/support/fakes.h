@@ -7,6 +7,7 @@
 
 #include "core/files/cp1252.h"
 #include "core/platform/platform.h"
+#include "core/play/time_source.h"
 
 namespace gridlark {
 
@@ -49,6 +50,16 @@ class FakeLauncher : public BrowserLauncher {
   }
   bool starts = true;
   std::vector<std::string> opened;
+};
+
+// A clock the test moves by hand.
+class FakeTime : public TimeSource {
+ public:
+  [[nodiscard]] std::int64_t now_milliseconds() const override { return m_now; }
+  void advance_seconds(std::int64_t seconds) { m_now += seconds * 1000; }
+
+ private:
+  std::int64_t m_now = 1'000'000;
 };
 
 }  // namespace gridlark

@@ -34,7 +34,7 @@ namespace {
 
 const QColor kYellow(255, 255, 128);
 // The game's highlight, dark red, as the window shows it (lighter, to read on its panels).
-const QColor kMarque = shown_colour(kHighlight);
+const QColor kHighlightShown = shown_colour(kHighlight);
 
 void send_mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPointF at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
@@ -118,7 +118,7 @@ class MainWindowTest : public ::testing::Test, public Harness {};
 TEST_F(MainWindowTest, WordLabelClicksChooseAndDoubleClicksPlaceThroughTheGame) {
   load_small_puzzle();
   ASSERT_EQ(word(2)->text(), QStringLiteral("CAT"));
-  EXPECT_EQ(word(0)->textColour(), kMarque) << "the length heading";
+  EXPECT_EQ(word(0)->textColour(), kHighlightShown) << "the length heading";
   EXPECT_EQ(word(2)->textColour(), kYellow);
 
   press_cell(2, 1);
@@ -126,15 +126,15 @@ TEST_F(MainWindowTest, WordLabelClicksChooseAndDoubleClicksPlaceThroughTheGame) 
   EXPECT_EQ(text_of("down_length"), QStringLiteral("1"));
 
   click(word(1));
-  EXPECT_EQ(game.chosen_word(), "CAR");
+  EXPECT_EQ(game.play().chosen_word(), "CAR");
   EXPECT_TRUE(word(1)->borderVisible());
 
   // The click of the double-click must choose CAT first, or CAR would go across.
   double_click(word(2));
-  EXPECT_EQ(game.player_grid().row_text(1).substr(0, 3), "CAT");
+  EXPECT_EQ(game.play().player_grid().row_text(1).substr(0, 3), "CAT");
   EXPECT_TRUE(word(2)->borderVisible());
   EXPECT_FALSE(word(1)->borderVisible());
-  EXPECT_EQ(word(2)->textColour(), kMarque) << "a placed word";
+  EXPECT_EQ(word(2)->textColour(), kHighlightShown) << "a placed word";
   EXPECT_EQ(word(1)->textColour(), kYellow);
   EXPECT_EQ(game.view().board.paint(2, 1), CellPaint::Letter);
 }
@@ -189,8 +189,8 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
 
     send_mouse(&window, QEvent::MouseButtonPress, c.button, c.at);
 
-    EXPECT_EQ(game.selected_x(), c.x);
-    EXPECT_EQ(game.selected_y(), c.y);
+    EXPECT_EQ(game.play().selected_x(), c.x);
+    EXPECT_EQ(game.play().selected_y(), c.y);
     const auto* horlenth = window.findChild<QLabel*>(QStringLiteral("across_length"));
     if (c.x == 0) {
       EXPECT_EQ(marker->pos(), design_place);
@@ -265,19 +265,19 @@ TEST_F(MainWindowTest, TheStarterFiresOnceAfterCreationAndRestoresThePuzzle) {
 TEST_F(MainWindowTest, TheTurnTimerRunsWhileTheGameGeneratesAndStopsAfter) {
   write_file_atomically(files.path() / "entre.txt", small_puzzle());
   let_starter_fire();
-  auto* timer1 = child<QTimer>(QStringLiteral("turn_timer"));
+  auto* turn_timer = child<QTimer>(QStringLiteral("turn_timer"));
 
   click("generate");
   EXPECT_TRUE(game.view().turn_timer_running);
-  EXPECT_TRUE(timer1->isActive());
-  EXPECT_EQ(timer1->interval(), 100);
+  EXPECT_TRUE(turn_timer->isActive());
+  EXPECT_EQ(turn_timer->interval(), 100);
   EXPECT_EQ(word(1)->text(), QString()) << "the list is emptied while a puzzle is built";
 
-  timer1->setInterval(1);  // the same ticks, faster
-  ASSERT_TRUE(wait_until([&] { return !timer1->isActive(); }, 60000));
+  turn_timer->setInterval(1);  // the same ticks, faster
+  ASSERT_TRUE(wait_until([&] { return !turn_timer->isActive(); }, 60000));
   EXPECT_FALSE(game.view().turn_timer_running);
-  EXPECT_EQ(game.finishing(), 0);
-  EXPECT_GT(game.turns(), 1);
+  EXPECT_EQ(game.builder().finishing(), 0);
+  EXPECT_GT(game.builder().turns(), 1);
   for (int i = 0; i < kLabelCount; ++i) {
     const WordLabel& label = game.view().word_list.labels()[static_cast<std::size_t>(i)];
     ASSERT_EQ(word(i)->text().toStdString(),
@@ -301,7 +301,7 @@ TEST(MainWindowButtons, EachLabelButtonReachesItsHandler) {
          t.press_cell(2, 1);
          t.double_click(t.word(2));
        },
-       [](Harness& t) { return t.game.player_grid().at(2, 1) == kFreeCell; }},
+       [](Harness& t) { return t.game.play().player_grid().at(2, 1) == kFreeCell; }},
       {"generate", {}, [](Harness& t) { return t.game.view().turn_timer_running; }},
       {"switch_language", {},
        [](Harness& t) {
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
   fetcher.while_fetching = [&] { while_waiting = button->textColour(); };
   click(button);
   ASSERT_TRUE(while_waiting.has_value());
-  EXPECT_EQ(*while_waiting, kMarque);
+  EXPECT_EQ(*while_waiting, kHighlightShown);
   EXPECT_EQ(button->textColour(), kYellow);
 }
 
@@ -394,16 +394,11 @@ TEST_F(MainWindowTest, TheMenuChoosesTheLevelAndTheCornerShowsThePuzzlesLevel) {
   EXPECT_FALSE(hard->isChecked());
 
   hard->trigger();
-  EXPECT_EQ(game.level(), Difficulty::Hard);
+  EXPECT_EQ(game.identity().chosen_level(), Difficulty::Hard);
   EXPECT_TRUE(action(QStringLiteral("Hard"))->isChecked());
   EXPECT_FALSE(action(QStringLiteral("Medium"))->isChecked());
 
-  // RODE is the only word of four letters, CAR the only one ending with its R.
-  std::vector<std::string> rows(20, std::string(20, '0'));
-  rows[0].replace(0, 3, "CAT");
-  rows[1].replace(0, 1, "A");
-  rows[2].replace(0, 4, "RODE");
-  write_file_atomically(files.path() / "entre.txt", format_puzzle(grid_from_rows(rows), {"CAT", "CAR", "RODE"}));
+  write_file_atomically(files.path() / "entre.txt", graded_corner_puzzle());
   game.restore_puzzle();
   window.sync();
   ASSERT_FALSE(game.view().level_caption.empty());

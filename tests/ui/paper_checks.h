@@ -18,7 +18,7 @@
 namespace gridlark::ui {
 
 // The first `count` puzzles of a golden file: real puzzles of the generator.
-inline std::vector<NumberedPuzzle> golden_puzzles(const char* name, std::string_view langue, int count) {
+inline std::vector<NumberedPuzzle> golden_puzzles(const char* name, std::string_view language, int count) {
   const auto bytes = read_file(std::filesystem::path(GRIDLARK_FIXTURES) / "golden" / name).value_or("");
   std::vector<NumberedPuzzle> puzzles;
   std::size_t at = 0;
@@ -26,7 +26,7 @@ inline std::vector<NumberedPuzzle> golden_puzzles(const char* name, std::string_
     const auto end = bytes.find("\r\n\r\n", at);
     const auto content = read_puzzle(std::string_view(bytes).substr(at, end == std::string::npos ? std::string::npos : end - at + 2));
     puzzles.push_back({grid_from_rows(content.rows), content.words.value_or(std::vector<std::string>{}),
-                       PuzzleNumber(static_cast<std::uint32_t>(100 + i), langue)});
+                       PuzzleNumber(static_cast<std::uint32_t>(100 + i), language)});
     at = end == std::string::npos ? bytes.size() : end + 4;
   }
   return puzzles;

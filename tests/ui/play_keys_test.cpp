@@ -67,7 +67,7 @@ TEST(PlayFromKeys, AWholePuzzleEndsWithTheSolvedMessageAndTheMenuUndoesIt) {
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_THAT(messages.shown[0].text, ::testing::MatchesRegex("Well done! Puzzle solved in 0:0[0-9]\\. Hints used: 0\\."));
-  EXPECT_TRUE(game.solved());
+  EXPECT_TRUE(game.play().solved());
   EXPECT_THAT(window.findChild<QLabel*>(QStringLiteral("clock"))->text().toStdString(),
               ::testing::MatchesRegex("0:0[0-9]"));
 
@@ -81,10 +81,10 @@ TEST(PlayFromKeys, AWholePuzzleEndsWithTheSolvedMessageAndTheMenuUndoesIt) {
   ASSERT_NE(action_named(window, QStringLiteral("Check")), nullptr);
   ASSERT_NE(action_named(window, QStringLiteral("Reveal word")), nullptr);
   undo->trigger();
-  EXPECT_FALSE(game.solved());
+  EXPECT_FALSE(game.play().solved());
   EXPECT_EQ(game.view().board.paint(3, 3), CellPaint::WhiteBlock);
   redo->trigger();
-  EXPECT_TRUE(game.solved());
+  EXPECT_TRUE(game.play().solved());
   EXPECT_EQ(messages.shown.size(), 2u);
 }
 

@@ -92,7 +92,7 @@ TEST_F(PuzzleSharingTest, ABadNameIsExplainedInTheWindowsLanguageAndLeavesNoFile
 // The game's window over the real word lists, with its files in a fresh folder.
 class WindowSharingTest : public ::testing::Test {
  protected:
-  WindowSharingTest() { game.set_language_code("En"); }
+  WindowSharingTest() { game.settings().set_language_code("En"); }
 
   void build(std::uint32_t number) {
     game.open_puzzle_number(number);
@@ -121,8 +121,8 @@ TEST_F(WindowSharingTest, PrintingFromTheWindowToAPdfPrinterGivesTheFinishedPuzz
   const QString page = pdf_text(pdf, 1, 1);
   EXPECT_TRUE(page.contains(QStringLiteral("No 48213"))) << page.toStdString();
   const QStringList words = tokens(page);
-  ASSERT_FALSE(game.puzzle_words().empty());
-  for (const auto& word : game.puzzle_words()) EXPECT_TRUE(words.contains(QString::fromStdString(word))) << word;
+  ASSERT_FALSE(game.play().words().empty());
+  for (const auto& word : game.play().words()) EXPECT_TRUE(words.contains(QString::fromStdString(word))) << word;
   EXPECT_TRUE(messages.shown.empty());
 }
 

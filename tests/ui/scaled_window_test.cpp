@@ -96,7 +96,7 @@ QRect text_area(const QLabel* label) {
 struct Harness {
   // A window of that size over an empty board, or over the small puzzle.
   explicit Harness(QSize size, bool with_puzzle = true) {
-    game.set_language_code("En");
+    game.settings().set_language_code("En");
     game.load();  // records the normal text colour
     window.resize(size);
     window.show();
@@ -140,8 +140,8 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
       // Near its corners too, not only at its centre.
       for (const QPointF at : {cell.center(), cell.topLeft() + QPointF(1, 1), cell.bottomRight() - QPointF(1, 1)}) {
         click_at(empty.window, at.toPoint());
-        EXPECT_EQ(empty.game.selected_x(), x);
-        EXPECT_EQ(empty.game.selected_y(), y);
+        EXPECT_EQ(empty.game.play().selected_x(), x);
+        EXPECT_EQ(empty.game.play().selected_y(), y);
       }
       const QRect marker = empty.window.findChild<QWidget*>(QStringLiteral("marker"))->geometry();
       EXPECT_LE((QRectF(marker).center() - cell.center()).manhattanLength(), 2.0) << "the marker frames it";
@@ -157,17 +157,17 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
     ASSERT_EQ(t.window.childAt(cat_label.center().toPoint()), t.word(2))
         << t.window.childAt(cat_label.center().toPoint())->objectName().toStdString();
     click_at(t.window, cat_label.center().toPoint(), true);
-    EXPECT_EQ(t.game.player_grid().row_text(1).substr(0, 3), "CAT");
+    EXPECT_EQ(t.game.play().player_grid().row_text(1).substr(0, 3), "CAT");
 
     // Erase, where the design puts it, empties the selected cell.
     click_at(t.window, map.to_window(QRectF(2880, 6660, 1485, 315)).center().toPoint());
-    EXPECT_EQ(t.game.player_grid().at(2, 1), kFreeCell);
+    EXPECT_EQ(t.game.play().player_grid().at(2, 1), kFreeCell);
 
     // The margins take no cell.
     const QRectF area = map.design_area();
     if (area.left() >= 2) {
       click_at(t.window, QPoint(1, qRound(area.center().y())));
-      EXPECT_EQ(t.game.selected_x(), 2) << "a press in the left margin keeps the selection";
+      EXPECT_EQ(t.game.play().selected_x(), 2) << "a press in the left margin keeps the selection";
     }
   }
 }

@@ -29,8 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kMarque = 0x000033;
-constexpr std::uint32_t kTexte = 0x80FFFF;
+constexpr std::uint32_t kHighlightColour = 0x000033;
+constexpr std::uint32_t kNormalColour = 0x80FFFF;
 
 QByteArray ok(const QByteArray& body) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
@@ -134,7 +134,7 @@ class WebUpdateTest : public ::testing::Test {
   // One click on the update label-button with the given fetcher.
   void check(QtUrlFetcher& fetcher) {
     WebCommands commands(fetcher, m_launcher, m_messages);
-    WebContext context{m_folder.path(), "En", "1.00.18b", kMarque, kTexte, {}};
+    WebContext context{m_folder.path(), "En", "1.00.18b", kHighlightColour, kNormalColour, {}};
     commands.check_for_update(m_caption, context);
   }
   void check() {
@@ -146,7 +146,7 @@ class WebUpdateTest : public ::testing::Test {
   CannedServer m_server;
   FakeLauncher m_launcher;
   FakeMessages m_messages;
-  std::uint32_t m_caption = kTexte;
+  std::uint32_t m_caption = kNormalColour;
 };
 
 struct ServerCase {
@@ -183,7 +183,7 @@ TEST_F(WebUpdateTest, WhatTheServerSaysDecidesTheMessage) {
     EXPECT_EQ(m_launcher.opened,
               c.opens_package ? std::vector<std::string>{m_server.url("/cardlot/Grilup.zip")}
                               : std::vector<std::string>{});
-    EXPECT_EQ(m_caption, kTexte);
+    EXPECT_EQ(m_caption, kNormalColour);
   }
 }
 
@@ -224,10 +224,10 @@ TEST_F(WebUpdateTest, AServerThatNeverAnswersTimesOutWhileTheWindowStaysAlive) {
 
   EXPECT_GE(clock.elapsed(), 250);
   EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_EQ(seen, std::vector<std::uint32_t>{kMarque});
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{kHighlightColour});
   EXPECT_EQ(m_server.requested().size(), 1u);
   EXPECT_EQ(m_messages.shown, std::vector<Shown>{kNothing});
-  EXPECT_EQ(m_caption, kTexte);
+  EXPECT_EQ(m_caption, kNormalColour);
 }
 
 TEST_F(WebUpdateTest, ABodyOverTheSizeLimitIsNothingFetched) {
@@ -354,8 +354,8 @@ TEST(DesktopBrowserLauncher, AFailingOpenerIsReportedToThePlayer) {
   FakeMessages messages;
   WebCommands commands(fetcher, launcher, messages);
   TempFolder folder;
-  std::uint32_t caption = kTexte;
-  commands.open_home_page(caption, {folder.path(), "En", "1.00.18b", kMarque, kTexte, {}});
+  std::uint32_t caption = kNormalColour;
+  commands.open_home_page(caption, {folder.path(), "En", "1.00.18b", kHighlightColour, kNormalColour, {}});
   EXPECT_EQ(messages.shown,
             (std::vector<Shown>{{"No web browser could be started.", MessageButtons::Ok}}));
   EXPECT_EQ(opener.given(), builtin_web_addresses().home_page);

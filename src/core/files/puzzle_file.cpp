@@ -16,10 +16,10 @@ std::vector<std::string> sorted_puzzle_words(std::vector<std::string> words) {
   return words;
 }
 
-std::string format_puzzle(const Grid& grille, std::vector<std::string> words) {
+std::string format_puzzle(const Grid& grid, std::vector<std::string> words) {
   words = sorted_puzzle_words(std::move(words));
   std::string out;
-  for (int y = 1; y <= kGridSize; ++y) print_line(out, grille.row_text(y));
+  for (int y = 1; y <= kGridSize; ++y) print_line(out, grid.row_text(y));
   print_number_line(out, static_cast<int>(words.size()));
   for (const auto& word : words) print_line(out, word);
   return out;

@@ -19,7 +19,7 @@ inline constexpr std::size_t kLargestPuzzleFile = 64 * 1024;
 std::vector<std::string> sorted_puzzle_words(std::vector<std::string> words);
 
 // The bytes of the puzzle file for the grid and its words (sorted here).
-std::string format_puzzle(const Grid& grille, std::vector<std::string> words);
+std::string format_puzzle(const Grid& grid, std::vector<std::string> words);
 
 // What could be read of a puzzle file. A damaged file yields what stands before the
 // damage: fewer than 20 rows when rows are missing, no words when the count line is not a

@@ -4,6 +4,7 @@
 // the number, the language ("En" or "Fr") and a check of the entre.txt bytes it goes with,
 // so that a number never names another puzzle than the one restored.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 namespace gridlark {
 
 inline constexpr const char* kPuzzleNumberFileName = "numero.txt";
+// The file is three short lines; anything larger than this is no number file.
+inline constexpr std::uintmax_t kLargestPuzzleNumberFile = 4096;
 
 // The bytes of the number file for a puzzle whose entre.txt holds `puzzle_bytes`.
 std::string format_puzzle_number_file(const PuzzleNumber& number, std::string_view puzzle_bytes);

@@ -1,14 +1,18 @@
 #pragma once
-// The files of a puzzle in the files folder: entre.txt, the last finished puzzle, and
-// croise.txt, the words of the puzzle being built (the seed first). Both are Windows-1252
-// text with CR LF line ends, written whole and replaced atomically.
+// The files of a puzzle in the files folder: entre.txt, the last finished puzzle;
+// croise.txt, the words of the puzzle being built (the seed first); numero.txt, the number
+// of the last puzzle; and gridlark-progress.txt, the player's progress on it. Each is
+// written whole and replaced atomically, and read back only up to its size limit.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/files/progress_file.h"
 #include "core/puzzle/grid.h"
+#include "core/puzzle/puzzle_number.h"
 
 namespace gridlark {
 
@@ -38,6 +42,25 @@ class PuzzleStore {
   // Rewrites croise.txt with the words. The words are kept in memory by the generation;
   // the file only mirrors them, so a folder that cannot be written costs nothing but it.
   void mirror_used_words(const std::vector<std::string>& words) const;
+
+  // Keeps the number of the puzzle whose entre.txt holds `puzzle_bytes`. The number is a
+  // convenience beside the puzzle: when it cannot be written the puzzle comes back
+  // unnumbered, and nothing else is lost.
+  void save_number(const PuzzleNumber& number, std::string_view puzzle_bytes) const;
+  // The number kept for the puzzle of `puzzle_bytes`; nothing when numero.txt is missing,
+  // damaged, oversized or was written for another puzzle.
+  [[nodiscard]] std::optional<PuzzleNumber> read_number(std::string_view puzzle_bytes) const;
+
+  // Keeps the player's progress; `durable` waits for the disk (see write_file_atomically).
+  // Returns false when it could not be written.
+  bool save_progress(const Progress& progress, bool durable = true) const;
+  // The progress kept for the puzzle with this digest and solution; nothing when there is
+  // none, or it is damaged, oversized or belongs to another puzzle.
+  [[nodiscard]] std::optional<Progress> read_progress(std::string_view puzzle_digest,
+                                                      const Grid& solution) const;
+
+  // The names of every file the store keeps, for the clean-up of killed saves.
+  [[nodiscard]] static std::vector<std::string> file_names();
 
   [[nodiscard]] std::filesystem::path puzzle_path() const { return m_files / kPuzzleFileName; }
 

@@ -19,6 +19,8 @@ class PaintedBoard {
   void paint_block(int x, int y) { set(x, y, CellPaint::Block, kFreeCell); }
   void paint_white_block(int x, int y) { set(x, y, CellPaint::WhiteBlock, kFreeCell); }
   void paint_letter(int x, int y, char letter) { set(x, y, CellPaint::Letter, letter); }
+  // Paints a block on every blocked cell of the grid; the other cells keep what they show.
+  void paint_blocks_of(const Grid& grid);
 
   // A red frame over the cell, shown until the marks are cleared (a wipe clears them too).
   void mark_wrong(int x, int y);

@@ -1,20 +1,17 @@
 #pragma once
-// The undo and redo history of the puzzle in play: the player's board and the word list's
-// colours as they were before each move, and as they were before each undo.
+// The undo and redo history of the puzzle in play: the player's board and which of the
+// puzzle's words are placed, as they were before each move and before each undo.
 
-#include <array>
 #include <optional>
 #include <vector>
 
-#include "core/play/colour.h"
-#include "core/play/word_list_labels.h"
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
 
 struct PlayState {
   Grid player;
-  std::array<Colour, kLabelCount> list_colours{};
+  std::vector<bool> placed;  // by the word's place in the puzzle's list
 
   friend bool operator==(const PlayState&, const PlayState&) = default;
 };

@@ -16,7 +16,10 @@ void WordListLabels::reset(Colour colour) {
     label.border = false;
     label.colour = colour;
     label.caption.clear();
+    label.struck = false;
+    label.remaining.clear();
   }
+  m_word_of_label = blank_word_map();
 }
 
 void WordListLabels::restyle(Colour colour) {
@@ -28,19 +31,22 @@ void WordListLabels::restyle(Colour colour) {
 
 void WordListLabels::clear_captions() {
   for (auto& label : m_labels) label.caption.clear();
+  m_word_of_label = blank_word_map();
 }
 
 void WordListLabels::fill(const std::vector<std::string>& words, Colour heading_colour) {
+  m_word_of_label = blank_word_map();
   std::size_t k = 0;
   const auto put = [&](std::string caption, bool is_heading) {
-    if (k >= m_labels.size()) return;
+    if (k >= m_labels.size()) return false;
     m_labels[k].caption = std::move(caption);
     if (is_heading) m_labels[k].colour = heading_colour;
+    return true;
   };
   put(heading(words.empty() ? 0 : words.front().size()), true);
   for (std::size_t j = 0; j < words.size(); ++j) {
     ++k;
-    put(words[j], false);
+    if (put(words[j], false)) m_word_of_label[k] = static_cast<int>(j);
     if (j + 1 < words.size() && words[j + 1].size() > words[j].size()) {
       ++k;
       put(heading(words[j + 1].size()), true);
@@ -55,22 +61,38 @@ std::optional<std::string> WordListLabels::word_at(int index) const {
   return caption;
 }
 
+std::optional<std::size_t> WordListLabels::word_index_at(int index) const {
+  if (!word_at(index)) return std::nullopt;
+  const int word = m_word_of_label[static_cast<std::size_t>(index)];
+  if (word < 0) return std::nullopt;
+  return static_cast<std::size_t>(word);
+}
+
+std::optional<int> WordListLabels::label_of_word(std::size_t word_index) const {
+  for (int i = 0; i < kLabelCount; ++i)
+    if (m_word_of_label[static_cast<std::size_t>(i)] == static_cast<int>(word_index)) return i;
+  return std::nullopt;
+}
+
 void WordListLabels::frame(int index) {
   for (auto& label : m_labels) label.border = false;
   m_labels[static_cast<std::size_t>(index)].border = true;
 }
 
-void WordListLabels::paint(int index, Colour colour) {
-  m_labels[static_cast<std::size_t>(index)].colour = colour;
+std::optional<int> WordListLabels::framed_word_label() const {
+  for (int i = 0; i < kLabelCount; ++i)
+    if (m_labels[static_cast<std::size_t>(i)].border && word_at(i)) return i;
+  return std::nullopt;
 }
 
-void WordListLabels::show_what_is_left(Colour placed_colour) {
+void WordListLabels::show_placed(const std::vector<bool>& placed, Colour placed_colour, Colour word_colour) {
   WordLabel* heading_label = nullptr;
   int left = 0;
   const auto close_heading = [&] {
     if (heading_label != nullptr) heading_label->remaining = std::to_string(left);
   };
-  for (auto& label : m_labels) {
+  for (int i = 0; i < kLabelCount; ++i) {
+    WordLabel& label = m_labels[static_cast<std::size_t>(i)];
     label.struck = false;
     label.remaining.clear();
     if (label.caption.empty()) continue;
@@ -80,7 +102,9 @@ void WordListLabels::show_what_is_left(Colour placed_colour) {
       left = 0;
       continue;
     }
-    label.struck = label.colour == placed_colour;
+    const auto word = word_index_at(i);
+    label.struck = word && *word < placed.size() && placed[*word];
+    label.colour = label.struck ? placed_colour : word_colour;
     if (!label.struck) ++left;
   }
   close_heading();

@@ -1,7 +1,8 @@
 #pragma once
 // The word list beside the board: 101 labels in three columns holding the puzzle's words
 // under their length headings. A heading's caption starts with a blank ("   5"); a word's
-// caption is the word.
+// caption is the word. Which words are placed is the play's state; the labels only show it
+// (colour, strike-through, the count left under each heading).
 
 #include <array>
 #include <optional>
@@ -40,20 +41,35 @@ class WordListLabels {
 
   // The word on the label, or nothing for a heading, an empty label or an index out of range.
   [[nodiscard]] std::optional<std::string> word_at(int index) const;
+  // The place in the filled list of the word on the label; nothing for a heading, an empty
+  // label or an index out of range.
+  [[nodiscard]] std::optional<std::size_t> word_index_at(int index) const;
+  // The label showing the word at `word_index` of the filled list; nothing when the word is
+  // past the last label.
+  [[nodiscard]] std::optional<int> label_of_word(std::size_t word_index) const;
 
   // Gives the label at index, which must hold a word, the only border of the list.
   void frame(int index);
-  // Paints the label at index, which must hold a word, in the colour.
-  void paint(int index, Colour colour);
+  // The label with the border that holds a word; nothing when none has.
+  [[nodiscard]] std::optional<int> framed_word_label() const;
 
-  // Strikes through the words in the placed colour, and gives each heading the number of
-  // its words that are not; labels without a word or heading get neither.
-  void show_what_is_left(Colour placed_colour);
+  // Shows which words are placed (`placed` by place in the filled list; missing entries
+  // count as not placed): placed words in placed_colour and struck through, the others in
+  // word_colour; each heading gets the number of its words not placed.
+  void show_placed(const std::vector<bool>& placed, Colour placed_colour, Colour word_colour);
 
   [[nodiscard]] const Labels& labels() const { return m_labels; }
 
  private:
   Labels m_labels{};
+  // For each label, the place in the filled list of its word; -1 for none.
+  std::array<int, kLabelCount> m_word_of_label = blank_word_map();
+
+  static std::array<int, kLabelCount> blank_word_map() {
+    std::array<int, kLabelCount> map{};
+    map.fill(-1);
+    return map;
+  }
 };
 
 }  // namespace gridlark

@@ -16,6 +16,8 @@
 namespace gridlark {
 
 inline constexpr const char* kProgressFileName = "gridlark-progress.txt";
+// A progress file is a few hundred bytes; anything larger than this is no progress file.
+inline constexpr std::uintmax_t kLargestProgressFile = 64 * 1024;
 
 struct Progress {
   std::string puzzle_digest;

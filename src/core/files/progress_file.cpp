@@ -1,4 +1,4 @@
-#include "core/play/progress_file.h"
+#include "core/files/progress_file.h"
 
 #include <charconv>
 #include <vector>

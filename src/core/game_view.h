@@ -1,0 +1,49 @@
+#pragma once
+// Everything the main window shows, as the game leaves it after each event. Positions are
+// in twips; texts are Windows-1252.
+
+#include <string>
+#include <vector>
+
+#include "core/play/colour.h"
+#include "core/play/painted_board.h"
+#include "core/play/word_list_labels.h"
+#include "core/shell/menu.h"
+
+namespace gridlark {
+
+struct LabelButton {
+  std::string caption;
+  Colour colour = kLightYellow;
+};
+
+struct GameView {
+  std::string caption = "Grillemots";
+  LabelButton erase_button;
+  LabelButton generate_button;
+  LabelButton quit_button;
+  LabelButton language_button;
+  LabelButton web_page_button;
+  LabelButton update_button;
+  std::string across_length;  // the run lengths through the selected cell, "" when none
+  std::string down_length;
+  Colour copyright_colour = kLightYellow;
+  WordListLabels word_list;
+  int marker_left = 5760;
+  int marker_top = 2760;
+  bool turn_timer_running = false;
+  // Fires once; the window starts it when it first shows, after the load.
+  bool startup_timer_running = true;
+  bool close_command = true;  // the window offers a Close command (title-bar close box)
+  std::vector<MenuEntry> board_menu;
+  // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
+  // when the puzzle has no number.
+  std::string puzzle_label;
+  // The level of the puzzle in play, as "Level: Medium", for the window's corner; "" while
+  // none is in play or when reasoning alone cannot solve it.
+  std::string level_caption;
+  PaintedBoard board;
+  std::string clock;  // the time spent on the puzzle in play, "" when none is
+};
+
+}  // namespace gridlark

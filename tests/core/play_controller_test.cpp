@@ -1,0 +1,144 @@
+// The play of one puzzle, driven straight through its controller: the placed words as state,
+// the history of board and placed words, progress kept and brought back.
+
+#include "core/play/play_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
+#include "tests/support/corner_puzzle.h"
+#include "tests/support/grid_text.h"
+#include "tests/support/temp_folder.h"
+
+namespace gridlark {
+namespace {
+
+// CAR down from the corner, CAT across on row 1 and again on row 3:
+//   C A T 0
+//   A 0 0 0
+//   R 0 C A T 0
+// Labels: 0 "   3", 1 CAR, 2 CAT, 3 CAT.
+Grid twice_grid() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  rows[0] = "CAT00000000000000000";
+  rows[1] = "A0000000000000000000";
+  rows[2] = "R0CAT000000000000000";
+  return grid_from_text(rows);
+}
+
+class PlayControllerTest : public ::testing::Test {
+ protected:
+  void start(const Grid& grid, std::vector<std::string> words) {
+    m_solution = grid;
+    m_board.wipe();
+    const std::string bytes = format_puzzle(grid, words);
+    m_play.start_play(read_puzzle(bytes).words, puzzle_digest(bytes));
+  }
+  void select(int x, int y) { m_play.press_at(cell_left(x) + 140.0, cell_top(y) + 140.0); }
+  PlayNews place(int label) {
+    m_play.choose_word(label);
+    return m_play.place_chosen_word(label);
+  }
+  [[nodiscard]] std::vector<bool> struck() const {
+    std::vector<bool> out;
+    for (const auto& label : m_list.labels())
+      if (!label.caption.empty() && label.caption.front() != ' ') out.push_back(label.struck);
+    return out;
+  }
+
+  TempFolder m_folder;
+  PuzzleStore m_store{m_folder.path()};
+  Grid m_solution;
+  PaintedBoard m_board;
+  WordListLabels m_list;
+  PlayController m_play{m_solution, m_board, m_list, m_store, kLightYellow};
+};
+
+TEST_F(PlayControllerTest, RevealMarksTheFirstUnplacedCopyOfAWordListedTwice) {
+  start(twice_grid(), {"CAT", "CAR", "CAT"});
+  select(3, 3);
+  EXPECT_EQ(m_play.reveal_word().event, PlayEvent::Revealed);
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false}));
+  select(1, 1);  // both runs of three: the across one, the first CAT
+  EXPECT_EQ(m_play.reveal_word().event, PlayEvent::Revealed);
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(struck(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(m_list.labels()[0].remaining, "1");
+  EXPECT_EQ(m_play.hints_used(), 2);
+}
+
+TEST_F(PlayControllerTest, UndoAndRedoWalkTheBoardAndThePlacedWordsTogether) {
+  start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  select(2, 1);
+  EXPECT_EQ(place(2).event, PlayEvent::Placed);
+  select(1, 2);
+  EXPECT_EQ(place(1).event, PlayEvent::Placed);
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{true, true, false, false}));
+  ASSERT_TRUE(m_play.can_undo());
+  EXPECT_FALSE(m_play.can_redo());
+
+  EXPECT_EQ(m_play.undo().event, PlayEvent::Undone);
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(row_of(m_play.player_grid(), 3, 5), ".0...") << "CAR's R went with it";
+  EXPECT_EQ(m_list.labels()[1].colour, kLightYellow) << "the colour follows the placed words";
+  EXPECT_EQ(m_list.labels()[2].colour, kHighlight);
+  EXPECT_TRUE(m_play.can_redo());
+
+  EXPECT_EQ(m_play.redo().event, PlayEvent::Redone);
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(m_play.redo().event, PlayEvent::Nothing);
+}
+
+TEST_F(PlayControllerTest, RefusalsAndSolvingAreReportedNotSaid) {
+  start(corner_grid(), {"CAT", "CAR", "ZOO"});
+  EXPECT_EQ(place(2).event, PlayEvent::UseDifferentCell) << "no cell selected";
+  select(1, 1);
+  EXPECT_EQ(place(2).event, PlayEvent::UseDifferentCell) << "both runs of three";
+  select(2, 1);
+  place(2);
+  select(1, 3);
+  EXPECT_EQ(place(3).event, PlayEvent::DoesNotFit) << "ZOO's Z on CAT's C";
+  select(1, 2);
+  EXPECT_FALSE(place(1).solved);
+  select(3, 3);
+  const PlayNews last = place(3);
+  EXPECT_TRUE(last.solved);
+  EXPECT_TRUE(m_play.solved());
+  EXPECT_FALSE(m_play.clock_running());
+}
+
+TEST_F(PlayControllerTest, ProgressKeepsThePlacedWordsByLabelAndBringsThemBack) {
+  start(twice_grid(), {"CAT", "CAR", "CAT"});
+  select(3, 3);
+  m_play.reveal_word();
+  const std::string bytes = format_puzzle(twice_grid(), {"CAT", "CAR", "CAT"});
+  const auto kept = m_store.read_progress(puzzle_digest(bytes), twice_grid());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->placed_labels, std::vector<int>{2});
+
+  start(twice_grid(), {"CAT", "CAR", "CAT"});
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, false, false}));
+  ASSERT_TRUE(m_play.restore_progress());
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(row_of(m_play.player_grid(), 3, 5), ".0CAT");
+  EXPECT_EQ(m_play.hints_used(), 1);
+  EXPECT_FALSE(m_play.can_undo()) << "a restored board starts a new history";
+}
+
+TEST_F(PlayControllerTest, WithNoPuzzleInPlayNothingMovesAndNothingIsSaved) {
+  m_play.stop_play();
+  EXPECT_EQ(m_play.undo().event, PlayEvent::Nothing);
+  EXPECT_EQ(m_play.check_board().event, PlayEvent::Nothing);
+  EXPECT_EQ(m_play.reveal_word().event, PlayEvent::Nothing);
+  EXPECT_EQ(m_play.type_letter('C').event, PlayEvent::Nothing);
+  EXPECT_EQ(m_play.clock_text(), "");
+  m_play.save_progress();
+  EXPECT_FALSE(std::filesystem::exists(m_folder.path() / kProgressFileName));
+}
+
+}  // namespace
+}  // namespace gridlark
