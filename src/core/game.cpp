@@ -82,6 +82,7 @@ void Game::set_texts() {
   set_button_captions(language);
   m_view.board_menu = menu_entries(language, m_identity.chosen_level());
   m_view.level_caption = m_identity.level_caption(language);
+  m_view.speech.language_code = language;
 }
 
 void Game::switch_language() {
@@ -275,6 +276,7 @@ void Game::show(const PlayNews& news) {
     m_view.marker_top = cell_top(m_play.selected_y());
   }
   clock_tick();
+  m_view.speech.follow(news, m_play, m_view.board);
   if (news.event == PlayEvent::UseDifferentCell) say(Text::UseDifferentCell);
   if (news.event == PlayEvent::DoesNotFit) say(Text::WordDoesNotFit);
   if (news.event == PlayEvent::AlreadyInPlace) say(Text::WordAlreadyInPlace);

@@ -61,12 +61,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_board->setGeometry(rect());
   m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_board->set_cell_names([this](int x, int y) {
-    // FIXME(phase 2): the names come from the core, in the game's language.
-    const PaintedBoard& board = m_game.view().board;
-    QString what = QStringLiteral("empty");
-    if (board.paint(x, y) == CellPaint::Block) what = QStringLiteral("block");
-    if (board.paint(x, y) == CellPaint::Letter) what = to_qstring(std::string(1, board.letter(x, y)));
-    return QStringLiteral("%1, row %2, column %3").arg(what).arg(y).arg(x);
+    const GameView& view = m_game.view();
+    return to_qstring(view.speech.cell_name(view.board, x, y));
   });
 
   m_commands = new CommandButtons(*this, m_layout, [this](void (Game::*handler)()) { run(handler); });
@@ -216,9 +212,12 @@ void MainWindow::show_board(const GameView& view, bool now) {
     if (now) repaint(before.united(m_marker->geometry()));
   }
   if (m_board->refresh() && now) m_board->repaint();
-  m_board->set_selection({m_game.selected_x(), m_game.selected_y()});
+  m_board->setAccessibleName(to_qstring(view.speech.board_name()));
+  m_board->set_selection({view.speech.selected_x, view.speech.selected_y});
   m_board->set_busy(view.turn_timer_running);
   m_board->tell_changes(isActiveWindow());
+  if (m_announcements.change_to(view.speech.announcements) && !view.speech.announcement.empty())
+    m_announcer->announce(to_qstring(view.speech.announcement));
 }
 
 void MainWindow::follow_timers(const GameView& view) {

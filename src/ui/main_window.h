@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -112,6 +113,7 @@ class MainWindow : public QWidget {
   ShownValue<std::string> m_caption;
   ShownValue<bool> m_close_command;
   ShownValue<std::pair<int, int>> m_marker_place;  // twips
+  ShownValue<std::uint32_t> m_announcements;
 };
 
 }  // namespace gridlark::ui

@@ -63,6 +63,8 @@ WordListPanel::WordListPanel(QWidget& window, DesignLayout& layout) : QObject(&w
 }
 
 void WordListPanel::show_view(const GameView& view, bool now) {
+  if (m_list_name.change_to(view.speech.word_list_name()))
+    m_list->setAccessibleName(to_qstring(view.speech.word_list_name()));
   for (std::size_t i = 0; i < m_labels.size(); ++i) {
     const WordLabel& wanted = view.word_list.labels()[i];
     Shown& shown = m_shown[i];
@@ -80,9 +82,9 @@ void WordListPanel::show_view(const GameView& view, bool now) {
     const bool new_colour = shown.colour.change_to(wanted.colour);
     if (new_colour) label->setTextColour(shown_colour(wanted.colour));
     if (new_text || new_struck || new_border || new_colour) show_change(label, now);
-    if (new_text || new_struck || new_border) {
-      show_list_item_state(label, to_qstring(shown_caption(wanted)), wanted.struck,
-                           wanted.border && !wanted.caption.empty());
+    const std::string spoken = view.speech.label_name(wanted);
+    if (shown.spoken.change_to(spoken) || new_struck || new_border) {
+      show_list_item_state(label, to_qstring(spoken), wanted.struck, wanted.border && !wanted.caption.empty());
     }
   }
 }

@@ -45,11 +45,13 @@ class WordListPanel : public QObject {
     ShownValue<bool> struck;
     ShownValue<bool> border;
     ShownValue<Colour> colour;
+    ShownValue<std::string> spoken;
   };
 
   QWidget* m_list = nullptr;  // what assistive technology reads as the list holding the labels
   std::array<ClickableLabel*, kLabelCount> m_labels{};
   std::array<Shown, kLabelCount> m_shown{};
+  ShownValue<std::string> m_list_name;
   qreal m_scale = 1;
 };
 

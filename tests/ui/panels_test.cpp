@@ -51,9 +51,8 @@ GameView list_view() {
   GameView view;
   view.word_list.reset(kLightYellow);
   view.word_list.fill({"CAR", "CAT", "ZOOMS"}, kPlaced);
-  view.word_list.paint(1, kPlaced);
   view.word_list.frame(2);
-  view.word_list.show_what_is_left(kPlaced);
+  view.word_list.show_placed({true, false, false}, kPlaced, kLightYellow);
   return view;
 }
 
@@ -95,9 +94,8 @@ TEST(WordListPanel, EveryChangeOfALabelShowsThoughSeveralComeTogether) {
   t.panel.show_view(view, false);
 
   // CAT placed and ZOOMS chosen in one step: strike, colour and both frames move at once.
-  view.word_list.paint(2, kPlaced);
   view.word_list.frame(4);
-  view.word_list.show_what_is_left(kPlaced);
+  view.word_list.show_placed({true, true, false}, kPlaced, kLightYellow);
   t.panel.show_view(view, true);
   EXPECT_EQ(t.word(0)->text(), QStringLiteral("   3 (0)"));
   EXPECT_TRUE(t.word(2)->font().strikeOut());

@@ -100,7 +100,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     TempFolder files;
     RecordingMessages messages;
     Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
-    game.set_language_code("En");
+    game.settings().set_language_code("En");
     game.load();
     MainWindow window{game};
     window.resize(DesignMapping::design_size() * scale);
@@ -116,7 +116,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     click(&window, cell_centre(2, 1));
     game.choose_word(1);
     game.place_chosen_word(1);
-    game.check_board();
+    game.run_menu_command(MenuCommand::Check);
     window.sync();
     ASSERT_TRUE(game.view().board.marked_wrong(3, 1));
 
@@ -129,7 +129,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     for (const auto& c : cells) {
       SCOPED_TRACE(c.shows);
       click(&window, cell_centre(c.x, c.y));
-      ASSERT_EQ(game.selected_x(), c.x);
+      ASSERT_EQ(game.play().selected_x(), c.x);
       const QImage shown = window.grab().toImage();
       const QRect marker = window.findChild<QWidget*>(QStringLiteral("marker"))->geometry();
       const RingContrast found = measure(shown, board, marker, scale);
