@@ -20,6 +20,12 @@ constexpr const char* kDecorationProperty = "gridlark_decoration";
 constexpr const char* kShortcutProperty = "gridlark_shortcut";
 constexpr const char* kCheckedProperty = "gridlark_checked";
 constexpr const char* kSelectedProperty = "gridlark_selected";
+constexpr const char* kNameProperty = "gridlark_name";
+
+std::function<void(QAccessibleEvent&)>& watcher() {
+  static std::function<void(QAccessibleEvent&)> watching;
+  return watching;
+}
 
 QWidget* list_of(const QWidget* item) {
   return qobject_cast<QWidget*>(item->property(kListProperty).value<QObject*>());
@@ -28,6 +34,7 @@ QWidget* list_of(const QWidget* item) {
 bool is_decoration(const QWidget* widget) { return widget->property(kDecorationProperty).toBool(); }
 
 QString shown_text(const QWidget* widget) {
+  if (const QVariant name = widget->property(kNameProperty); name.isValid()) return name.toString();
   if (!widget->accessibleName().isEmpty()) return widget->accessibleName();
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   return {};
@@ -187,6 +194,17 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
 
 }  // namespace
 
+bool assistive_technology_listens() { return QAccessible::isActive() || watcher(); }
+
+void tell_assistive_technology(QAccessibleEvent& event) {
+  if (watcher()) watcher()(event);
+  if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);
+}
+
+void watch_assistive_technology(std::function<void(QAccessibleEvent&)> watching) {
+  watcher() = std::move(watching);
+}
+
 void install_accessibility() {
   static bool installed = false;
   if (installed) return;
@@ -208,30 +226,32 @@ void set_press_shortcut(QWidget* button, const QKeySequence& keys) {
 void show_list_item_state(QWidget* item, const QString& name, bool checked, bool selected) {
   const bool was_listed = !shown_text(item).isEmpty();
   const bool was_selected = item->property(kSelectedProperty).toBool();
-  const QVariant was_checked = item->property(kCheckedProperty);
+  const bool was_checked = item->property(kCheckedProperty).toBool();
+  const QString was_named = shown_text(item);
   item->setProperty(kSelectedProperty, selected);
-  if (checked) {
-    item->setProperty(kCheckedProperty, true);
-  } else {
-    item->setProperty(kCheckedProperty, QVariant());
+  item->setProperty(kCheckedProperty, checked ? QVariant(true) : QVariant());
+  item->setProperty(kNameProperty, name);
+  if (!assistive_technology_listens()) return;
+  // An item joins its list when it shows a text and leaves it when it shows none.
+  const bool listed = !name.isEmpty();
+  if (was_listed != listed && list_of(item) != nullptr) {
+    QAccessibleEvent membership(item, listed ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    tell_assistive_technology(membership);
   }
-  if (name != item->accessibleName()) item->setAccessibleName(name);  // tells the new name itself
-  if (!QAccessible::isActive()) return;
-  QWidget* list = list_of(item);
-  if (was_listed != !shown_text(item).isEmpty() && list != nullptr) {
-    QAccessibleEvent reordered(list, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reordered);
+  if (!listed) return;
+  if (name != was_named) {
+    QAccessibleEvent renamed(item, QAccessible::NameChanged);
+    tell_assistive_technology(renamed);
   }
-  if (shown_text(item).isEmpty()) return;
-  if (was_checked.toBool() != checked) {
+  if (was_checked != checked) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(item, changed);
-    QAccessible::updateAccessibility(&event);
+    tell_assistive_technology(event);
   }
   if (was_selected != selected) {
     QAccessibleEvent event(item, QAccessible::Selection);
-    QAccessible::updateAccessibility(&event);
+    tell_assistive_technology(event);
   }
 }
 
@@ -244,14 +264,14 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::announce(const QString& text) {
   m_last = text;
-  if (!QAccessible::isActive()) return;
+  if (!assistive_technology_listens()) return;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&renamed);
+  tell_assistive_technology(renamed);
   // A notification is spoken as it shows.
   QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-  QAccessible::updateAccessibility(&hidden);
+  tell_assistive_technology(hidden);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  tell_assistive_technology(shown);
 }
 
 }  // namespace gridlark::ui

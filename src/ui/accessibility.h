@@ -9,10 +9,23 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QAccessibleEvent;
+
 namespace gridlark::ui {
 
 // Makes the interfaces above known to Qt. Once per application, before the first window.
 void install_accessibility();
+
+// True while something listens to what the controls tell: a screen reader through the
+// platform, or a watcher.
+bool assistive_technology_listens();
+// Tells whoever listens of a change.
+void tell_assistive_technology(QAccessibleEvent& event);
+// Sees every change the game's controls tell, as a screen reader would (for tests, where no
+// screen reader listens); an empty function stops it.
+void watch_assistive_technology(std::function<void(QAccessibleEvent&)> watcher);
 
 // Shows `item` to assistive technology as an item of the list `list` rather than as a child
 // of its own parent. A list holds only the items that show a text.

@@ -8,6 +8,7 @@
 
 #include "core/play/board_geometry.h"
 #include "core/puzzle/grid.h"
+#include "ui/accessibility.h"
 #include "ui/design_mapping.h"
 #include "ui/fonts.h"
 #include "ui/readable_colours.h"
@@ -60,10 +61,14 @@ QString BoardWidget::cell_name(int x, int y) const {
 }
 
 void BoardWidget::tell_changes(bool focus, bool again) {
-  if (!QAccessible::isActive()) return;
+  if (!assistive_technology_listens()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   if (table == nullptr) return;
-  for (int y = 1; y <= kGridSize; ++y) {
+  // The names read the board and the selection (the selected cell says its runs).
+  const bool names_may_change = m_names_stale || m_board.version() != m_named_version || m_selection != m_told_selection;
+  m_names_stale = false;
+  m_named_version = m_board.version();
+  for (int y = 1; y <= kGridSize && names_may_change; ++y) {
     for (int x = 1; x <= kGridSize; ++x) {
       const int index = (y - 1) * kGridSize + (x - 1);
       QString name = cell_name(x, y);
@@ -71,7 +76,7 @@ void BoardWidget::tell_changes(bool focus, bool again) {
       if (name == told) continue;
       told = std::move(name);
       QAccessibleEvent changed(table->child(index), QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&changed);
+      tell_assistive_technology(changed);
     }
   }
   if (m_busy != m_told_busy) {
@@ -79,7 +84,7 @@ void BoardWidget::tell_changes(bool focus, bool again) {
     QAccessible::State busy;
     busy.busy = true;
     QAccessibleStateChangeEvent changed(this, busy);
-    QAccessible::updateAccessibility(&changed);
+    tell_assistive_technology(changed);
   }
   const auto cell = [table](QPoint at) {
     return on_board(at.x(), at.y()) ? table->child((at.y() - 1) * kGridSize + (at.x() - 1)) : nullptr;
@@ -88,12 +93,12 @@ void BoardWidget::tell_changes(bool focus, bool again) {
   for (QAccessibleInterface* changed : {cell(m_told_selection), cell(m_selection)}) {
     if (changed == nullptr) continue;
     QAccessibleEvent selection(changed, QAccessible::Selection);
-    QAccessible::updateAccessibility(&selection);
+    tell_assistive_technology(selection);
   }
   m_told_selection = m_selection;
   if (QAccessibleInterface* selected = cell(m_selection); focus && selected != nullptr) {
     QAccessibleEvent focused(selected, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
+    tell_assistive_technology(focused);
   }
 }
 

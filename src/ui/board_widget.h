@@ -44,7 +44,12 @@ class BoardWidget : public QWidget {
   [[nodiscard]] QRect scaled_cell_rect(int x, int y) const;
 
   // How assistive technology reads cell (x, y), 1 to 20; nothing until it is given.
-  void set_cell_names(std::function<QString(int x, int y)> names) { m_cell_names = std::move(names); }
+  void set_cell_names(std::function<QString(int x, int y)> names) {
+    m_cell_names = std::move(names);
+    m_names_stale = true;
+  }
+  // The names read differently now for a reason the board cannot see (a new language).
+  void rename_cells() { m_names_stale = true; }
   [[nodiscard]] QString cell_name(int x, int y) const;
   // The selected cell, (0, 0) when none.
   void set_selection(QPoint cell) { m_selection = cell; }
@@ -76,6 +81,8 @@ class BoardWidget : public QWidget {
   std::array<QString, kGridSize * kGridSize> m_told_names;
   QPoint m_told_selection;
   bool m_told_busy = false;
+  std::uint64_t m_named_version = 0;  // the board's version when the names were last told
+  bool m_names_stale = true;
 };
 
 }  // namespace gridlark::ui

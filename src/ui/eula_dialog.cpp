@@ -1,9 +1,11 @@
 #include "ui/eula_dialog.h"
 
 #include "core/files/program_folders.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -205,6 +208,25 @@ EulaDialog::EulaDialog(QWidget* parent)
   connect(m_to_french, &ClickableLabel::clicked, this, &EulaDialog::switch_to_french);
   connect(m_accept, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Accepted); });
   connect(m_refuse, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Refused); });
+  // From the keyboard: the answers and the switch of language, whichever way it goes.
+  const auto add_keys = [this](const char* keys, const std::vector<ClickableLabel*>& buttons) {
+    const QKeySequence sequence(QString::fromLatin1(keys));
+    for (ClickableLabel* button : buttons) set_press_shortcut(button, sequence);
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    connect(action, &QAction::triggered, this, [buttons] {
+      for (ClickableLabel* button : buttons) {
+        if (!button->isHidden()) {
+          button->click();
+          return;
+        }
+      }
+    });
+    addAction(action);
+  };
+  add_keys("Alt+A", {m_accept});
+  add_keys("Alt+R", {m_refuse});
+  add_keys("Ctrl+L", {m_to_english, m_to_french});
 
   show_texts(false);
   m_language = QStringLiteral("Fr");

@@ -1,7 +1,8 @@
 #pragma once
 // The licence agreement shown on the first start: ten labels of agreement text, a
 // language choice (French or English) and the two answers, accept or refuse. It can be
-// closed only by one of those answers.
+// closed only by one of those answers. From the keyboard: Alt+A accepts, Alt+R refuses,
+// Ctrl+L switches the language.
 
 #include <QDialog>
 #include <QPixmap>

@@ -212,9 +212,12 @@ void MainWindow::show_board(const GameView& view, bool now) {
     if (now) repaint(before.united(m_marker->geometry()));
   }
   if (m_board->refresh() && now) m_board->repaint();
-  m_board->setAccessibleName(to_qstring(view.speech.board_name()));
+  if (m_speech_language.change_to(view.speech.language_code)) {
+    m_board->setAccessibleName(to_qstring(view.speech.board_name()));
+    m_board->rename_cells();
+  }
   m_board->set_selection({view.speech.selected_x, view.speech.selected_y});
-  m_board->set_busy(view.turn_timer_running);
+  m_board->set_busy(view.turn_timer_running && !view.speech.in_play);
   m_board->tell_changes(isActiveWindow());
   if (m_announcements.change_to(view.speech.announcements) && !view.speech.announcement.empty())
     m_announcer->announce(to_qstring(view.speech.announcement));

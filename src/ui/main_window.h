@@ -114,6 +114,7 @@ class MainWindow : public QWidget {
   ShownValue<bool> m_close_command;
   ShownValue<std::pair<int, int>> m_marker_place;  // twips
   ShownValue<std::uint32_t> m_announcements;
+  ShownValue<std::string> m_speech_language;
 };
 
 }  // namespace gridlark::ui

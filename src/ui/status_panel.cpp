@@ -21,9 +21,11 @@ void set_text_colour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget& window, DesignLayout& layout) : QObject(&window) {
-  add_label(window, layout, "across_caption", {60, 6660, 1035, 285})->setText(QStringLiteral("Horizontal"));
+  QLabel* across_caption = add_label(window, layout, "across_caption", {60, 6660, 1035, 285});
+  across_caption->setText(QStringLiteral("Horizontal"));
   QLabel* across = add_label(window, layout, "across_length", {1200, 6690, 555, 285});
-  add_label(window, layout, "down_caption", {60, 7080, 1035, 285})->setText(QStringLiteral("Vertical"));
+  QLabel* down_caption = add_label(window, layout, "down_caption", {60, 7080, 1035, 285});
+  down_caption->setText(QStringLiteral("Vertical"));
   QLabel* down = add_label(window, layout, "down_length", {1200, 7080, 555, 285});
   // The time on the puzzle, centred between Erase and Generate.
   QLabel* clock = add_label(window, layout, "clock", {2880, 7500, 1485, 285});
@@ -35,11 +37,11 @@ StatusPanel::StatusPanel(QWidget& window, DesignLayout& layout) : QObject(&windo
   QLabel* number = add_label(window, layout, "puzzle_number", {60, 7500, 2760, 285});
   QLabel* level = add_label(window, layout, "level", {9150, 7740, 2025, 255});
 
-  m_texts.push_back({across, &GameView::across_length, {}});
-  m_texts.push_back({down, &GameView::down_length, {}});
-  m_texts.push_back({clock, &GameView::clock, {}});
-  m_texts.push_back({level, &GameView::level_caption, {}});
-  m_texts.push_back({number, &GameView::puzzle_label, {}});
+  m_texts.push_back({across, &GameView::across_length, across_caption, {}});
+  m_texts.push_back({down, &GameView::down_length, down_caption, {}});
+  m_texts.push_back({clock, &GameView::clock, nullptr, {}});
+  m_texts.push_back({level, &GameView::level_caption, nullptr, {}});
+  m_texts.push_back({number, &GameView::puzzle_label, nullptr, {}});
 }
 
 QLabel* StatusPanel::add_label(QWidget& window, DesignLayout& layout, const char* name, QRect twips) {
@@ -59,6 +61,10 @@ void StatusPanel::show_view(const GameView& view, bool now) {
     const std::string& wanted = view.*text.shows;
     if (!text.shown.change_to(wanted)) continue;
     text.label->setText(to_qstring(wanted));
+    // A length reads with its heading, which stands apart on the screen.
+    if (text.heading != nullptr) {
+      text.label->setAccessibleName(QStringLiteral("%1 %2").arg(text.heading->text(), text.label->text()).trimmed());
+    }
     show_change(text.label, now);
   }
   if (m_copyright_colour.change_to(view.copyright_colour)) {

@@ -31,6 +31,7 @@ class StatusPanel : public QObject {
   struct Text {
     QLabel* label;
     std::string GameView::*shows;
+    QLabel* heading;  // the label naming it, if any
     ShownValue<std::string> shown;
   };
 
