@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
 #include "tests/support/corner_puzzle.h"
@@ -127,6 +128,22 @@ TEST_F(PlayControllerTest, ProgressKeepsThePlacedWordsByLabelAndBringsThemBack) 
   EXPECT_EQ(row_of(m_play.player_grid(), 3, 5), ".0CAT");
   EXPECT_EQ(m_play.hints_used(), 1);
   EXPECT_FALSE(m_play.can_undo()) << "a restored board starts a new history";
+}
+
+TEST_F(PlayControllerTest, AProgressFileOfTheFirstFormatStillRestores) {
+  const std::string bytes = format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  std::string file = "Gridlark progress 1\r\npuzzle=" + puzzle_digest(bytes) +
+                     "\r\nseconds=75\r\nhints=2\r\nplaced=2\r\n";
+  const char* rows[] = {"CAT00", ".0000", ".0...", "00000"};
+  for (int y = 0; y < 20; ++y) file += std::string(y < 4 ? rows[y] : "00000") + std::string(15, '0') + "\r\n";
+  ASSERT_TRUE(write_file_atomically(m_folder.path() / kProgressFileName, file));
+
+  start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  ASSERT_TRUE(m_play.restore_progress());
+  EXPECT_EQ(row_of(m_play.player_grid(), 1, 5), "CAT00");
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false, false})) << "label 2 is CAT";
+  EXPECT_EQ(m_play.clock_seconds(), 75);
+  EXPECT_EQ(m_play.hints_used(), 2);
 }
 
 TEST_F(PlayControllerTest, WithNoPuzzleInPlayNothingMovesAndNothingIsSaved) {

@@ -42,16 +42,12 @@ void PrintTo(const Shown& shown, std::ostream* out) {
        << static_cast<int>(shown.buttons);
 }
 
-class FakeMessages : public MessageBoxService {
- public:
-  MessageAnswer show(std::string_view text, std::string_view title,
-                     MessageButtons buttons) override {
-    shown.push_back({std::string(text), std::string(title), buttons});
-    return answer;
-  }
-  MessageAnswer answer = MessageAnswer::Ok;
-  std::vector<Shown> shown;
-};
+// The messages as the game gave them, in Windows-1252.
+std::vector<Shown> cp1252_shown(const RecordingMessages& messages) {
+  std::vector<Shown> out;
+  for (const auto& m : messages.shown) out.push_back({m.cp1252_text, m.cp1252_title, m.buttons});
+  return out;
+}
 
 class WebCommandsTest : public ::testing::Test {
  protected:
@@ -66,7 +62,7 @@ class WebCommandsTest : public ::testing::Test {
   TempFolder m_folder;
   FakeFetcher m_fetcher;
   FakeLauncher m_launcher;
-  FakeMessages m_messages;
+  RecordingMessages m_messages;
   WebCommands m_commands{m_fetcher, m_launcher, m_messages};
   std::uint32_t m_caption = kNormalColour;
   std::vector<std::uint32_t> m_repaints;
@@ -166,7 +162,7 @@ TEST_F(WebCommandsTest, UpdateCheckMessagesInBothLanguages) {
     SCOPED_TRACE(c.name);
     FakeFetcher fetcher;
     FakeLauncher launcher;
-    FakeMessages messages;
+    RecordingMessages messages;
     WebCommands commands(fetcher, launcher, messages);
     fetcher.answer = c.fetched;
     messages.answer = c.answer;
@@ -175,7 +171,7 @@ TEST_F(WebCommandsTest, UpdateCheckMessagesInBothLanguages) {
     commands.check_for_update(caption, context(c.language));
 
     EXPECT_EQ(fetcher.urls, std::vector<std::string>{builtin_web_addresses().version_file});
-    EXPECT_EQ(messages.shown, std::vector<Shown>{c.expected});
+    EXPECT_EQ(cp1252_shown(messages), std::vector<Shown>{c.expected});
     EXPECT_EQ(launcher.opened, c.opens_package
                                    ? std::vector<std::string>{builtin_web_addresses().package}
                                    : std::vector<std::string>{});
@@ -211,7 +207,7 @@ TEST_F(WebCommandsTest, OverrideFileReplacesTheAddressesItNames) {
     if (c.webid != nullptr) write_webid(c.webid);
     FakeFetcher fetcher;
     FakeLauncher launcher;
-    FakeMessages messages;
+    RecordingMessages messages;
     WebCommands commands(fetcher, launcher, messages);
     fetcher.answer = "1.00.19";
     messages.answer = MessageAnswer::Yes;
@@ -277,7 +273,7 @@ TEST_F(WebCommandsTest, HostileAddressesNeverReachTheBrowser) {
       write_webid("\"" + c.package + "\",\"http://mirror.test/v.txt\"\r\n");
       FakeFetcher fetcher;
       FakeLauncher launcher;
-      FakeMessages messages;
+      RecordingMessages messages;
       WebCommands commands(fetcher, launcher, messages);
       fetcher.answer = "1.00.19";
       messages.answer = MessageAnswer::Yes;
@@ -287,7 +283,7 @@ TEST_F(WebCommandsTest, HostileAddressesNeverReachTheBrowser) {
 
       EXPECT_TRUE(launcher.opened.empty());
       ASSERT_EQ(messages.shown.size(), 2u);
-      EXPECT_EQ(messages.shown[1],
+      EXPECT_EQ(cp1252_shown(messages)[1],
                 language == "Fr"
                     ? (Shown{"L'adresse n'est pas valide : " + c.shown, kFrTitle,
                              MessageButtons::Ok})
@@ -309,7 +305,7 @@ TEST_F(WebCommandsTest, AVersionAddressThatIsNoWebAddressIsNotFetched) {
     m_commands.check_for_update(m_caption, context());
 
     EXPECT_TRUE(m_fetcher.urls.empty());
-    EXPECT_EQ(m_messages.shown, (std::vector<Shown>{{kEnNothing, kEnTitle, MessageButtons::Ok}}));
+    EXPECT_EQ(cp1252_shown(m_messages), (std::vector<Shown>{{kEnNothing, kEnTitle, MessageButtons::Ok}}));
     EXPECT_TRUE(m_launcher.opened.empty());
   }
 }
@@ -321,7 +317,7 @@ TEST_F(WebCommandsTest, LongAddressIsShownCutShort) {
   m_messages.answer = MessageAnswer::Yes;
   m_commands.check_for_update(m_caption, context());
   ASSERT_EQ(m_messages.shown.size(), 2u);
-  EXPECT_EQ(m_messages.shown[1].text,
+  EXPECT_EQ(m_messages.shown[1].cp1252_text,
             "The address is not valid: javascript:" + path.substr(0, 189) + "...");
 }
 
@@ -340,7 +336,7 @@ TEST_F(WebCommandsTest, HomePageWithAnAddressThatIsNoWebAddressOpensNothing) {
   EXPECT_TRUE(m_launcher.opened.empty());
   const Shown refused{"L'adresse n'est pas valide : file:///etc/passwd", kFrTitle,
                       MessageButtons::Ok};
-  EXPECT_EQ(m_messages.shown, std::vector<Shown>{refused});
+  EXPECT_EQ(cp1252_shown(m_messages), std::vector<Shown>{refused});
   EXPECT_EQ(m_caption, kNormalColour);
 }
 
@@ -352,7 +348,7 @@ TEST_F(WebCommandsTest, NoBrowserIsReported) {
   m_commands.check_for_update(m_caption, context("Fr"));
 
   EXPECT_EQ(m_launcher.opened.size(), 2u);
-  EXPECT_EQ(m_messages.shown,
+  EXPECT_EQ(cp1252_shown(m_messages),
             (std::vector<Shown>{
                 {"No web browser could be started.", kEnTitle, MessageButtons::Ok},
                 {kFrDiffer, kFrTitle, MessageButtons::YesNo},

@@ -11,16 +11,19 @@
 
 namespace gridlark {
 
-// Records every message (as UTF-8) and answers with a preset answer.
+// Records every message (as UTF-8, and as the Windows-1252 bytes the game gave) and answers
+// with a preset answer.
 class RecordingMessages : public MessageBoxService {
  public:
   struct Shown {
     std::string text;
     std::string title;
     MessageButtons buttons;
+    std::string cp1252_text;
+    std::string cp1252_title;
   };
   MessageAnswer show(std::string_view text, std::string_view title, MessageButtons buttons) override {
-    shown.push_back({cp1252_to_utf8(text), cp1252_to_utf8(title), buttons});
+    shown.push_back({cp1252_to_utf8(text), cp1252_to_utf8(title), buttons, std::string(text), std::string(title)});
     return answer;
   }
   std::vector<Shown> shown;
