@@ -164,15 +164,19 @@ def main():
              120, "the announcement of the new puzzle")
     check(not has_state(board, pyatspi.STATE_BUSY), "a new puzzle is ready: %r" % announcer.name)
 
-    # From the keyboard: the first free cell, the word typed, Enter.
+    # From the keyboard: a free cell whose two runs differ in length (a word as long as both
+    # would be refused there), the word typed, Enter.
     frame.queryComponent().grabFocus()
     pump(0.5)
-    heard.clear()
-    key(KEY_RIGHT)
-    focused = wait_for(lambda: [name for kind, name, on in heard
-                                if kind == "object:state-changed:focused" and on and CELL_NAME.match(name)],
-                       10, "the selected cell to take the focus")[-1]
-    reading = CELL_NAME.match(focused)
+    for _ in range(40):
+        heard.clear()
+        key(KEY_RIGHT)
+        focused = wait_for(lambda: [name for kind, name, on in heard
+                                    if kind == "object:state-changed:focused" and on and CELL_NAME.match(name)],
+                           10, "the selected cell to take the focus")[-1]
+        reading = CELL_NAME.match(focused)
+        if reading["across"] != reading["down"]:
+            break
     check(reading["what"] == "empty" and (reading["across"] or reading["down"]),
           "the arrow moves the focus to a cell read with its runs: %r" % focused)
     row, column = int(reading["row"]), int(reading["column"])
