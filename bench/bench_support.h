@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the benchmark programs: percentiles of a sample, the thread's processor
-// time, and options of our own taken off the command line before Google Benchmark reads it.
+// time, options of our own taken off the command line before Google Benchmark reads it, and
+// the end of every program's main.
 
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
@@ -41,6 +43,14 @@ inline bool take_count(const char* arg, const char* prefix, int& value) {
   if (std::strncmp(arg, prefix, length) != 0) return false;
   value = std::max(1, std::atoi(arg + length));
   return true;
+}
+
+// Runs the benchmarks the command line asks for and gives the program's exit status: 1 when
+// none ran (a filter that matches nothing), so that a smoke run that measured nothing fails.
+inline int run_benchmarks() {
+  const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return ran > 0 ? 0 : 1;
 }
 
 }  // namespace gridlark::bench

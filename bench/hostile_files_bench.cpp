@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <fstream>
 #include <string>
 
@@ -110,4 +112,8 @@ BENCHMARK_CAPTURE(restore, 16_MiB, true)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 }  // namespace gridlark
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  return gridlark::bench::run_benchmarks();
+}

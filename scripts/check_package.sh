@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # check_package.sh BUILD_DIR: makes the Debian package of a finished build (cpack -G DEB),
+# has Debian's package checker look at it (lintian: no error and no warning may remain),
 # unpacks it into a temporary root and checks it as an installed copy: its contents, the
 # desktop entry (desktop-file-validate), the AppStream metainfo (appstreamcli validate
-# --no-net), one run of the installed gridlark-gen, and a start of the game by the desktop
-# entry's command that must read its data from the package and write its files under
-# $XDG_DATA_HOME/gridlark only. Exits non-zero, saying why, at the first failure.
+# --no-net), the installed programs' --version, one run of the installed gridlark-gen, and
+# a start of the game by the desktop entry's command that must read its data from the
+# package and write its files under $XDG_DATA_HOME/gridlark only. Exits non-zero, saying
+# why, at the first failure.
 set -euo pipefail
 
 build=$(cd "${1:?usage: check_package.sh BUILD_DIR}" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game=""
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
   echo "check_package: $*" >&2
   exit 1
@@ -21,16 +24,28 @@ rm -f "$build"/gridlark_*.deb
   fail "cpack -G DEB failed"
 }
 deb=$(ls "$build"/gridlark_*.deb)
+
+# Debian's own checker: any error or warning fails (informational tags are left alone).
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+  grep -v 'running with root privileges' "$work/lintian.log" >&2
+  fail "lintian finds errors or warnings in $(basename "$deb")"
+}
+
 root="$work/root"
 dpkg -x "$deb" "$root"
+# Debian's games policy: the programs of a package of section games live in /usr/games.
+programs="$root/usr/games"
 
-# Contents: the two programs, the data the game reads, the desktop entry, the metainfo
-# and the icons at every usual size.
+# Contents: the two programs, the data the game reads, the desktop entry, the metainfo,
+# the icons at every usual size, the copyright file, the changelog and the manual pages
+# (English and French).
 expected=(
-  usr/bin/gridlark usr/bin/gridlark-gen
+  usr/games/gridlark usr/games/gridlark-gen
   usr/share/applications/gridlark.desktop
   usr/share/metainfo/org.example.gridlark.metainfo.xml
-  usr/share/doc/gridlark/LICENSE
+  usr/share/doc/gridlark/LICENSE usr/share/doc/gridlark/copyright usr/share/doc/gridlark/changelog.gz
+  usr/share/man/man6/gridlark.6.gz usr/share/man/man6/gridlark-gen.6.gz
+  usr/share/man/fr/man6/gridlark.6.gz usr/share/man/fr/man6/gridlark-gen.6.gz
   usr/share/gridlark/fond.jpg usr/share/gridlark/fond@2x.jpg usr/share/gridlark/licence.jpg
   usr/share/gridlark/gridlark.png
 )
@@ -44,8 +59,9 @@ for path in "${expected[@]}"; do
   [ -f "$root/$path" ] || fail "the package lacks /$path"
 done
 for program in gridlark gridlark-gen; do
-  [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+  [ -x "$programs/$program" ] || fail "/usr/games/$program is not executable"
 done
+[ ! -e "$root/usr/bin" ] || fail "the package holds /usr/bin: its programs belong in /usr/games"
 if find "$root" -name '*.ini' -o -name 'entre.txt' -o -name 'croise.txt' | grep -q .; then
   fail "the package holds a file the game writes"
 fi
@@ -62,8 +78,17 @@ grep -q '<launchable type="desktop-id">gridlark.desktop</launchable>' \
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
 
+# Both programs tell their version, the one CMakeLists.txt defines, without a display.
+app_version=$(sed -n 's/^set(GRIDLARK_APP_VERSION "\(.*\)")$/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+for program in gridlark gridlark-gen; do
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programs/$program" --version) ||
+    fail "the installed $program --version failed"
+  [ -n "$app_version" ] && [[ "$version" == *" $app_version" ]] ||
+    fail "the installed $program --version says \"$version\", not version $app_version"
+done
+
 # The headless generator, installed: it finds the word lists in /usr/share/gridlark.
-"$root/usr/bin/gridlark-gen" --lang fr --seed 7 --count 1 >"$work/puzzle.txt" ||
+"$programs/gridlark-gen" --lang fr --seed 7 --count 1 >"$work/puzzle.txt" ||
   fail "the installed gridlark-gen failed"
 [ "$(wc -l <"$work/puzzle.txt")" -gt 20 ] || fail "the installed gridlark-gen printed no puzzle"
 
@@ -71,20 +96,32 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 # licence agreement waits): its files go to $XDG_DATA_HOME/gridlark, none beside the data.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 read -r -a command <<<"$exec_line"
-[ -x "$root/usr/bin/${command[0]}" ] || fail "Exec=${command[0]} is not an installed program"
+[ -x "$programs/${command[0]}" ] || fail "Exec=${command[0]} is not an installed program"
 user_files="$work/xdg/gridlark"
 mkdir -p "$user_files" "$work/home"
 printf '[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n' >"$user_files/grilmo.ini"
 before=$(find "$root" | sort)
-status=0
 HOME="$work/home" XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen \
-  timeout 3 "$root/usr/bin/${command[0]}" "${command[@]:1}" >"$work/game.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || {
+  "$programs/${command[0]}" "${command[@]:1}" >"$work/game.log" 2>&1 &
+game=$!
+# The game is watched until it has written its first puzzle's words, however slow the
+# machine: the bound only keeps a broken game from holding the check for ever.
+for _ in $(seq 1 1200); do
+  [ -s "$user_files/croise.txt" ] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$game" 2>/dev/null; then
+  status=0
+  wait "$game" || status=$?
   cat "$work/game.log" >&2
   fail "the installed game ended by itself (status $status) instead of running"
-}
+fi
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
 [ -s "$user_files/croise.txt" ] || fail "the installed game wrote no croise.txt in \$XDG_DATA_HOME/gridlark"
 [ "$(find "$root" | sort)" = "$before" ] || fail "the installed game wrote beside its data"
 [ -z "$(ls -A "$work/home")" ] || fail "the installed game wrote into \$HOME"
 
-echo "check_package: $(basename "$deb") ok (${#expected[@]} files checked, desktop entry and metainfo valid)"
+echo "check_package: $(basename "$deb") ok (lintian clean, ${#expected[@]} files checked, desktop entry and metainfo valid)"

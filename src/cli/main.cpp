@@ -24,6 +24,7 @@
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
 #include "core/shell/texts.h"
+#include "core/version.h"
 
 namespace {
 
@@ -54,14 +55,21 @@ constexpr std::string_view kUsage =
     "                on every machine (default: taken from the clock). For text, the\n"
     "                puzzles come straight from the draws; ipuz and pdf name each puzzle\n"
     "                by a number drawn from the seed, and build that puzzle\n"
-    "  --count K     number of puzzles, 1 or more (default 1)\n"
+    "  --count K     number of puzzles, 1 to 1000000 (default 1); one PDF takes at most\n"
+    "                10000\n"
     "  --format F    text (default): the puzzle file's text as above;\n"
     "                ipuz: an ipuz fill puzzle (UTF-8 JSON), one document per puzzle,\n"
     "                separated by an empty line; with --output, one puzzle only;\n"
     "                pdf: two pages per puzzle (the puzzle, then its solution) in one\n"
     "                document on the locale's paper (A4, or Letter); needs --output\n"
-    "  --output FILE write to FILE instead of standard output; the file appears whole\n"
-    "                once everything is written, or not at all\n"
+    "  --output FILE write to FILE instead of standard output, each puzzle as it is built,\n"
+    "                by one rule for every format. FILE is followed through links. A\n"
+    "                regular file there, or none, is replaced whole once everything is\n"
+    "                written, or not at all, and keeps its permissions; a link to it stays\n"
+    "                a link. A character device or a FIFO (/dev/stdout, /dev/null, a pipe)\n"
+    "                takes the puzzles as they come; a FIFO that nothing reads from is\n"
+    "                refused. A folder, a link to nothing and any other special file (a\n"
+    "                block device, a socket) are refused and left as they are\n"
     "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
     "                mots2.txt..mots14.txt (default: the program's folder, or share/gridlark\n"
     "                beside an installed bin/)\n"
@@ -83,10 +91,13 @@ constexpr std::string_view kUsage =
     "                puzzle's grade (none when reasoning alone cannot solve it) and S its\n"
     "                difficulty score (higher is harder)\n"
     "  --help        show this help\n"
+    "  --version     show the version\n"
     "\n"
-    "Exit status: 0 done; 1 a puzzle could not be built (a word list missing);\n"
-    "2 bad arguments; 3 the output file could not be written (nothing is left under\n"
-    "its name).\n"
+    "Exit status: 0 done; 1 a puzzle could not be built (a word list missing, empty or\n"
+    "too large: every list is checked before the first puzzle); 2 bad arguments (an\n"
+    "empty --output, more than one ipuz puzzle in one file or more than 10000 puzzles\n"
+    "in one PDF among them); 3 the output file could not be written (nothing is left\n"
+    "under its name).\n"
     "\n"
     "Nothing is written to disk but the --output file.\n";
 
@@ -125,6 +136,10 @@ Options parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      std::exit(0);
+    }
+    if (arg == "--version") {
+      std::cout << "gridlark-gen " << kAppVersion << '\n';
       std::exit(0);
     }
     if (arg == "--any-draw") {
@@ -217,20 +232,24 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(options.data, ec)) {
     fail("data folder not found: " + options.data.string());
   }
-  for (int length = kShortestWord; length <= kLongestWord; ++length) {
-    const auto list = options.data / word_list_file_name(options.language, length);
-    if (!file_exists(list)) fail("word list missing: " + list.string());
-  }
-
   PuzzleOutput output(options.format, options.output);
-  if (const std::string problem = output.problem(options.count); !problem.empty()) {
+  if (const std::string problem = output.argument_problem(options.count); !problem.empty()) fail(problem);
+
+  // The lists are read and indexed once for the whole run, all of them before the first
+  // puzzle, so that a run stops before it starts, with the game's own message.
+  LanguageWordLists store(options.data, options.language);
+  if (const auto unusable = first_unusable_list(store.store(), options.language)) {
+    std::cerr << "gridlark-gen: "
+              << cp1252_to_utf8(text(options.language, unusable->too_large ? Text::WordListTooLarge : Text::WordListMissing) +
+                                word_list_file_name(options.language, unusable->length))
+              << '\n';
+    return kExitBuildFailed;
+  }
+  if (const std::string problem = output.open(options.count); !problem.empty()) {
     std::cerr << "gridlark-gen: " << problem << '\n';
-    const bool usage = options.format == OutputFormat::Pdf && (!options.output || !pdf_available());
-    return usage ? kExitUsage : kExitOutput;
+    return kExitOutput;
   }
 
-  // The lists are read and indexed once for the whole run.
-  LanguageWordLists store(options.data, options.language);
   CachedWordSource lists(store);
   Random random(options.seed.value_or(Random::clock_seed()));
   DrawBounds bounds;
@@ -261,7 +280,7 @@ int main(int argc, char** argv) {
                 << '\n';
       return kExitBuildFailed;
     }
-    output.add(draw.grid, draw.words, number);
+    if (!output.add(draw.grid, draw.words, number)) return output.finish();
     if (options.stats) {
       std::cout.flush();
       print_stats(n + 1, draw.stats, reasoner.solve(draw.grid, draw.words));

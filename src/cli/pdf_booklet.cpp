@@ -1,9 +1,12 @@
 #include "cli/pdf_booklet.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include <QGuiApplication>
 
+#include "core/files/cp1252.h"
 #include "ui/puzzle_pages.h"
 
 namespace gridlark {
@@ -16,24 +19,50 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "gridlark-gen: %s\n", qPrintable(message));
 }
 
+// Fonts need a GUI application; the generator never shows a window. The document starts
+// with the first puzzle, whose name is the title of a booklet of one.
+class QtPdfBooklet : public PdfBooklet {
+ public:
+  QtPdfBooklet(ChosenFile& file, long count)
+      : m_previous(install_quiet_handler()), m_app(m_argc, m_argv), m_file(file), m_count(count) {}
+  ~QtPdfBooklet() override {
+    m_document.reset();
+    qInstallMessageHandler(m_previous);
+  }
+  QtPdfBooklet(const QtPdfBooklet&) = delete;
+  QtPdfBooklet& operator=(const QtPdfBooklet&) = delete;
+
+  bool add(const NumberedPuzzle& puzzle) override {
+    if (!m_document) {
+      const std::string title = m_count == 1 ? "Gridlark " + cp1252_to_utf8(puzzle.number.label()) : "Gridlark";
+      m_document.emplace(m_file, ui::PuzzlePages::default_page_size(), QString::fromStdString(title));
+    }
+    return m_document->add(puzzle) && m_file.state() == SaveOutcome::Written;
+  }
+  bool finish() override { return m_document && m_document->finish() && m_file.state() == SaveOutcome::Written; }
+
+ private:
+  static QtMessageHandler install_quiet_handler() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return qInstallMessageHandler(quiet);
+  }
+
+  QtMessageHandler m_previous;
+  int m_argc = 1;
+  char m_name[13] = "gridlark-gen";
+  char* m_argv[2] = {m_name, nullptr};
+  QGuiApplication m_app;
+  ChosenFile& m_file;
+  long m_count;
+  std::optional<ui::PdfDocument> m_document;
+};
+
 }  // namespace
 
 bool pdf_available() { return true; }
 
-SaveOutcome write_pdf_booklet(const std::filesystem::path& path, const std::vector<NumberedPuzzle>& puzzles) {
-  // Fonts need a GUI application; the generator never shows a window.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QtMessageHandler previous = qInstallMessageHandler(quiet);
-  int argc = 1;
-  char name[] = "gridlark-gen";
-  char* argv[] = {name, nullptr};
-  SaveOutcome outcome;
-  {
-    const QGuiApplication app(argc, argv);
-    outcome = ui::PuzzlePages(puzzles).write_pdf(path, ui::PuzzlePages::default_page_size());
-  }
-  qInstallMessageHandler(previous);
-  return outcome;
+std::unique_ptr<PdfBooklet> start_pdf_booklet(ChosenFile& file, long count) {
+  return std::make_unique<QtPdfBooklet>(file, count);
 }
 
 }  // namespace gridlark

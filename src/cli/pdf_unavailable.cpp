@@ -4,8 +4,6 @@ namespace gridlark {
 
 bool pdf_available() { return false; }
 
-SaveOutcome write_pdf_booklet(const std::filesystem::path&, const std::vector<NumberedPuzzle>&) {
-  return SaveOutcome::CannotWrite;
-}
+std::unique_ptr<PdfBooklet> start_pdf_booklet(ChosenFile& /*file*/, long /*count*/) { return nullptr; }
 
 }  // namespace gridlark

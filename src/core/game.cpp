@@ -2,6 +2,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
+#include "core/language.h"
 #include "core/play/board_geometry.h"
 #include "core/puzzle/level_number_search.h"
 #include "core/version.h"
@@ -80,9 +81,23 @@ void Game::set_texts() {
   const std::string& language = language_code();
   m_view.caption = text(language, Text::WindowTitle) + kAppVersion;
   set_button_captions(language);
-  m_view.board_menu = menu_entries(language, m_identity.chosen_level());
+  m_view.menu_titles.clear();
+  for (int group = 0; group < kMenuGroupCount; ++group)
+    m_view.menu_titles.push_back(menu_title(language, static_cast<MenuGroup>(group)));
+  update_menu();
   m_view.level_caption = m_identity.level_caption(language);
   m_view.speech.language_code = language;
+}
+
+void Game::update_menu() {
+  MenuState state;
+  state.chosen_level = m_identity.chosen_level();
+  state.finished_puzzle = !m_play.words().empty();
+  state.can_undo = m_play.can_undo();
+  state.can_redo = m_play.can_redo();
+  state.can_check = m_play.in_play() && !m_play.solved();
+  state.can_reveal = state.can_check && m_play.selected_x() != 0;
+  m_view.board_menu = menu_entries(language_code(), state);
 }
 
 void Game::switch_language() {
@@ -196,6 +211,13 @@ void Game::tick() {
   show_marker_on_examined_cell();
 }
 
+void Game::skip_build() {
+  // A puzzle takes a few hundred turns at most; the bound only keeps a fault from hanging
+  // the window.
+  constexpr int kMostTurns = 100000;
+  for (int turn = 0; turn < kMostTurns && building(); ++turn) tick();
+}
+
 void Game::finish_puzzle() {
   m_view.board.paint_blocks_of(m_solution);
   if (save_puzzle()) {
@@ -289,10 +311,16 @@ void Game::show(const PlayNews& news) {
   } else if (news.full_but_wrong) {
     say(Text::BoardFullButWrong);
   }
+  update_menu();
 }
 
 void Game::press_at(int button, double x_twips, double y_twips) {
-  if (button == 1) show(m_play.press_at(x_twips, y_twips));
+  if (button != 1) return;
+  if (building()) {
+    skip_build();
+  } else {
+    show(m_play.press_at(x_twips, y_twips));
+  }
 }
 
 void Game::choose_word(int label_index) { show(m_play.choose_word(label_index)); }
@@ -301,9 +329,21 @@ void Game::place_chosen_word(int label_index) { show(m_play.place_chosen_word(la
 
 void Game::erase_selected_cell() { show(m_play.erase_selected_cell()); }
 
-void Game::press_key(PlayKey key) { show(m_play.press_key(key)); }
+void Game::press_key(PlayKey key) {
+  if (building()) {
+    skip_build();
+  } else {
+    show(m_play.press_key(key));
+  }
+}
 
-void Game::type_letter(char letter) { show(m_play.type_letter(letter)); }
+void Game::type_letter(char letter) {
+  if (building()) {
+    skip_build();
+  } else {
+    show(m_play.type_letter(letter));
+  }
+}
 
 void Game::run_menu_command(MenuCommand command) {
   switch (command) {
@@ -323,7 +363,25 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::Print:
     case MenuCommand::ExportPdf:
     case MenuCommand::ExportIpuz:
-      break;  // the window's own dialogs
+    case MenuCommand::HowToPlay:
+    case MenuCommand::KeyboardShortcuts:
+    case MenuCommand::About:
+      break;  // the window's own dialogs and windows
+    case MenuCommand::Quit:
+      quit();
+      break;
+    case MenuCommand::French:
+      if (!is_french(language_code())) switch_language();
+      break;
+    case MenuCommand::English:
+      if (is_french(language_code())) switch_language();
+      break;
+    case MenuCommand::CheckForUpdates:
+      check_for_update();
+      break;
+    case MenuCommand::HomePage:
+      open_home_page();
+      break;
     case MenuCommand::Undo:
       show(m_play.undo());
       break;

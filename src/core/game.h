@@ -84,6 +84,11 @@ class Game {
   void start_puzzle();
   // One tick of the turn timer.
   void tick();
+  // While a puzzle is being built before the player's eyes: runs the rest of its turns at
+  // once, as the turn timer would, so the same puzzle and the same files come of it, and
+  // sets it out for play. Nothing when no puzzle is being built.
+  void skip_build();
+  [[nodiscard]] bool building() const { return m_builder.turn_timer_running(); }
   // Restores entre.txt and sets it out for play; with no file, starts a new puzzle. A file
   // that is no playable puzzle (or is larger than any puzzle) counts as none: it is kept
   // beside as entre.txt.damaged and a new puzzle is started. The puzzle's number comes
@@ -106,7 +111,8 @@ class Game {
 
   // --- Play ---------------------------------------------------------------------------
   // A press on the window at (x, y) twips with the given button (1 = left): a left press on
-  // a free cell of the board selects it.
+  // a free cell of the board selects it; while a puzzle is being built, a left press
+  // finishes it at once (skip_build).
   void press_at(int button, double x_twips, double y_twips);
   // A click on a word label chooses its word (headings and empty labels do nothing).
   void choose_word(int label_index);
@@ -115,10 +121,15 @@ class Game {
   void erase_selected_cell();
   // A command of the game's menus.
   void run_menu_command(MenuCommand command);
-  // A key of the board (see PlayController::press_key).
+  // A key of the board (see PlayController::press_key); while a puzzle is being built, any
+  // key finishes it at once instead (skip_build).
   void press_key(PlayKey key);
-  // A typed letter (see PlayController::type_letter).
+  // A typed letter (see PlayController::type_letter); while a puzzle is being built, it
+  // finishes it at once instead.
   void type_letter(char letter);
+  // Any other key but a modifier alone: finishes a puzzle being built at once; nothing
+  // otherwise.
+  void press_other_key() { skip_build(); }
   // Brings view().clock up to date.
   void clock_tick();
   // The clock pauses while the window is minimized.
@@ -160,6 +171,8 @@ class Game {
   };
 
   void set_texts();
+  // The menus follow the play: what can be undone, checked, printed.
+  void update_menu();
   void set_button_captions(std::string_view language);
   void choose_level(Difficulty level);
   void start_numbered_puzzle(const PuzzleNumber& number);

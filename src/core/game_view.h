@@ -36,7 +36,11 @@ struct GameView {
   // Fires once; the window starts it when it first shows, after the load.
   bool startup_timer_running = true;
   bool close_command = true;  // the window offers a Close command (title-bar close box)
+  // The one list of the game's commands, shown by the menu bar (grouped by MenuGroup) and by
+  // the board's right-click menu; entries that cannot act now are disabled.
   std::vector<MenuEntry> board_menu;
+  // The menus' titles by MenuGroup, '&' before the letter that opens each with Alt.
+  std::vector<std::string> menu_titles;
   // The puzzle's number and language for a corner of the window ("No 48213 · EN"); empty
   // when the puzzle has no number.
   std::string puzzle_label;

@@ -26,7 +26,7 @@ struct Command {
   CommandButtons::Handler handler;
   // The keys that do what the button does, never a key of play; `own_keys` when the button
   // brings them, false when they already do the same elsewhere (a key of the board, an
-  // entry of the board's menu).
+  // entry of the game's menus).
   const char* keys;
   bool own_keys;
 };
@@ -34,10 +34,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"erase", 2880, 6660, 9.75, &GameView::erase_button, &Game::erase_selected_cell, "Delete", false},
     {"generate", 2880, 7920, 9.75, &GameView::generate_button, &Game::start_puzzle, "Ctrl+N", false},
-    {"quit", 60, 7920, 9.75, &GameView::quit_button, &Game::quit, "Ctrl+Q", true},
+    {"quit", 60, 7920, 9.75, &GameView::quit_button, &Game::quit, "Ctrl+Q", false},
     {"switch_language", 5160, 6660, 9, &GameView::language_button, &Game::switch_language, "Ctrl+L", true},
-    {"web_page", 5160, 7500, 9, &GameView::web_page_button, &Game::open_home_page, "Ctrl+H", true},
-    {"update", 5160, 7920, 9, &GameView::update_button, &Game::check_for_update, "Ctrl+U", true},
+    {"web_page", 5160, 7500, 9, &GameView::web_page_button, &Game::open_home_page, "Ctrl+H", false},
+    {"update", 5160, 7920, 9, &GameView::update_button, &Game::check_for_update, "Ctrl+U", false},
 };
 
 }  // namespace

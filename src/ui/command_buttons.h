@@ -2,7 +2,8 @@
 // The six commands under and beside the board (Erase, Generate, Quit, the language switch,
 // the home page and the update check) as label-buttons, each showing its caption and colour
 // from the view and running its handler of the game when clicked, pressed through assistive
-// technology or reached by its keys (Delete, Ctrl+N, Ctrl+Q, Ctrl+L, Ctrl+H, Ctrl+U).
+// technology or reached by its keys (Delete, Ctrl+N, Ctrl+Q, Ctrl+L, Ctrl+H, Ctrl+U: all but
+// Ctrl+L are the board's or the menus' keys for the same command).
 
 #include <QObject>
 

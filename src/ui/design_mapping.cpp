@@ -20,6 +20,8 @@ DesignMapping::DesignMapping(QSize window) {
               (window.height() - kDesignHeight * m_scale) / 2};
 }
 
+DesignMapping::DesignMapping(QRect area) : DesignMapping(area.size()) { m_offset += area.topLeft(); }
+
 QRectF DesignMapping::design_area() const {
   return {m_offset, QSizeF(kDesignWidth * m_scale, kDesignHeight * m_scale)};
 }

@@ -21,6 +21,9 @@ class DesignMapping {
 
   // The mapping for a window of that size; an empty size maps at scale 1 without margins.
   explicit DesignMapping(QSize window = design_size());
+  // The mapping for the part of a window that the design fills (below its menu bar), in
+  // the window's coordinates.
+  explicit DesignMapping(QRect area);
 
   // Logical pixels of the window per design pixel; the same both ways.
   [[nodiscard]] qreal scale() const { return m_scale; }

@@ -30,6 +30,23 @@ std::optional<PlayKey> KeyTable::play_key(int qt_key) {
   return std::nullopt;
 }
 
+bool KeyTable::is_modifier(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 BoardKey KeyTable::look_up(const QKeyEvent& event) {
   if (const auto key = play_key(event.key())) return {key, std::nullopt};
   const QString typed = event.text().toUpper();

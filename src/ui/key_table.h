@@ -24,6 +24,8 @@ class KeyTable {
   [[nodiscard]] static BoardKey look_up(const QKeyEvent& event);
   // The play key a Qt key stands for; nothing for any other.
   [[nodiscard]] static std::optional<PlayKey> play_key(int qt_key);
+  // A modifier pressed alone (Shift, Ctrl, Alt, Meta, the locks), which is no key of its own.
+  [[nodiscard]] static bool is_modifier(int qt_key);
 };
 
 }  // namespace gridlark::ui

@@ -1,21 +1,29 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
 #include "core/game.h"
 #include "core/play/board_geometry.h"
+#include "core/shell/help_texts.h"
+#include "core/shell/window_memory.h"
+#include "ui/about_window.h"
 #include "ui/accessibility.h"
-#include "ui/board_menu.h"
 #include "ui/board_widget.h"
 #include "ui/command_buttons.h"
+#include "ui/game_menus.h"
+#include "ui/help_window.h"
 #include "ui/key_table.h"
 #include "ui/puzzle_sharing.h"
 #include "ui/selection_marker.h"
@@ -43,14 +51,12 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_game(game),
-      m_size_memory(game.folders().files / "grilmo.ini") {
+      m_game(game) {
   setObjectName(QStringLiteral("main_window"));
-  const QSize design = DesignMapping::design_size();
-  resize(design);
-  setMinimumSize((QSizeF(design) * kSmallestScale).toSize());
   setFocusPolicy(Qt::StrongFocus);
   setFont(design_font(kWindowPoints));
+  m_menus = new GameMenus(*this);
+  connect(m_menus, &GameMenus::commandChosen, this, &MainWindow::run_menu_command);
 
   const auto picture = [this](const char* name) {
     return QPixmap(QString::fromStdString((m_game.folders().program / name).string()));
@@ -71,8 +77,6 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_words = new WordListPanel(*this, m_layout);
   connect(m_words, &WordListPanel::wordClicked, this, &MainWindow::choose_word);
   connect(m_words, &WordListPanel::wordDoubleClicked, this, &MainWindow::place_chosen_word);
-  m_menu = new BoardMenu(*this);
-  connect(m_menu, &BoardMenu::commandChosen, this, &MainWindow::run_menu_command);
 
   m_marker = new SelectionMarker(this);
   m_marker->setObjectName(QStringLiteral("marker"));
@@ -84,7 +88,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_size_saver->setSingleShot(true);
   m_size_saver->setInterval(kSizeSaveMilliseconds);
   connect(m_size_saver, &QTimer::timeout, this, [this] {
-    m_size_memory.remember(isMaximized() ? normalGeometry().size() : size(), isMaximized());
+    const QSize normal = isMaximized() ? normalGeometry().size() : size();
+    m_game.settings().remember_window({normal.width(), normal.height()}, isMaximized());
   });
 
   m_turn_timer = new QTimer(this);
@@ -106,15 +111,28 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   connect(m_startup_timer, &QTimer::timeout, this, [this] { run(&Game::startup_tick); });
 
   m_game.set_repaint_callback([this] { sync(true); });
-  lay_out();
+  // The menus take their titles, and the menu bar its height, from the first view.
   sync();
+  const QSize design = DesignMapping::design_size();
+  resize(window_size_for(design));
+  setMinimumSize(window_size_for((QSizeF(design) * kSmallestScale).toSize()));
+  lay_out();
 }
 
 MainWindow::~MainWindow() { m_game.set_repaint_callback({}); }
 
+QMenuBar* MainWindow::menu_bar() const { return m_menus->menu_bar(); }
+
+QAction* MainWindow::action_for(MenuCommand command) const { return m_menus->action_for(command); }
+
+QRect MainWindow::design_rect() const { return rect().adjusted(0, m_menus->menu_bar_height(), 0, 0); }
+
+QSize MainWindow::window_size_for(QSize design) const { return design + QSize(0, m_menus->menu_bar_height()); }
+
 void MainWindow::lay_out() {
   const DesignMapping map = mapping();
-  m_board->setGeometry(rect());
+  menu_bar()->setGeometry(0, 0, width(), m_menus->menu_bar_height());
+  m_board->setGeometry(design_rect());
   m_layout.apply(map);
   m_words->fit_fonts(map.scale());
   place_marker();
@@ -126,12 +144,34 @@ void MainWindow::place_marker() {
 }
 
 void MainWindow::show_at_remembered_size() {
-  resize(m_size_memory.size(DesignMapping::design_size()).expandedTo(minimumSize()));
-  if (m_size_memory.maximised()) {
+  const RememberedWindow remembered = m_game.settings().remembered_window();
+  const QSize design = DesignMapping::design_size();
+  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : window_size_for(design));
+  if (remembered.maximised) {
     showMaximized();
   } else {
     show();
+    // The frame the desktop draws around the window is known once it shows, or a moment later.
+    fit_to_screen(size());
+    QTimer::singleShot(0, this, [this] {
+      if (!isMaximized()) fit_to_screen(size());
+    });
   }
+}
+
+void MainWindow::fit_to_screen(QSize wanted) {
+  const QRect free_area = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  if (isVisible() && free_area.contains(frame) && wanted == inner.size()) return;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  const QRect inside = free_area.marginsRemoved(margins);
+  const ScreenRect fitted = fit_window({wanted.width(), wanted.height()}, {minimumWidth(), minimumHeight()},
+                                       {inside.left(), inside.top(), inside.width(), inside.height()});
+  // A screen smaller than the window's smallest size lowers it.
+  setMinimumSize(minimumSize().boundedTo(QSize(fitted.width, fitted.height)));
+  setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -146,6 +186,13 @@ void MainWindow::changeEvent(QEvent* event) {
     m_game.set_minimized(isMinimized());
     sync();
     if (isVisible()) m_size_saver->start();
+    // Back from maximised, the window's normal size meets its frame: both stay on the screen.
+    const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isVisible() && (old_state & Qt::WindowMaximized) != 0 && windowState() == Qt::WindowNoState) {
+      QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState) fit_to_screen(size());
+      });
+    }
   }
 }
 
@@ -164,6 +211,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   } else if (pressed.letter) {
     m_game.type_letter(*pressed.letter);
   } else {
+    if (!KeyTable::is_modifier(event->key())) {
+      m_game.press_other_key();
+      sync();
+    }
     QWidget::keyPressEvent(event);
     return;
   }
@@ -192,12 +243,15 @@ void MainWindow::sync(bool now) {
   m_status->show_view(view, now);
   m_words->show_view(view, now);
   show_board(view, now);
-  m_menu->show_view(view);
+  m_menus->show_view(view);
   follow_timers(view);
 }
 
 void MainWindow::show_title(const GameView& view) {
-  if (m_caption.change_to(view.caption)) setWindowTitle(to_qstring(view.caption));
+  if (m_caption.change_to(view.caption)) {
+    setWindowTitle(to_qstring(view.caption));
+    retranslate_open_windows();
+  }
   if (m_close_command.change_to(view.close_command)) {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowCloseButtonHint, view.close_command);
@@ -266,7 +320,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) { m_menu->open_at(event->globalPos()); }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) { m_menus->open_board_menu(event->globalPos()); }
 
 // The sharing commands open the window's dialogs; the game runs the others.
 void MainWindow::run_menu_command(MenuCommand command) {
@@ -287,6 +341,15 @@ void MainWindow::run_menu_command(MenuCommand command) {
     case MenuCommand::ExportIpuz:
       if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_ipuz(*puzzle, language);
       break;
+    case MenuCommand::HowToPlay:
+      open_help(HelpTopic::HowToPlay);
+      break;
+    case MenuCommand::KeyboardShortcuts:
+      open_help(HelpTopic::KeyboardShortcuts);
+      break;
+    case MenuCommand::About:
+      open_about();
+      break;
     default:
       m_game.run_menu_command(command);
       break;
@@ -297,6 +360,30 @@ void MainWindow::run_menu_command(MenuCommand command) {
 bool MainWindow::print_to(QPrinter& printer) {
   const auto puzzle = m_game.puzzle_to_share();
   return puzzle && m_sharing->print_to(printer, *puzzle, m_game.language_code());
+}
+
+void MainWindow::open_help(HelpTopic topic) {
+  if (m_help == nullptr) m_help = new HelpWindow(this);
+  m_help->set_pages(help_pages(m_game.language_code(), m_game.view().board_menu));
+  m_help->show_topic(topic);
+}
+
+void MainWindow::open_about() {
+  if (m_about == nullptr) {
+    const QPixmap icon(QString::fromStdString((m_game.folders().program / "gridlark.png").string()));
+    m_about = new AboutWindow(icon, this);
+    connect(m_about, &AboutWindow::homePageRequested, this, [this] { run(&Game::open_home_page); });
+  }
+  m_about->set_text(about_text(m_game.language_code()));
+  m_about->show();
+  m_about->raise();
+  m_about->activateWindow();
+}
+
+void MainWindow::retranslate_open_windows() {
+  if (m_help != nullptr && m_help->isVisible())
+    m_help->set_pages(help_pages(m_game.language_code(), m_game.view().board_menu));
+  if (m_about != nullptr && m_about->isVisible()) m_about->set_text(about_text(m_game.language_code()));
 }
 
 }  // namespace gridlark::ui

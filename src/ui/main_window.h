@@ -1,10 +1,11 @@
 #pragma once
-// The game's main window: a thin view over the game object. Its panels (the commands, the
-// texts around them, the word list, the board's menu) each show their part of the game's
-// view; the window hands them the view, draws the board and the cell marker, and passes
-// every event to the game's handlers. No rule of the game lives here. The window can be
-// resized and maximised: the whole design scales with it as one piece (see DesignMapping),
-// while the game keeps working in twips.
+// The game's main window: a thin view over the game object. Its parts each show their part
+// of the game's view: the menus (the menu bar above the design and the board's right-click
+// menu, the same actions), the commands, the texts around them and the word list; the window
+// hands them the view, draws the board and the cell marker, and passes every event to the
+// game's handlers. No rule of the game lives here. The window can be resized and maximised:
+// the whole design below the menu bar scales with it as one piece (see DesignMapping), while
+// the game keeps working in twips.
 
 #include <QWidget>
 
@@ -16,8 +17,9 @@
 #include "ui/design_layout.h"
 #include "ui/design_mapping.h"
 #include "ui/shown_value.h"
-#include "ui/window_size_memory.h"
 
+class QAction;
+class QMenuBar;
 class QPrinter;
 class QTimer;
 
@@ -29,13 +31,16 @@ enum class MenuCommand;
 
 namespace gridlark::ui {
 
+class AboutWindow;
 class Announcer;
-class BoardMenu;
 class BoardWidget;
 class CommandButtons;
+class GameMenus;
+class HelpWindow;
 class PuzzleSharing;
 class StatusPanel;
 class WordListPanel;
+enum class HelpTopic;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -47,9 +52,9 @@ class MainWindow : public QWidget {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Hands the game's view to the panels, which show what changed, and makes the timers
-  // follow the game. Every event handler ends with it; call it too after driving the game
-  // from outside the window (the load sequence at start-up). With `now`, the changed
+  // Hands the game's view to the window's parts, which show what changed, and makes the
+  // timers follow the game. Every event handler ends with it; call it too after driving the
+  // game from outside the window (the load sequence at start-up). With `now`, the changed
   // controls are painted before it returns instead of at the next pass of the event loop.
   void sync(bool now = false);
 
@@ -59,11 +64,24 @@ class MainWindow : public QWidget {
   bool print_to(QPrinter& printer);
 
   // Shows the window at the size it had when the game last ran (maximised if it was), or
-  // at the design size the first time.
+  // at the design size the first time, fitted to the screen it opens on: never larger than
+  // the screen's free area, never off it.
   void show_at_remembered_size();
 
-  // Where the design lies in the window at its present size.
-  [[nodiscard]] DesignMapping mapping() const { return DesignMapping(size()); }
+  // Where the design lies in the window at its present size: in the part below the menu bar.
+  [[nodiscard]] DesignMapping mapping() const { return DesignMapping(design_rect()); }
+  // The part of the window the design fills: all of it below the menu bar.
+  [[nodiscard]] QRect design_rect() const;
+  // The window's size for a design area of the given size (the menu bar's height added).
+  [[nodiscard]] QSize window_size_for(QSize design) const;
+
+  // The menu bar, and the action of each command of the game's menus (nullptr for a command
+  // the menus do not hold).
+  [[nodiscard]] QMenuBar* menu_bar() const;
+  [[nodiscard]] QAction* action_for(MenuCommand command) const;
+  // The help window and About Gridlark, nullptr until first opened.
+  [[nodiscard]] HelpWindow* help_window() const { return m_help; }
+  [[nodiscard]] AboutWindow* about_window() const { return m_about; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -85,27 +103,36 @@ class MainWindow : public QWidget {
   void place_chosen_word(int label_index);
   void run_menu_command(MenuCommand command);
   void run(void (Game::*handler)());
+  void open_help(HelpTopic topic);
+  void open_about();
+  // Shows the help and About windows that are open in the game's language.
+  void retranslate_open_windows();
 
-  // Puts every control at its design place scaled to the window.
+  // Puts the menu bar above the design and every control at its design place scaled to the
+  // window.
   void lay_out();
   void place_marker();
+  // Gives the window the wanted size, or as much of it as the free area of its screen holds
+  // with the desktop's frame around it, centred on that area. Nothing when it already fits.
+  void fit_to_screen(QSize wanted);
   void show_title(const GameView& view);
   void show_board(const GameView& view, bool now);
   void follow_timers(const GameView& view);
 
   Game& m_game;
   DesignLayout m_layout;
-  WindowSizeMemory m_size_memory;
   QTimer* m_size_saver = nullptr;
 
+  GameMenus* m_menus = nullptr;
   BoardWidget* m_board = nullptr;
   QWidget* m_marker = nullptr;
   CommandButtons* m_commands = nullptr;
   StatusPanel* m_status = nullptr;
   WordListPanel* m_words = nullptr;
-  BoardMenu* m_menu = nullptr;
   Announcer* m_announcer = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
+  HelpWindow* m_help = nullptr;
+  AboutWindow* m_about = nullptr;
   QTimer* m_clock_timer = nullptr;
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;

@@ -11,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "core/files/cp1252.h"
 #include "core/files/puzzle_file.h"
@@ -153,7 +152,7 @@ std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine
 
 }  // namespace
 
-void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const {
+void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) {
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
   paint_title(painter, area, qtext("Gridlark \x97 " + puzzle.number.label()), title_height);
@@ -195,7 +194,7 @@ void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const
   }
 }
 
-void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) const {
+void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) {
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
   paint_title(painter, area,
@@ -205,17 +204,23 @@ void PuzzlePages::paint_solution_page(QPainter& painter, const QRectF& area, con
               true);
 }
 
+bool PuzzlePages::paint_puzzle(QPainter& painter, QPagedPaintDevice& device, const NumberedPuzzle& puzzle,
+                               bool first) {
+  const QRectF area(0, 0, device.width(), device.height());
+  if (!first && !device.newPage()) return false;
+  paint_puzzle_page(painter, area, puzzle);
+  if (!device.newPage()) return false;
+  paint_solution_page(painter, area, puzzle);
+  return true;
+}
+
 bool PuzzlePages::paint_on(QPagedPaintDevice& device) const {
   if (m_puzzles.empty()) return false;
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const QRectF area(0, 0, device.width(), device.height());
   bool first = true;
   for (const auto& puzzle : m_puzzles) {
-    if (!first && !device.newPage()) return false;
-    paint_puzzle_page(painter, area, puzzle);
-    if (!device.newPage()) return false;
-    paint_solution_page(painter, area, puzzle);
+    if (!paint_puzzle(painter, device, puzzle, first)) return false;
     first = false;
   }
   return painter.end();
@@ -223,23 +228,70 @@ bool PuzzlePages::paint_on(QPagedPaintDevice& device) const {
 
 SaveOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPageSize& page_size) const {
   if (m_puzzles.empty()) return SaveOutcome::CannotWrite;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return SaveOutcome::IsAFolder;
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return SaveOutcome::CannotWrite;
+  ChosenFile file(path);
+  if (file.state() != SaveOutcome::Written) return file.state();
   {
-    QPdfWriter writer(&file);
-    writer.setPageSize(page_size);
-    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    writer.setCreator(QStringLiteral("Gridlark"));
-    writer.setTitle(m_puzzles.size() == 1 ? qtext("Gridlark " + m_puzzles.front().number.label())
-                                          : QStringLiteral("Gridlark"));
-    if (!paint_on(writer)) {
-      file.cancelWriting();
-      return SaveOutcome::CannotWrite;
-    }
+    PdfDocument document(file, page_size,
+                         m_puzzles.size() == 1 ? qtext("Gridlark " + m_puzzles.front().number.label())
+                                               : QStringLiteral("Gridlark"));
+    for (const auto& puzzle : m_puzzles) document.add(puzzle);
+    if (!document.finish()) return SaveOutcome::CannotWrite;
   }
-  return file.commit() ? SaveOutcome::Written : SaveOutcome::CannotWrite;
+  return file.commit();
+}
+
+namespace {
+
+// The chosen file as Qt's PDF writer sees it: a device that takes bytes in order.
+class ChosenFileDevice : public QIODevice {
+ public:
+  explicit ChosenFileDevice(ChosenFile& file) : m_file(file) { open(QIODevice::WriteOnly); }
+  [[nodiscard]] bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return m_file.write(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+  }
+
+ private:
+  ChosenFile& m_file;
+};
+
+}  // namespace
+
+struct PdfDocument::Parts {
+  explicit Parts(ChosenFile& file) : device(file), writer(&device) {}
+  ChosenFileDevice device;
+  QPdfWriter writer;
+  QPainter painter;
+};
+
+PdfDocument::PdfDocument(ChosenFile& file, const QPageSize& page_size, const QString& title)
+    : m_parts(std::make_unique<Parts>(file)) {
+  QPdfWriter& writer = m_parts->writer;
+  writer.setPageSize(page_size);
+  writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  writer.setCreator(QStringLiteral("Gridlark"));
+  writer.setTitle(title);
+}
+
+PdfDocument::~PdfDocument() {
+  if (m_parts->painter.isActive()) m_parts->painter.end();
+}
+
+bool PdfDocument::add(const NumberedPuzzle& puzzle) {
+  if (!m_good) return false;
+  if (m_first && !m_parts->painter.begin(&m_parts->writer)) m_good = false;
+  m_good = m_good && PuzzlePages::paint_puzzle(m_parts->painter, m_parts->writer, puzzle, m_first);
+  m_first = false;
+  return m_good;
+}
+
+bool PdfDocument::finish() {
+  if (m_first || !m_good) return false;
+  m_good = m_parts->painter.end();
+  return m_good;
 }
 
 QPageSize PuzzlePages::default_page_size() {

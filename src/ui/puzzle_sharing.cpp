@@ -58,12 +58,14 @@ std::optional<std::uint32_t> PuzzleSharing::ask_number(std::uint32_t suggested, 
   return static_cast<std::uint32_t>(value);
 }
 
+std::string PuzzleSharing::suggested_file_name(const NumberedPuzzle& puzzle, bool pdf) {
+  const std::string number = puzzle.number.numbered() ? std::to_string(puzzle.number.value()) + "-" : "";
+  return "gridlark-" + number + puzzle.number.language_tag() + (pdf ? ".pdf" : ".ipuz");
+}
+
 std::optional<std::filesystem::path> PuzzleSharing::choose_file(const NumberedPuzzle& puzzle,
                                                                 const std::string& language_code, bool pdf) {
-  const QString suggested = QDir::home().filePath(
-      QStringLiteral("gridlark-%1-%2.%3")
-          .arg(puzzle.number.value())
-          .arg(QString::fromStdString(puzzle.number.language_tag()), pdf ? QStringLiteral("pdf") : QStringLiteral("ipuz")));
+  const QString suggested = QDir::home().filePath(QString::fromStdString(suggested_file_name(puzzle, pdf)));
   const QString chosen = QFileDialog::getSaveFileName(
       &m_parent, to_qstring(text(language_code, pdf ? Text::ExportPdfCommand : Text::ExportIpuzCommand)),
       suggested, to_qstring(text(language_code, pdf ? Text::PdfFiles : Text::IpuzFiles)));
@@ -72,12 +74,28 @@ std::optional<std::filesystem::path> PuzzleSharing::choose_file(const NumberedPu
 }
 
 bool PuzzleSharing::report(SaveOutcome outcome, const std::filesystem::path& path, const std::string& language_code) {
-  if (outcome == SaveOutcome::Written) return true;
   const std::string name = to_cp1252(QFile::decodeName(path.c_str()));
-  m_messages.show(outcome == SaveOutcome::IsAFolder
-                      ? name + text(language_code, Text::IsAFolder)
-                      : text(language_code, Text::CannotWriteFile) + name + text(language_code, Text::CheckTheFolder),
-                  "", MessageButtons::Ok);
+  std::string message;
+  switch (outcome) {
+    case SaveOutcome::Written:
+      return true;
+    case SaveOutcome::IsAFolder:
+      message = name + text(language_code, Text::IsAFolder);
+      break;
+    case SaveOutcome::IsSpecialFile:
+      message = name + text(language_code, Text::IsASpecialFile);
+      break;
+    case SaveOutcome::LinkToNothing:
+      message = name + text(language_code, Text::IsALinkToNothing);
+      break;
+    case SaveOutcome::NoReader:
+      message = name + text(language_code, Text::NobodyReads);
+      break;
+    case SaveOutcome::CannotWrite:
+      message = text(language_code, Text::CannotWriteFile) + name + text(language_code, Text::CheckTheFolder);
+      break;
+  }
+  m_messages.show(message, "", MessageButtons::Ok);
   return false;
 }
 

@@ -36,6 +36,10 @@ class PuzzleSharing {
   bool export_pdf_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& language_code);
   bool export_ipuz_to(const std::filesystem::path& path, const NumberedPuzzle& puzzle, const std::string& language_code);
 
+  // The name the save dialog offers for the puzzle: "gridlark-48213-en.pdf", or
+  // "gridlark-en.ipuz" for a puzzle without a number.
+  static std::string suggested_file_name(const NumberedPuzzle& puzzle, bool pdf);
+
   // Asks for a puzzle number, offering `suggested`; nullopt when the player cancels.
   std::optional<std::uint32_t> ask_number(std::uint32_t suggested, const std::string& language_code);
 

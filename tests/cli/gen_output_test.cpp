@@ -10,16 +10,34 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <cctype>
+#include <functional>
+#include <iostream>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
 #include "core/files/ipuz_format.h"
 #include "core/files/puzzle_file.h"
 #include "core/game.h"
 #include "tests/support/fakes.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
+
+extern char** environ;
 
 namespace gridlark {
 namespace {
+
+enum class OutputFormatName { Text, Ipuz, Pdf };
 
 struct GenRun {
   int exit_code = -1;
@@ -182,7 +200,8 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   std::vector<Case> cases = {
       {"--number 5 --output " + quoted(at + "taken.pdf"), 3, "it is a folder"},
       {"--format ipuz --number 5 --output " + quoted(at + "missing/p.ipuz"), 3, "no folder"},
-      {"--format ipuz --count 2 --output " + quoted(at + "two.ipuz"), 3, "holds one puzzle"},
+      {"--format ipuz --count 2 --output " + quoted(at + "two.ipuz"), 2, "holds one puzzle"},
+      {"--number 5 --output ''", 2, "--output needs a file name"},
       {"--format ipuz --number 5 --output /proc/gridlark.ipuz", 3, "nothing was written"},
       {"--number 5 --seed 2", 2, "exclude each other"},
       {"--number 0", 2, "--number takes"},
@@ -191,6 +210,7 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   };
   if (GRIDLARK_PDF) {
     cases.push_back({"--format pdf --number 5", 2, "needs --output"});
+    cases.push_back({"--format pdf --count 10001 --output " + quoted(at + "big.pdf"), 2, "at most 10000 puzzles"});
     cases.push_back({"--format pdf --number 5 --output " + quoted(at + "taken.pdf"), 3, "it is a folder"});
     cases.push_back({"--format pdf --number 5 --output " + quoted(at + "plain-file/p.pdf"), 3, "no folder"});
     cases.push_back({"--format pdf --number 5 --output /proc/gridlark.pdf", 3, "nothing was written"});
@@ -206,6 +226,258 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   EXPECT_EQ(folder_listing(folder.path()), (std::vector<std::string>{"plain-file", "taken.pdf"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "taken.pdf"));
   EXPECT_FALSE(std::filesystem::exists("/proc/gridlark.pdf"));
+}
+
+// --help states the rule every output follows and the booklet's cap.
+TEST(GenOutput, HelpStatesTheOutputRuleAndTheBookletCap) {
+  const GenRun help = gen("--help");
+  ASSERT_EQ(help.exit_code, 0);
+  for (const char* said : {"10000", "character device or a FIFO", "keeps its permissions", "link to nothing",
+                           "every list is checked before the first puzzle"})
+    EXPECT_NE(help.out.find(said), std::string::npos) << said;
+}
+
+unsigned mode_of(const std::filesystem::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 0777u;
+}
+
+// What a file holds as the format writes it: the start of its first puzzle.
+bool holds(OutputFormatName format, const std::string& bytes) {
+  if (format == OutputFormatName::Pdf) return bytes.starts_with("%PDF-");
+  if (format == OutputFormatName::Ipuz) return bytes.starts_with("{");
+  return read_puzzle(bytes).has_grid();
+}
+
+// One rule for every format: a link leads to the file it names, which is replaced whole with
+// its permissions kept and the link left a link; a device or a pipe takes the puzzles as they
+// come (so /dev/stdout works); a link to nothing, a FIFO nobody reads and a socket are
+// refused with the cause named, and nothing is made or replaced.
+TEST(GenOutput, EveryFormatFollowsOneRuleForLinksDevicesAndPermissions) {
+  std::vector<OutputFormatName> formats = {OutputFormatName::Text, OutputFormatName::Ipuz};
+  if (GRIDLARK_PDF) formats.push_back(OutputFormatName::Pdf);
+  for (const OutputFormatName format : formats) {
+    const std::string name = format == OutputFormatName::Pdf ? "pdf" : format == OutputFormatName::Ipuz ? "ipuz" : "text";
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    const auto at = [&](const char* file) { return folder.path() / file; };
+    const std::string run = "--number 7 --format " + name + " --output ";
+    ASSERT_TRUE(write_file_atomically(at("private"), "old"));
+    ::chmod(at("private").c_str(), 0600);
+    ASSERT_TRUE(write_file_atomically(at("target"), "old"));
+    std::filesystem::create_symlink(at("target"), at("link"));
+    std::filesystem::create_symlink(at("missing"), at("dangling"));
+    std::filesystem::create_symlink("/dev/null", at("null"));
+    std::filesystem::create_symlink("/proc/self/fd/1", at("stdout"));
+    ::mkfifo(at("fifo").c_str(), 0600);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at("socket").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    for (const char* written : {"private", "link", "null"}) {
+      const GenRun done = gen(run + quoted(at(written).string()));
+      EXPECT_EQ(done.exit_code, 0) << written << "\n" << done.err;
+      EXPECT_TRUE(done.out.empty()) << written;
+    }
+    EXPECT_TRUE(holds(format, read_file(at("private")).value_or("")));
+    EXPECT_EQ(mode_of(at("private")), 0600u) << "a private file stays private";
+    EXPECT_TRUE(std::filesystem::is_symlink(at("link")));
+    EXPECT_TRUE(holds(format, read_file(at("target")).value_or("")));
+    EXPECT_TRUE(std::filesystem::is_symlink(at("null")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    const GenRun piped = gen(run + quoted(at("stdout").string()));
+    EXPECT_EQ(piped.exit_code, 0) << piped.err;
+    EXPECT_TRUE(holds(format, piped.out)) << "a link to standard output, a pipe here, takes the puzzles";
+    EXPECT_TRUE(std::filesystem::is_symlink(at("stdout")));
+
+    struct Refused {
+      const char* file;
+      const char* says;
+    };
+    for (const Refused& c : {Refused{"dangling", "link to a file that does not exist"},
+                             Refused{"fifo", "FIFO that no program reads from"}, Refused{"socket", "special file"}}) {
+      const GenRun refused = gen(run + quoted(at(c.file).string()));
+      EXPECT_EQ(refused.exit_code, 3) << c.file;
+      EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+      EXPECT_TRUE(refused.out.empty());
+    }
+    ::close(sock);
+    EXPECT_FALSE(std::filesystem::exists(at("missing")));
+    EXPECT_TRUE(std::filesystem::is_fifo(at("fifo")));
+    EXPECT_TRUE(std::filesystem::is_socket(at("socket")));
+    EXPECT_EQ(folder_listing(folder.path()), (std::vector<std::string>{"dangling", "fifo", "link", "null", "private",
+                                                                        "socket", "stdout", "target"}));
+  }
+}
+
+// Runs gridlark-gen with the arguments (standard output and error to /dev/null, unless
+// `while_running` takes the process over) and returns its own peak memory in kB; -1 when it
+// did not end with status 0.
+long gen_peak_kb(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {GRIDLARK_GEN, "--data", GRIDLARK_WORDLISTS};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+// Puzzles go to the file as they are built: a run of 100 times the puzzles takes no more
+// memory (before, 20,000 puzzles held 26 MB more than 200).
+TEST(GenOutput, MemoryDoesNotGrowWithTheCount) {
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "under the address sanitizer, peak memory says nothing";
+#endif
+  const TempFolder folder;
+  struct Case {
+    std::string format;
+    long few;
+    long many;
+  };
+  std::vector<Case> cases = {{"text", 200, 20000}};
+  if (GRIDLARK_PDF) cases.push_back({"pdf", 4, 400});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const auto run = [&](long count) {
+      const std::string file = (folder.path() / ("out-" + std::to_string(count))).string();
+      std::vector<std::string> arguments = {"--seed", "3", "--format", c.format, "--count", std::to_string(count), "--output", file};
+      if (c.format == "text") arguments.push_back("--any-draw");
+      return gen_peak_kb(arguments);
+    };
+    const long few = run(c.few);
+    const long many = run(c.many);
+    ASSERT_GT(few, 0);
+    ASSERT_GT(many, 0);
+    std::cout << c.format << ": peak " << few << " kB for " << c.few << " puzzles, " << many << " kB for " << c.many
+              << '\n';
+    EXPECT_LT(many - few, 3 * 1024) << "kB more for " << c.many << " puzzles than for " << c.few;
+  }
+}
+
+// The file of a run is open while it is written, yet no name reaches it: a run killed in the
+// middle leaves nothing in the folder. A temporary file that a killed run of an older kind
+// left under its name goes with the next run.
+TEST(GenOutput, AKilledRunLeavesNothingAndTheNextRemovesOldTemporaryFiles) {
+  const TempFolder folder;
+  const auto out = folder.path() / "out.txt";
+  std::vector<std::string> all = {GRIDLARK_GEN, "--data", GRIDLARK_WORDLISTS, "--seed", "1", "--any-draw",
+                                  "--count", "100000", "--output", out.string()};
+  std::vector<char*> argv;
+  for (auto& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  // The run's file shows among its open files, in the folder, under no name of its own.
+  const auto writing = [&] {
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+      const auto target = std::filesystem::read_symlink(fd.path(), ec).string();
+      if (target.starts_with(folder.path().string() + "/") && target.ends_with(" (deleted)")) return true;
+    }
+    return false;
+  };
+  bool seen = false;
+  int status = 0;
+  while (!seen && ::waitpid(pid, &status, WNOHANG) == 0) {
+    seen = writing();
+    ::usleep(1000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(seen) << "the file was open while the puzzles were written";
+  EXPECT_TRUE(folder_listing(folder.path()).empty());
+
+  const pid_t gone = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int ended = 0;
+    ::waitpid(child, &ended, 0);
+    return child;
+  }();
+  const std::string stale = "out.txt.tmp-" + std::to_string(gone);
+  ASSERT_TRUE(write_file_atomically(folder.path() / stale, "half a puzzle"));
+  const GenRun next = gen("--seed 1 --output " + quoted(out.string()));
+  EXPECT_EQ(next.exit_code, 0) << next.err;
+  EXPECT_EQ(folder_listing(folder.path()), std::vector<std::string>{"out.txt"});
+}
+
+// A copy of the frozen word lists, one of them changed.
+class DamagedLists {
+ public:
+  DamagedLists() {
+    for (const auto& entry : std::filesystem::directory_iterator(GRIDLARK_WORDLISTS))
+      std::filesystem::copy_file(entry.path(), m_folder.path() / entry.path().filename());
+  }
+  [[nodiscard]] std::string data() const { return " --data " + quoted(m_folder.path().string()); }
+  [[nodiscard]] std::filesystem::path file(const std::string& name) const { return m_folder.path() / name; }
+
+ private:
+  TempFolder m_folder;
+};
+
+// Every list is looked at before the first puzzle: one that no puzzle can be built with
+// stops the run at once, with the game's own message and status 1, and nothing is printed.
+TEST(GenLists, AnUnusableListStopsTheRunBeforeItsFirstPuzzle) {
+  struct Case {
+    const char* list;
+    std::function<void(const std::filesystem::path&)> damage;
+    const char* arguments;
+    const char* says;
+  };
+  const auto oversized = [](const std::filesystem::path& list) {
+    write_file_atomically(list, std::string(1024 * 1024 + 1, 'E'));
+  };
+  const Case cases[] = {
+      {"words11.txt", oversized, "--count 5", "Word list too large: words11.txt"},
+      {"words5.txt", oversized, "--count 5", "Word list too large: words5.txt"},
+      {"words5.txt", [](const auto& list) { write_file_atomically(list, ""); }, "--count 5",
+       "Word list missing or empty: words5.txt"},
+      {"words5.txt", [](const auto& list) { write_file_atomically(list, std::string("\x01\x02\xFF garbage", 12)); },
+       "--count 5", "Word list missing or empty: words5.txt"},
+      {"words2.txt", [](const auto& list) { std::filesystem::remove(list); }, "--count 5 --format ipuz",
+       "Word list missing or empty: words2.txt"},
+      {"mots5.txt", [](const auto& list) { write_file_atomically(list, ""); }, "--lang fr --number 3",
+       "Liste de mots absente ou vide : mots5.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " " + c.says);
+    const DamagedLists lists;
+    c.damage(lists.file(c.list));
+    const GenRun run = gen(std::string(c.arguments) + lists.data());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, std::string("gridlark-gen: ") + c.says + "\n");
+    EXPECT_TRUE(run.out.empty()) << "no puzzle before the refusal";
+  }
+}
+
+// A list written in small letters gives the same puzzles as the same list in capitals.
+TEST(GenLists, ListsInSmallLettersGiveThePuzzlesOfTheirCapitals) {
+  const DamagedLists lists;
+  for (const auto& entry : std::filesystem::directory_iterator(lists.file(""))) {
+    if (entry.path().extension() != ".txt") continue;
+    std::string bytes = read_file(entry.path()).value_or("");
+    for (char& c : bytes) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    write_file_atomically(entry.path(), bytes);
+  }
+  const GenRun small = gen("--seed 11 --count 3" + lists.data());
+  const GenRun capitals = gen("--seed 11 --count 3");
+  ASSERT_EQ(small.exit_code, 0) << small.err;
+  EXPECT_EQ(small.out, capitals.out);
 }
 
 // Stats lines name the level of each puzzle; a level asked for is the level of every puzzle,

@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <memory>
 
 #include <functional>
 #include <random>
@@ -47,9 +51,32 @@ void expect_whole_puzzle(const Game& game) {
 
 // --- Files the game cannot write ----------------------------------------------------------
 
+// A disk that takes no file larger than a few bytes, as a full one, for as long as it
+// lives (root included): writes past the size fail instead of raising SIGXFSZ.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &m_old_limit);
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{16, m_old_limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &m_old_limit);
+    std::signal(SIGXFSZ, m_old_handler);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit m_old_limit{};
+  void (*m_old_handler)(int) = nullptr;
+};
+
 struct Unwritable {
   const char* name;
-  std::function<void(const std::filesystem::path& files)> fault;
+  // Lays the fault in the files folder; what it returns keeps it there while it lives.
+  std::function<std::shared_ptr<void>(const std::filesystem::path& files)> fault;
   bool puzzle_saved;  // whether entre.txt can still be written
 };
 
@@ -58,7 +85,8 @@ void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
 class UnwritableFiles : public ::testing::TestWithParam<Unwritable> {};
 
 // A root user writes through any permission bits, so each fault is one that no user can
-// get past: a folder standing where a file must go.
+// get past: a folder standing where a file must go, a full disk. A name a temporary file
+// once had is no such place: nothing standing there can stop a save.
 TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
   const Unwritable& c = GetParam();
   GameFixture first(11);
@@ -67,7 +95,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
 
   GameFixture fx(12);
   fx.write("entre.txt", good);
-  c.fault(fx.files.path());
+  std::shared_ptr<void> fault = c.fault(fx.files.path());
   for (int n = 1; n <= 3; ++n) {
     fx.generate_to_end();
     expect_whole_puzzle(*fx.game);
@@ -82,6 +110,7 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
   }
 
   // The next start restores the last puzzle that could be saved.
+  fault.reset();
   RecordingMessages messages;
   Game restarted({GRIDLARK_DATA, fx.files.path()}, messages, 13);
   restarted.load();
@@ -94,15 +123,17 @@ TEST_P(UnwritableFiles, EveryGenerationIsPlayedAndTheLastGoodPuzzleIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnwritableFiles,
     ::testing::Values(
-        Unwritable{"temporary_file_of_the_puzzle_is_a_folder",
+        Unwritable{"a_full_disk", [](const std::filesystem::path&) { return std::make_shared<FullDisk>(); }, false},
+        Unwritable{"a_folder_under_the_temporary_name_of_old",
                    [](const std::filesystem::path& files) {
-                     std::filesystem::create_directory(
-                         files / ("entre.txt.tmp-" + std::to_string(::getpid())));
+                     std::filesystem::create_directory(files / ("entre.txt.tmp-" + std::to_string(::getpid())));
+                     return std::shared_ptr<void>();
                    },
-                   false},
+                   true},
         Unwritable{"used_word_file_is_a_folder",
                    [](const std::filesystem::path& files) {
                      std::filesystem::create_directory(files / "croise.txt");
+                     return std::shared_ptr<void>();
                    },
                    true}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -145,7 +176,10 @@ TEST(Faults, APuzzleFileThatIsAFolderIsReplacedByANewPuzzleInMemory) {
 struct ListDamage {
   const char* name;
   std::function<std::string(const std::string& good)> damage;  // none: the file is missing
-  const char* refusal = "Word list missing or empty: ";        // when a seed list gives no word
+  // Whether the damaged list still gives words, at length 5 and at length 11.
+  bool gives_five_letter_words;
+  bool gives_eleven_letter_words;
+  const char* refusal = "Word list missing or empty: ";  // when a seed list gives no word
 };
 
 void PrintTo(const ListDamage& c, std::ostream* out) { *out << c.name; }
@@ -186,7 +220,7 @@ class DamagedWordList : public ::testing::TestWithParam<std::tuple<ListDamage, i
 TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
   const auto& [c, length] = GetParam();
   TempFolder program;
-  bool gives_words = false;
+  const bool gives_words = length == 5 ? c.gives_five_letter_words : c.gives_eleven_letter_words;
   for (int l = kShortestWord; l <= kLongestWord; ++l) {
     const std::string name = word_list_file_name("En", l);
     const std::string good = read_file(std::filesystem::path(GRIDLARK_DATA) / name).value();
@@ -197,13 +231,13 @@ TEST_P(DamagedWordList, GenerationsFinishWholeOrStopWithTheFileNamed) {
       write_file_atomically(program.path() / name, damaged);
     }
   }
+  ASSERT_EQ(read_fields(read_file(std::filesystem::path(GRIDLARK_DATA) / word_list_file_name("En", length)).value()).size(),
+            1000u) << "the supplied list is full";
   {
     WordListStore store(program.path());
     const WordList* list = store.load("En", length);
-    gives_words = list != nullptr && !list->empty();
+    EXPECT_EQ(list != nullptr && !list->empty(), gives_words) << "what the damaged list gives";
   }
-  ASSERT_EQ(read_fields(read_file(std::filesystem::path(GRIDLARK_DATA) / word_list_file_name("En", length)).value()).size(),
-            1000u) << "the supplied list is full";
 
   GameFixture fx(41, program.path());
   fx.generate_to_end();
@@ -236,15 +270,17 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DamagedWordList,
     ::testing::Combine(
         ::testing::Values(
-            ListDamage{"missing", nullptr},
-            ListDamage{"empty", [](const std::string&) { return std::string(); }},
-            ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }},
+            ListDamage{"missing", nullptr, false, false},
+            ListDamage{"empty", [](const std::string&) { return std::string(); }, false, false},
+            ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }, true, true},
             ListDamage{"over_1000_entries",
-                       [](const std::string& good) { return beyond_capacity(good, read_fields(good).front().size()); }},
-            ListDamage{"lines_of_100_KiB", [](const std::string& good) { return with_long_lines(good, 200); }},
+                       [](const std::string& good) { return beyond_capacity(good, read_fields(good).front().size()); },
+                       true, true},
+            ListDamage{"lines_of_100_KiB", [](const std::string& good) { return with_long_lines(good, 200); }, true,
+                       true},
             // Past 1 MiB a list is not read at all, and the refusal says why.
             ListDamage{"over_1_MiB_of_long_lines", [](const std::string& good) { return with_long_lines(good, 50); },
-                       "Word list too large: "}),
+                       false, false, "Word list too large: "}),
         ::testing::Values(5, 11)),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).name) + "_length_" + std::to_string(std::get<1>(p.param));
@@ -373,39 +409,45 @@ TEST(Faults, AProgressFileCutAnywhereIsIgnoredQuietly) {
   }
 }
 
-// A folder where the progress file goes, or a files folder that cannot be written: play
-// goes on, the puzzle restores with an empty board, and nothing is said.
-TEST(Faults, AProgressFileThatCannotBeWrittenCostsOnlyTheProgress) {
-  for (const bool folder_in_place : {true, false}) {
-    SCOPED_TRACE(folder_in_place ? "a folder in its place" : "an unwritable files folder");
-    GameFixture fx(63);
-    fx.write("entre.txt", corner_puzzle());
-    if (folder_in_place) {
-      std::filesystem::create_directory(fx.file(kProgressFileName));
-    } else {
-      if (::geteuid() == 0) continue;  // root writes through permission bits
-      std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_exec);
-    }
-    fx.game->startup_tick();
-    fx.game->press_at(1, cell_left(2) + 140.0, cell_top(1) + 140.0);
-    fx.game->choose_word(2);
-    fx.game->place_chosen_word(2);
-    fx.game->run_menu_command(MenuCommand::Check);
-    fx.game->run_menu_command(MenuCommand::Undo);
-    fx.game->run_menu_command(MenuCommand::Redo);
-    fx.game->quit();
-    EXPECT_EQ(fx.game->play().player_grid().at(1, 1), 'C');
-    EXPECT_TRUE(fx.messages.shown.empty());
-    EXPECT_EQ(fx.read("entre.txt"), corner_puzzle());
+// Plays, checks, undoes and quits in a game whose progress cannot be written, laid out by
+// `lay` in its files folder: the play goes on, the puzzle file is untouched, and the next
+// start has no progress to bring back.
+void expect_only_the_progress_lost(const std::function<void(GameFixture&)>& lay) {
+  GameFixture fx(63);
+  fx.write("entre.txt", corner_puzzle());
+  lay(fx);
+  fx.game->startup_tick();
+  fx.game->press_at(1, cell_left(2) + 140.0, cell_top(1) + 140.0);
+  fx.game->choose_word(2);
+  fx.game->place_chosen_word(2);
+  fx.game->run_menu_command(MenuCommand::Check);
+  fx.game->run_menu_command(MenuCommand::Undo);
+  fx.game->run_menu_command(MenuCommand::Redo);
+  fx.game->quit();
+  EXPECT_EQ(fx.game->play().player_grid().at(1, 1), 'C');
+  EXPECT_TRUE(fx.messages.shown.empty());
+  EXPECT_EQ(fx.read("entre.txt"), corner_puzzle());
 
-    RecordingMessages messages;
-    Game next({GRIDLARK_DATA, fx.files.path()}, messages, 64);
-    next.startup_tick();
-    EXPECT_EQ(next.play().player_grid().at(1, 1), kFreeCell);
-    EXPECT_TRUE(messages.shown.empty());
-    std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_all);
-  }
+  RecordingMessages messages;
+  Game next({GRIDLARK_DATA, fx.files.path()}, messages, 64);
+  next.startup_tick();
+  EXPECT_EQ(next.play().player_grid().at(1, 1), kFreeCell);
+  EXPECT_TRUE(messages.shown.empty());
+  std::filesystem::permissions(fx.files.path(), std::filesystem::perms::owner_all);
+}
+
+TEST(Faults, AProgressFileThatIsAFolderCostsOnlyTheProgress) {
+  expect_only_the_progress_lost([](GameFixture& fx) { std::filesystem::create_directory(fx.file(kProgressFileName)); });
+}
+
+// Root writes through permission bits: scripts/unprivileged_tests.sh runs this as a user
+// without root's rights.
+TEST(Faults, AnUnwritableFilesFolderCostsOnlyTheProgress) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: run by scripts/unprivileged_tests.sh";
+  expect_only_the_progress_lost([](GameFixture& fx) {
+    std::filesystem::permissions(fx.files.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  });
 }
 
 }  // namespace

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -28,7 +37,7 @@ TEST(FileIo, WritesWholeFilesAndReadsThemBack) {
 }
 
 TEST(FileIo, AFailedWriteKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: run by scripts/unprivileged_tests.sh";
   TempFolder folder;
   const auto path = folder.path() / "entre.txt";
   ASSERT_TRUE(write_file_atomically(path, "good puzzle"));
@@ -41,6 +50,204 @@ TEST(FileIo, AFailedWriteKeepsTheOldFile) {
 TEST(FileIo, AWriteIntoAMissingFolderFails) {
   TempFolder folder;
   EXPECT_FALSE(write_file_atomically(folder.path() / "no" / "such.txt", "x"));
+}
+
+std::vector<std::string> listing(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+unsigned mode_of(const std::filesystem::path& path) {
+  struct stat status {};
+  ::lstat(path.c_str(), &status);
+  return status.st_mode & 0777u;
+}
+
+// Another local user who can write into a shared folder plants links where the temporary
+// file would go, for this process and the next: neither the game's own saves nor a chosen
+// file ever write through them, and the file saved is a file of its own.
+TEST(FileIo, TemporaryFilesNeverFollowLinksOrReuseAFile) {
+  for (const bool existing : {false, true}) {
+    for (const bool chosen : {false, true}) {
+      SCOPED_TRACE(std::string(existing ? "over a file" : "a new file") + (chosen ? ", chosen" : ", the game's own"));
+      TempFolder folder;
+      const auto victim = folder.path() / "victim.txt";
+      ASSERT_TRUE(write_file_atomically(victim, "the victim's own text"));
+      const auto out = folder.path() / "out.txt";
+      if (existing) {
+        ASSERT_TRUE(write_file_atomically(out, "old"));
+      }
+      const std::string planted = "out.txt.tmp-" + std::to_string(::getpid());
+      std::filesystem::create_symlink(victim, folder.path() / planted);
+      for (int next = 1; next <= 20; ++next)
+        std::filesystem::create_symlink(victim, folder.path() / ("out.txt.tmp-" + std::to_string(::getpid() + next)));
+      ::mkfifo((folder.path() / (planted + "-1")).c_str(), 0600);
+
+      if (chosen) {
+        ASSERT_EQ(save_chosen_file(out, "the puzzle"), SaveOutcome::Written);
+      } else {
+        ASSERT_TRUE(write_file_atomically(out, "the puzzle"));
+      }
+      EXPECT_EQ(read_file(victim), "the victim's own text");
+      EXPECT_FALSE(std::filesystem::is_symlink(out));
+      EXPECT_EQ(read_file(out), "the puzzle");
+      for (const auto& name : listing(folder.path())) {
+        if (name == "victim.txt" || name == "out.txt") continue;
+        const auto type = std::filesystem::symlink_status(folder.path() / name).type();
+        EXPECT_TRUE(type == std::filesystem::file_type::symlink || type == std::filesystem::file_type::fifo)
+            << name << ": no temporary file of ours is left";
+      }
+    }
+  }
+}
+
+// An existing file keeps its permissions whoever writes it, so a private file never turns
+// world-readable; a new one gets the usual permissions (the umask's).
+TEST(FileIo, AnExistingFileKeepsItsPermissions) {
+  const mode_t old_umask = ::umask(022);
+  TempFolder folder;
+  for (const bool chosen : {false, true}) {
+    const auto kept = folder.path() / (chosen ? "chosen-private" : "own-private");
+    ASSERT_TRUE(write_file_atomically(kept, "secret"));
+    ::chmod(kept.c_str(), 0600);
+    const auto fresh = folder.path() / (chosen ? "chosen-new" : "own-new");
+    if (chosen) {
+      EXPECT_EQ(save_chosen_file(kept, "new secret"), SaveOutcome::Written);
+      EXPECT_EQ(save_chosen_file(fresh, "new"), SaveOutcome::Written);
+    } else {
+      EXPECT_TRUE(write_file_atomically(kept, "new secret"));
+      EXPECT_TRUE(write_file_atomically(fresh, "new"));
+    }
+    EXPECT_EQ(read_file(kept), "new secret");
+    EXPECT_EQ(mode_of(kept), 0600u) << kept;
+    EXPECT_EQ(mode_of(fresh), 0644u) << fresh;
+  }
+  ::umask(old_umask);
+}
+
+// What a chosen file's name may lead to, and what becomes of it, the same for every format.
+TEST(ChosenFile, OneRuleForLinksDevicesFifosAndOtherSpecialFiles) {
+  TempFolder folder;
+  const auto at = [&](const char* name) { return folder.path() / name; };
+  ASSERT_TRUE(write_file_atomically(at("target.txt"), "old"));
+  ::chmod(at("target.txt").c_str(), 0600);
+  std::filesystem::create_symlink(at("target.txt"), at("link-to-file"));
+  std::filesystem::create_symlink(at("nowhere.txt"), at("link-to-nothing"));
+  std::filesystem::create_symlink("/dev/null", at("link-to-null"));
+  std::filesystem::create_directory(at("folder"));
+  ::mkfifo(at("fifo-unread").c_str(), 0600);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at("socket").c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  struct Case {
+    const char* name;
+    SaveOutcome outcome;
+    bool stream;
+  };
+  const Case cases[] = {
+      {"link-to-file", SaveOutcome::Written, false},   {"link-to-nothing", SaveOutcome::LinkToNothing, false},
+      {"link-to-null", SaveOutcome::Written, true},    {"folder", SaveOutcome::IsAFolder, false},
+      {"fifo-unread", SaveOutcome::NoReader, false},   {"socket", SaveOutcome::IsSpecialFile, false},
+      {"missing/new.txt", SaveOutcome::CannotWrite, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChosenFile file(at(c.name));
+    EXPECT_EQ(file.state(), c.outcome);
+    EXPECT_EQ(file.is_stream(), c.stream);
+    file.write("the puzzle");
+    EXPECT_EQ(file.commit(), c.outcome);
+  }
+  ::close(sock);
+  EXPECT_TRUE(std::filesystem::is_symlink(at("link-to-file"))) << "a link stays a link";
+  EXPECT_EQ(read_file(at("target.txt")), "the puzzle") << "its file is replaced";
+  EXPECT_EQ(mode_of(at("target.txt")), 0600u);
+  EXPECT_TRUE(std::filesystem::is_symlink(at("link-to-nothing")));
+  EXPECT_FALSE(std::filesystem::exists(at("nowhere.txt"))) << "nothing is created through a link";
+  EXPECT_TRUE(std::filesystem::is_symlink(at("link-to-null")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_fifo(at("fifo-unread")));
+  EXPECT_TRUE(std::filesystem::is_socket(at("socket")));
+  EXPECT_TRUE(std::filesystem::is_empty(at("folder")));
+  EXPECT_EQ(listing(folder.path()), (std::vector<std::string>{"fifo-unread", "folder", "link-to-file", "link-to-nothing",
+                                                               "link-to-null", "socket", "target.txt"}));
+}
+
+// A FIFO that a program reads takes the bytes as they come.
+TEST(ChosenFile, AFifoThatIsReadTakesTheBytesAsTheyCome) {
+  TempFolder folder;
+  const auto fifo = folder.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ChosenFile file(fifo);
+  ASSERT_EQ(file.state(), SaveOutcome::Written);
+  EXPECT_TRUE(file.is_stream());
+  EXPECT_TRUE(file.write("first "));
+  EXPECT_TRUE(file.write("second"));
+  EXPECT_EQ(file.commit(), SaveOutcome::Written);
+  char buffer[64] = {};
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 12);
+  EXPECT_EQ(std::string(buffer), "first second");
+  ::close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  // A reader that went away makes the writing fail instead of ending the program.
+  const int gone = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ChosenFile orphan(fifo);
+  ::close(gone);
+  EXPECT_FALSE(orphan.write(std::string(1 << 20, 'x')));
+  EXPECT_EQ(orphan.commit(), SaveOutcome::CannotWrite);
+}
+
+// A large file goes to a file no name reaches while it is written; it takes its name whole at
+// the commit, and a writer dropped before that leaves no trace.
+TEST(ChosenFile, AFileAppearsWholeAtTheCommitAndNotAtAllWithout) {
+  TempFolder folder;
+  const auto out = folder.path() / "out.txt";
+  const std::string piece(4096, 'p');
+  {
+    ChosenFile dropped(out);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(dropped.write(piece));
+    EXPECT_TRUE(listing(folder.path()).empty());
+  }
+  EXPECT_TRUE(listing(folder.path()).empty());
+  ASSERT_TRUE(write_file_atomically(out, "old"));
+  ChosenFile file(out);
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(file.write(piece));
+  EXPECT_EQ(read_file(out), "old");
+  EXPECT_EQ(listing(folder.path()), std::vector<std::string>{"out.txt"});
+  EXPECT_EQ(file.commit(), SaveOutcome::Written);
+  EXPECT_EQ(read_file(out)->size(), 100u * piece.size());
+  EXPECT_EQ(listing(folder.path()), std::vector<std::string>{"out.txt"});
+}
+
+// A process number that no process has now: one that ran and ended.
+pid_t ended_process() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// A writer killed between its writing and its rename left a named temporary file: the next
+// file saved under that name removes it, and those of running processes stay.
+TEST(ChosenFile, TheTemporaryFilesOfAKilledWriterGoWithTheNextSave) {
+  TempFolder folder;
+  const std::string dead = std::to_string(ended_process());
+  const std::string running = std::to_string(::getppid());
+  for (const std::string& name : {"out.pdf.tmp-" + dead, "out.pdf.tmp-" + dead + "-12345", "out.pdf.tmp-" + running,
+                                  "other.pdf.tmp-" + dead})
+    ASSERT_TRUE(write_file_atomically(folder.path() / name, "half a file"));
+  EXPECT_EQ(save_chosen_file(folder.path() / "out.pdf", "whole"), SaveOutcome::Written);
+  EXPECT_EQ(listing(folder.path()),
+            (std::vector<std::string>{"other.pdf.tmp-" + dead, "out.pdf", "out.pdf.tmp-" + running}));
 }
 
 TEST(ProgramFolders, KeepsFilesBesideTheProgramWhenItCan) {

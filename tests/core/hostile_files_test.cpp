@@ -58,14 +58,18 @@ TEST(HostileFiles, AnOversizedSettingsFileIsNeverLoadedWhole) {
     const bool french = fx.game->language_code() == "Fr";
     fx.game->switch_language();
     fx.game->switch_language();
-    if (peak.measured()) {
+#ifndef GRIDLARK_PEAK_MEMORY_UNMEASURED
+    ASSERT_TRUE(peak.measured()) << "outside the sanitizer build, the peak must be measured";
     EXPECT_LT(peak.growth_kb(), kMemorySlackKb);
-  }
+#endif
 
     EXPECT_EQ(french ? "Fr" : "En", std::string(c.langue_read));
     EXPECT_EQ(std::filesystem::file_size(fx.file("grilmo.ini")), c.size)
         << "the damaged file is left alone, the other keeps its size: Fr, En, Fr";
   }
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 TEST(HostileFiles, AnOversizedPuzzleFileIsNeverLoadedWhole) {
@@ -78,10 +82,13 @@ TEST(HostileFiles, AnOversizedPuzzleFileIsNeverLoadedWhole) {
   const PeakMemory peak;
   fx.game->startup_tick();
   fx.run_ticks();
-  if (peak.measured()) {
-    EXPECT_LT(peak.growth_kb(), kMemorySlackKb);
-  }
   EXPECT_NE(fx.game->solution(), source.game->solution()) << "a file over the bound is not read";
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#else
+  ASSERT_TRUE(peak.measured()) << "outside the sanitizer build, the peak must be measured";
+  EXPECT_LT(peak.growth_kb(), kMemorySlackKb);
+#endif
 }
 
 // A list too large to be read is named as such, in the player's language, not as missing.
@@ -140,10 +147,12 @@ TEST(HostileFiles, OnlyTheGamesOwnStaleTemporaryFilesAreRemoved) {
   const std::vector<std::string> names = {"entre.txt", "croise.txt", "grilmo.ini"};
 
   const std::vector<std::string> stale = {"entre.txt.tmp-" + gone, "croise.txt.tmp-" + own,
-                                          "grilmo.ini.tmp-" + gone};
+                                          "grilmo.ini.tmp-" + gone, "entre.txt.tmp-" + gone + "-123456"};
   const std::vector<std::string> kept = {
       "entre.txt.tmp-" + parent,  // a running game may be writing it
+      "entre.txt.tmp-" + parent + "-42",
       "other.txt.tmp-" + gone,    "entre.txt.tmp-12a", "entre.txt.tmp-", "entre.txt",
+      "entre.txt.tmp-" + gone + "-", "entre.txt.tmp-" + gone + "-4x",
       "xentre.txt.tmp-" + gone,   "webid.txt"};
   for (const auto& name : stale) write_file_atomically(dir / name, "puzzle");
   for (const auto& name : kept) write_file_atomically(dir / name, "keep");

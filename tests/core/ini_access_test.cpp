@@ -102,14 +102,21 @@ TEST(access_ini_key, ReadsValuesThroughTheHundredCharacterBuffer) {
 // Whatever a value looks like in the file, writing back what was read changes nothing that
 // the next read sees: a language read as English is never saved as French.
 TEST(access_ini_key, AValueWrittenBackReadsAsItWasRead) {
-  for (const std::string stored : {"Fr", "\"Fr \"", "' Fr'", "\"Fr\t\"", "  En  ", "\"\"Fr\"\""}) {
-    SCOPED_TRACE(stored);
+  struct Case {
+    std::string stored;
+    std::string read;
+  };
+  const Case cases[] = {{"Fr", "Fr"},         {"\"Fr \"", "Fr"}, {"' Fr'", "Fr"},
+                        {"\"Fr\t\"", "Fr"}, {"  En  ", "En"},    {"\"\"Fr\"\"", "\"Fr\""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
     TempFolder folder;
     ASSERT_TRUE(write_file_atomically(folder.path() / kIni,
-                                      "[Settings]\r\nText language=" + stored + "\r\n"));
+                                      "[Settings]\r\nText language=" + c.stored + "\r\n"));
     const std::string first = access_ini_key(folder.path(), kIni, "get", "Settings", "Text language");
+    EXPECT_EQ(first, c.read);
     access_ini_key(folder.path(), kIni, "write", "Settings", "Text language", first);
-    EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Text language"), first);
+    EXPECT_EQ(access_ini_key(folder.path(), kIni, "get", "Settings", "Text language"), c.read);
   }
   TempFolder folder;
   EXPECT_EQ(access_ini_key(folder.path(), kIni, "write", "Settings", "Text language", " \t "),

@@ -186,7 +186,7 @@ TEST(IniFile, AFailedWriteChangesNothing) {
 }
 
 TEST(IniFile, AWriteIntoAReadOnlyFolderFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: run by scripts/unprivileged_tests.sh";
   TempFolder folder;
   const IniFile ini(folder.path() / "grilmo.ini");
   ASSERT_TRUE(write_file_atomically(ini.path(), "[Settings]\r\nVersion=1\r\n"));

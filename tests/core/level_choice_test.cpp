@@ -12,11 +12,11 @@
 namespace gridlark {
 namespace {
 
-// The level entries of the board's menu, as "caption" with a '*' after the checked one.
+// The entries of the Level menu, as "caption" with a '*' after the checked one.
 std::vector<std::string> level_entries(const Game& game) {
   std::vector<std::string> entries;
   for (const MenuEntry& entry : game.view().board_menu) {
-    if (entry.checkable) entries.push_back(entry.caption + (entry.checked ? "*" : ""));
+    if (entry.group == MenuGroup::Level) entries.push_back(entry.caption + (entry.checked ? "*" : ""));
   }
   return entries;
 }
@@ -83,6 +83,8 @@ TEST(LevelChoice, AStoredLevelReadsInAnyCaseAndAnythingElseIsMedium) {
 
 TEST(LevelChoice, TheSolvedMessageNamesThePuzzlesLevel) {
   GameFixture fx;
+  FakeTime time;
+  fx.game->play().set_time_source(time);
   fx.write("entre.txt", graded_corner_puzzle());
   Game& game = *fx.game;
   game.restore_puzzle();
@@ -97,11 +99,13 @@ TEST(LevelChoice, TheSolvedMessageNamesThePuzzlesLevel) {
   };
   // The list: 0 "   3", 1 CAR, 2 CAT, 3 "   4", 4 RODE.
   place(2, 1, 2);
+  time.advance_seconds(40);
   place(1, 2, 1);
   EXPECT_TRUE(fx.messages.shown.empty()) << "nothing said before the last word";
+  time.advance_seconds(35);
   place(2, 3, 4);
   ASSERT_EQ(fx.messages.shown.size(), 1U);
-  EXPECT_EQ(fx.messages.shown[0].text, "Well done! Puzzle solved in 0:00. Hints used: 0. " + caption + ".");
+  EXPECT_EQ(fx.messages.shown[0].text, "Well done! Puzzle solved in 1:15. Hints used: 0. " + caption + ".");
 }
 
 TEST(LevelChoice, APuzzleTheRulesCannotSolveShowsNoLevel) {

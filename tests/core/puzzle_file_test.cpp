@@ -1,6 +1,9 @@
 #include "core/files/puzzle_file.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,9 +166,17 @@ TEST_F(LoadFile, AFailedSaveKeepsTheOldFileAndPlaysTheNewPuzzleFromMemory) {
   const std::string old = small_puzzle_file({"CAT", "ZOO", "CAR"});
   fx.write("entre.txt", old);
   game().start_puzzle();
-  // A folder where the temporary file would go makes every write of entre.txt fail.
-  std::filesystem::create_directory(fx.file("entre.txt").string() + ".tmp-" + std::to_string(::getpid()));
-  fx.run_ticks();
+  {
+    // A full disk (no file past 16 bytes, root included) makes every write of entre.txt fail.
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{16, old_limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    fx.run_ticks();
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+  }
   EXPECT_EQ(fx.read("entre.txt"), old);
   ASSERT_EQ(fx.messages.shown.size(), 1u);
   EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("The puzzle could not be saved to "));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,7 @@ TEST(ReasoningSolver, ASolverUsedAgainGivesTheSameAnswer) {
 // Every puzzle the draw search keeps is solved by the rules back to its own grid, and the
 // harder rules cost score: a puzzle that needed look-ahead is never Easy.
 TEST(ReasoningSolver, SolvesKeptPuzzlesBackToTheirGrid) {
+  std::set<Difficulty> levels_seen;
   for (const char* language : {"En", "Fr"}) {
     LanguageWordLists lists(GRIDLARK_DATA, language);
     ReasoningSolver solver;
@@ -160,12 +162,17 @@ TEST(ReasoningSolver, SolvesKeptPuzzlesBackToTheirGrid) {
       ASSERT_TRUE(reasoning.solved()) << language << " seed " << seed;
       EXPECT_EQ(reasoning.grid(), draw.grid) << language << " seed " << seed;
       EXPECT_EQ(reasoning.steps(), static_cast<int>(draw.words.size()));
-      EXPECT_EQ(reasoning.level(), level_of_score(reasoning.score()));
+      // The grades as the game states them: Easy below 18, Medium from 18 to 23, Hard from 24.
+      const int score = reasoning.score();
+      EXPECT_EQ(reasoning.level(), score < 18 ? Difficulty::Easy : score < 24 ? Difficulty::Medium : Difficulty::Hard)
+          << language << " seed " << seed << " score " << score;
+      levels_seen.insert(reasoning.level());
       if (reasoning.uses(Rule::LookAhead) > 0) {
         EXPECT_EQ(reasoning.level(), Difficulty::Hard);
       }
     }
   }
+  EXPECT_GE(levels_seen.size(), 2u) << "the puzzles span more than one level";
 }
 
 // A draw search asked for a level keeps a puzzle of that level, the same one for the same

@@ -110,13 +110,24 @@ TEST_F(Shell, NothingIsMadeOrWrittenBeforeTheAgreementIsAccepted) {
   game().startup_tick();
   ASSERT_TRUE(game().view().turn_timer_running);
   const std::string seed = game().builder().used_words().front();
-  WordListStore lists(GRIDLARK_DATA);
-  const WordList* english = lists.load("En", static_cast<int>(seed.size()));
-  ASSERT_NE(english, nullptr);
-  EXPECT_NE(std::find(english->begin(), english->end(), seed), english->end());
   EXPECT_FALSE(game().view().startup_timer_running);
   game().startup_tick();
   EXPECT_EQ(game().builder().used_words().front(), seed) << "the start-up tick comes once";
+
+  // Every word of the first puzzle is English, and some are words French lacks, so that the
+  // check tells the languages apart.
+  fx.run_ticks();
+  WordListStore lists(GRIDLARK_DATA);
+  int english_only = 0;
+  for (const auto& word : game().builder().used_words()) {
+    const int length = static_cast<int>(word.size());
+    const WordList* english = lists.load("En", length);
+    const WordList* french = lists.load("Fr", length);
+    ASSERT_TRUE(english != nullptr && french != nullptr);
+    EXPECT_NE(std::find(english->begin(), english->end(), word), english->end()) << word << " is no English word";
+    if (std::find(french->begin(), french->end(), word) == french->end()) ++english_only;
+  }
+  EXPECT_GT(english_only, 0);
 }
 
 TEST_F(Shell, ARefusalAfterALongWaitLeavesTheFolderAsItWas) {

@@ -122,6 +122,26 @@ class ListsWithoutIndex : public WordSource {
   WordSource& m_source;
 };
 
+// Hands out another source's lists and indexes, counting the indexes it gave that the
+// generator can fit through (built from the very list it is given): proof that the index
+// path ran.
+class CountedIndexes : public WordSource {
+ public:
+  explicit CountedIndexes(WordSource& source) : m_source(source) {}
+  const WordList* word_list(int length) override { return m_source.word_list(length); }
+  const WordIndex* word_index(int length) override {
+    const WordIndex* index = m_source.word_index(length);
+    const WordList* list = m_source.word_list(length);
+    if (index != nullptr && list != nullptr && index->built_from(*list) && index->length() == length) ++m_usable;
+    return index;
+  }
+  [[nodiscard]] long usable() const { return m_usable; }
+
+ private:
+  WordSource& m_source;
+  long m_usable = 0;
+};
+
 // Whole generations from the same seeds, fitting through the index and by reading the lists,
 // end on the same grid with the same words, turn by turn.
 TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
@@ -134,8 +154,9 @@ TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
   }
   for (const auto& [folder, owner] : folders) {
     for (const char* langue : {"En", "Fr"}) {
-      LanguageWordLists indexed(folder, langue);
-      ListsWithoutIndex plain(indexed);
+      LanguageWordLists lists(folder, langue);
+      CountedIndexes indexed(lists);
+      ListsWithoutIndex plain(lists);
       Grid with_grid;
       Grid without_grid;
       Generator with(with_grid, indexed);
@@ -144,7 +165,7 @@ TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
         Random random(seed);
         DrawBounds bounds;
         bounds.filter = false;
-        const DrawResult draw = search_draw(random, indexed, bounds);
+        const DrawResult draw = search_draw(random, lists, bounds);
         ASSERT_TRUE(draw.seed.has_value());
         with.place_seed(*draw.seed);
         without.place_seed(*draw.seed);
@@ -158,6 +179,7 @@ TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
         }
         EXPECT_EQ(with.used_words(), without.used_words());
       }
+      EXPECT_GT(indexed.usable(), 1000) << folder << ' ' << langue << ": the fitting went through the index";
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/files/cp1252.h"
 #include "core/files/file_io.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,6 +41,42 @@ TEST(WordLists, ReadsUtf8ListsIntoWindows1252) {
       << "a word Windows-1252 cannot hold is skipped";
   EXPECT_THAT(parse_word_list("\xC9T\xC9\r\n", 3), ElementsAre("\xC9T\xC9"))
       << "bytes that are not UTF-8 are Windows-1252 already";
+}
+
+// The board holds capitals and the player types capitals: a list written in small letters
+// gives words that can be typed, in either of its encodings.
+TEST(WordLists, SmallLettersAreMadeCapitalsAsTheListLoads) {
+  EXPECT_THAT(parse_word_list("cat\r\nDoG\r\nemu\r\n", 3), ElementsAre("CAT", "DOG", "EMU"));
+  EXPECT_THAT(parse_word_list("été\r\nœuf\r\n", 3), ElementsAre("\xC9T\xC9", "\x8C" "UF"))
+      << "UTF-8 small letters";
+  EXPECT_THAT(parse_word_list("\xE9t\xE9\r\n\x9Cuf\r\n\xFF" "es\r\n", 3), ElementsAre("\xC9T\xC9", "\x8C" "UF", "\x9F" "ES"))
+      << "Windows-1252 small letters";
+  EXPECT_THAT(parse_word_list("a\xF7" "b\r\n", 3), ElementsAre("A\xF7" "B")) << "the division sign is no letter";
+  EXPECT_EQ(cp1252_upper("stra\xDF" "e \xB5"), "STRA\xDF" "E \xB5") << "no one-letter capital";
+}
+
+// Before a run starts, each list is looked at: the first that gives no word is named, and
+// one too large to be read is told apart.
+TEST(WordLists, TheFirstUnusableListIsNamed) {
+  TempFolder folder;
+  for (int length = kShortestWord; length <= kLongestWord; ++length)
+    ASSERT_TRUE(write_file_atomically(folder.path() / word_list_file_name("En", length), std::string(length, 'E') + "\r\n"));
+  WordListStore store(folder.path());
+  EXPECT_EQ(first_unusable_list(store, "En"), std::nullopt);
+  const auto unusable = [&] {
+    const auto found = first_unusable_list(store, "En");
+    return found ? std::to_string(found->length) + (found->too_large ? " too large" : " missing or empty") : "none";
+  };
+  EXPECT_EQ(unusable(), "none");
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words12.txt", std::string(kLargestWordListFile + 1, 'E')));
+  EXPECT_EQ(unusable(), "12 too large");
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words5.txt", "\x01\x02garbage, not one five-letter word\r\n"));
+  EXPECT_EQ(unusable(), "5 missing or empty");
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words3.txt", ""));
+  EXPECT_EQ(unusable(), "3 missing or empty");
+  std::filesystem::remove(folder.path() / "words2.txt");
+  EXPECT_EQ(unusable(), "2 missing or empty");
+  EXPECT_EQ(first_unusable_list(store, "Fr")->length, 2) << "the French lists are not there at all";
 }
 
 TEST(WordLists, KeepsAtMostAThousandWords) {

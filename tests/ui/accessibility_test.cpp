@@ -16,6 +16,7 @@
 
 #include "core/files/file_io.h"
 #include "core/game.h"
+#include "core/play/board_geometry.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -102,7 +103,7 @@ class AccessibleWindow : public ::testing::Test {
     QApplication::setActiveWindow(&window);
   }
   void select(int x, int y) {
-    click_window(window, QRectF(BoardWidget::cell_rect(x, y)).center());
+    click_window(window, window.mapping().to_window(QRectF(cell_left(x), cell_top(y), kCellInterior, kCellInterior)).center());
   }
   QAccessibleInterface* board() { return accessible(window.findChild<BoardWidget*>(QStringLiteral("board"))); }
   QString cell(int x, int y) { return board()->tableInterface()->cellAt(y - 1, x - 1)->text(QAccessible::Name); }
@@ -228,11 +229,13 @@ TEST_F(AccessibleWindow, EachCommandIsAPushButtonThatItsPressActionAndItsKeysRun
     for (const QKeySequence& keys : action->shortcuts()) {
       EXPECT_TRUE(window_keys.insert(keys.toString()).second) << "one command per keys: " << keys.toString().toStdString();
       EXPECT_FALSE(KeyTable::play_key(keys[0].key()).has_value()) << keys.toString().toStdString();
-      EXPECT_NE(keys[0].keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier), Qt::NoModifier)
-          << "letters are typed into the board: " << keys.toString().toStdString();
+      const bool plain = (keys[0].keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+      const int key = keys[0].key();
+      const bool typed = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+      EXPECT_FALSE(plain && typed) << "a letter is typed into the board: " << keys.toString().toStdString();
     }
   }
-  // Where each button's keys come from: its own action, the board menu's entry for the same
+  // Where each button's keys come from: its own action, the menus' entry for the same
   // command, or the board's own key.
   enum class Keys { Own, Menu, Board };
   const struct {
@@ -240,8 +243,8 @@ TEST_F(AccessibleWindow, EachCommandIsAPushButtonThatItsPressActionAndItsKeysRun
     const char* keys;
     Keys from;
   } cases[] = {{"erase", "Del", Keys::Board},           {"generate", "Ctrl+N", Keys::Menu},
-               {"quit", "Ctrl+Q", Keys::Own},           {"switch_language", "Ctrl+L", Keys::Own},
-               {"web_page", "Ctrl+H", Keys::Own},       {"update", "Ctrl+U", Keys::Own}};
+               {"quit", "Ctrl+Q", Keys::Menu},          {"switch_language", "Ctrl+L", Keys::Own},
+               {"web_page", "Ctrl+H", Keys::Menu},      {"update", "Ctrl+U", Keys::Menu}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QAccessibleInterface* button = accessible(window.findChild<ClickableLabel*>(QString::fromLatin1(c.name)));

@@ -1,6 +1,7 @@
 #include "ui/clickable_label.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -80,7 +81,6 @@ TEST(ClickableLabel, IsTransparentWithAnOptionalBlackBorderAndNeverTakesFocus) {
   label->setGeometry(10, 10, 80, 20);
   label->setTextColour(QColor(255, 255, 128));
 
-  EXPECT_EQ(label->textColour(), QColor(255, 255, 128));
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 
   const QPoint corner(10, 10);
@@ -95,6 +95,42 @@ TEST(ClickableLabel, IsTransparentWithAnOptionalBlackBorderAndNeverTakesFocus) {
   EXPECT_EQ(framed.pixelColor(QPoint(89, 29)), QColor(Qt::black));
   EXPECT_EQ(framed.pixelColor(middle), QColor(0, 128, 0));
   EXPECT_EQ(label->contentsRect(), QRect(1, 1, 78, 18)) << "the text keeps clear of the border";
+}
+
+// How many pixels of the picture have exactly that colour.
+int pixels_of(const QImage& picture, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+// The text is drawn in the colour given, and in a new one once it changes.
+TEST(ClickableLabel, DrawsItsTextInItsTextColour) {
+  QWidget window;
+  window.setGeometry(0, 0, 200, 60);
+  QPalette pal = window.palette();
+  pal.setColor(QPalette::Window, QColor(0, 128, 0));
+  window.setPalette(pal);
+  window.setAutoFillBackground(true);
+  auto* label = new ClickableLabel(QStringLiteral("MMMM"), &window);
+  label->setGeometry(0, 0, 200, 60);
+  QFont font = label->font();
+  font.setPixelSize(40);
+  font.setBold(true);
+  label->setFont(font);
+
+  const QColor yellow(255, 255, 128);
+  const QColor blue(0, 0, 255);
+  label->setTextColour(yellow);
+  const QImage first = window.grab().toImage();
+  EXPECT_GT(pixels_of(first, yellow), 50) << "the letters' strokes are yellow";
+  EXPECT_EQ(pixels_of(first, blue), 0);
+
+  label->setTextColour(blue);
+  const QImage second = window.grab().toImage();
+  EXPECT_GT(pixels_of(second, blue), 50);
+  EXPECT_EQ(pixels_of(second, yellow), 0);
 }
 
 }  // namespace

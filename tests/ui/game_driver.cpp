@@ -4,13 +4,18 @@
 //   gridlark_game_driver FILES_FOLDER accept-en   chooses English, accepts, then quits
 //   gridlark_game_driver FILES_FOLDER close-quit  tries to close the window, then quits
 //   gridlark_game_driver FILES_FOLDER refuse-late waits 1.5 s in the agreement, then refuses
-//   gridlark_game_driver FILES_FOLDER accept-en-play
-//                         chooses English, accepts, waits for the first puzzle to start, quits
+//   gridlark_game_driver FILES_FOLDER accept-en-finish
+//                         chooses English, accepts, waits for the first puzzle to be saved
+//                         finished (entre.txt), quits
 //   gridlark_game_driver FILES_FOLDER update KIND asks for an update of a local server that
 //                         answers KIND (none, endless, chunked, declared, silent), then quits
 //   gridlark_game_driver FILES_FOLDER switch-twice accepts the agreement if it shows, switches
 //                         the language twice, then quits
 //   gridlark_game_driver FILES_FOLDER play     waits for a puzzle restored or started, then quits
+//   gridlark_game_driver FILES_FOLDER window   once the window shows, prints where it stands
+//                         ("window: X Y W H", its frame, or its normal frame when maximised),
+//                         its size without the frame ("size: 0 0 W H"), where Quit stands ("quit: X Y W H") and the screen's free area
+//                         ("screen: X Y W H"), then quits
 // With "close-quit" the file closed-refused.txt is written when the close was refused. Each
 // message shown is written to messages.txt and answered with No or Cancel. Before it quits,
 // the driver prints the process's peak memory as "peak memory: N kB".
@@ -18,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -133,11 +139,10 @@ int main(int argc, char* argv[]) {
     when([] { return find_control("refuse") != nullptr; }, [] {
       QTimer::singleShot(1500, [] { click_when_shown("refuse"); });
     });
-  } else if (script == "accept-en-play") {
+  } else if (script == "accept-en-finish") {
     click_when_shown("to_english", [files] {
       click_when_shown("accept", [files] {
-        when([files] { return std::filesystem::exists(files / "croise.txt"); },
-             print_peak_memory_and_quit);
+        when([files] { return std::filesystem::exists(files / "entre.txt"); }, print_peak_memory_and_quit);
       });
     });
   } else if (script == "update") {
@@ -162,6 +167,28 @@ int main(int argc, char* argv[]) {
              click_when_shown("switch_language", print_peak_memory_and_quit);
            });
          });
+  } else if (script == "window") {
+    when([] { return find_control("quit") != nullptr; }, [] {
+      QWidget* quit = find_control("quit");
+      QWidget* window = quit->window();
+      // A maximised window is made normal first: its normal size must fit too. What the
+      // window does about its new state comes before the printing.
+      if (window->isMaximized()) window->showNormal();
+      when([window] { return !window->isMaximized(); }, [quit, window] {
+        QTimer::singleShot(0, [quit, window] {
+          const auto print = [](const char* what, const QRect& r) {
+            std::printf("%s: %d %d %d %d\n", what, r.x(), r.y(), r.width(), r.height());
+          };
+          const QRect frame = window->frameGeometry();
+          print("window", frame);
+          print("size", QRect(QPoint(0, 0), window->size()));
+          print("quit", QRect(quit->mapToGlobal(QPoint(0, 0)), quit->size()));
+          print("screen", window->screen()->availableGeometry());
+          std::fflush(stdout);
+          QMetaObject::invokeMethod(quit, "clicked");
+        });
+      });
+    });
   } else if (script == "play") {
     when([files] {
       QWidget* word = find_control("word_1");

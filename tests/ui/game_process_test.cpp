@@ -2,9 +2,13 @@
 // played by gridlark_game_driver in a folder of its own.
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
+#include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
@@ -25,9 +30,15 @@ struct DriverRun {
   long peak_kb = -1;  // the peak memory the driver printed before it quit
 };
 
-DriverRun run_driver(const TempFolder& folder, const char* script, const char* kind = nullptr) {
+DriverRun run_driver(const TempFolder& folder, const char* script, const char* kind = nullptr,
+                     std::string* output_seen = nullptr, const QString& platform = QString()) {
   QProcess process;
   process.setProgram(QStringLiteral(GRIDLARK_DRIVER));
+  if (!platform.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
+  }
   QStringList arguments{QString::fromStdString(folder.path().string()), QString::fromLatin1(script)};
   if (kind != nullptr) arguments << QString::fromLatin1(kind);
   process.setArguments(arguments);
@@ -39,6 +50,7 @@ DriverRun run_driver(const TempFolder& folder, const char* script, const char* k
   const std::string output = process.readAll().toStdString();
   if (!run.finished || process.exitCode() != 0) ADD_FAILURE() << "driver output:\n" << output;
   run.exit_code = process.exitCode();
+  if (output_seen != nullptr) *output_seen = output;
   const std::size_t at = output.find("peak memory: ");
   if (at != std::string::npos) run.peak_kb = std::stol(output.substr(at + 13));
   return run;
@@ -96,17 +108,75 @@ TEST(GameProcess, ARefusalAfterAWaitLeavesTheFolderAsItWas) {
   EXPECT_EQ(listing(folder.path()), std::vector<std::string>{"notes.txt"});
 }
 
+// Every word of the first puzzle is English, and some are words French lacks, so that the
+// check tells the languages apart.
 TEST(GameProcess, AcceptingInEnglishMakesAnEnglishFirstPuzzle) {
   TempFolder folder;
-  const DriverRun run = run_driver(folder, "accept-en-play");
+  const DriverRun run = run_driver(folder, "accept-en-finish");
   ASSERT_TRUE(run.finished);
-  const auto words = read_fields(read_file(folder.path() / "croise.txt").value_or(""));
-  ASSERT_FALSE(words.empty());
+  const PuzzleFileContent puzzle = read_puzzle(read_file(folder.path() / "entre.txt").value_or(""));
+  ASSERT_TRUE(puzzle.words.has_value() && !puzzle.words->empty());
   WordListStore lists(GRIDLARK_DATA);
-  const WordList* english = lists.load("En", static_cast<int>(words.front().size()));
-  ASSERT_NE(english, nullptr);
-  EXPECT_NE(std::find(english->begin(), english->end(), words.front()), english->end())
-      << words.front() << " is no English seed";
+  int english_only = 0;
+  for (const auto& word : *puzzle.words) {
+    const int length = static_cast<int>(word.size());
+    const WordList* english = lists.load("En", length);
+    const WordList* french = lists.load("Fr", length);
+    ASSERT_TRUE(english != nullptr && french != nullptr);
+    EXPECT_NE(std::find(english->begin(), english->end(), word), english->end()) << word << " is no English word";
+    if (std::find(french->begin(), french->end(), word) == french->end()) ++english_only;
+  }
+  EXPECT_GT(english_only, 0);
+}
+
+// A rectangle the driver printed after "what: ".
+QRect printed_rect(const std::string& output, const std::string& what) {
+  const std::size_t at = output.find(what + ": ");
+  if (at == std::string::npos) return {};
+  std::istringstream numbers(output.substr(at + what.size() + 2));
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  numbers >> x >> y >> width >> height;
+  return {x, y, width, height};
+}
+
+// A size remembered on a larger screen, or one no window can have, never puts the game off
+// the 1280 x 1024 screen it opens on: the whole window and its Quit stay on the screen.
+TEST(GameProcess, TheWindowOpensInsideItsScreenWhateverSizeWasRemembered) {
+  TempFolder screen;
+  write_file_atomically(screen.path() / "screen.json",
+                        R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  const QString platform = QStringLiteral("offscreen:configfile=") + QString::fromStdString((screen.path() / "screen.json").string());
+  struct Case {
+    const char* window;
+    QSize size;  // the window's inner size; empty: as much as the screen holds
+  };
+  const Case cases[] = {
+      {"Width=2560\r\nHeight=1600\r\n", {}},
+      {"Width=2560\r\nHeight=1600\r\nMaximized=1\r\n", {}},
+      {"Width=20000\r\nHeight=20000\r\n", {742, 552}},
+      {"Width=20000\r\nHeight=1\r\n", {742, 552}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    TempFolder folder;
+    write_file_atomically(folder.path() / "grilmo.ini", kEnglishSettings + "[Window]\r\n" + c.window);
+    std::string output;
+    const DriverRun run = run_driver(folder, "window", nullptr, &output, platform);
+    ASSERT_TRUE(run.finished);
+    const QRect free_area = printed_rect(output, "screen");
+    const QRect window = printed_rect(output, "window");
+    const QRect quit = printed_rect(output, "quit");
+    ASSERT_EQ(free_area, QRect(0, 0, 1280, 1024)) << output;
+    EXPECT_TRUE(free_area.contains(window)) << output;
+    EXPECT_TRUE(free_area.contains(quit)) << output;
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(printed_rect(output, "size").size(), c.size) << output;
+    }
+  }
 }
 
 // The game's peak memory with a hostile update server stays within 10 MB of its peak with
@@ -130,6 +200,9 @@ TEST(GameProcess, AHostileUpdateServerCostsNoMemory) {
     EXPECT_EQ(read_file(folder.path() / "messages.txt"),
               "Can't contact server, please try again later.\n");
   }
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 // A 16 MiB settings file (its three lines, then line feeds) and a 16 MiB puzzle file cost
@@ -168,6 +241,9 @@ TEST(GameProcess, OversizedFilesCostNoMemory) {
       << "accepted in French, with no other folder to fall back to: told once";
   EXPECT_EQ(std::filesystem::file_size(large_puzzle.path() / "entre.txt.damaged"),
             16u * 1024 * 1024);
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 }  // namespace

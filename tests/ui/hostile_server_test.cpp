@@ -44,14 +44,18 @@ TEST(HostileServer, TheFetchGivesUpWithinItsLimitAndThePlayerHearsNoAnswer) {
 
     const PeakMemory peak;
     commands.check_for_update(caption, {folder.path(), "En", "1.00.18b", 1, 0, {}});
-    if (peak.measured()) {
-      EXPECT_LT(peak.growth_kb(), 10 * 1024);
-    }
+#ifndef GRIDLARK_PEAK_MEMORY_UNMEASURED
+    ASSERT_TRUE(peak.measured()) << "outside the sanitizer build, the peak must be measured";
+    EXPECT_LT(peak.growth_kb(), 10 * 1024);
+#endif
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Can't contact server, please try again later.");
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_TRUE(server.client_left_in_time()) << "the fetch did not wait for its time-out";
   }
+#ifdef GRIDLARK_PEAK_MEMORY_UNMEASURED
+  GTEST_SKIP() << "the rest was checked; peak memory says nothing under the address sanitizer";
+#endif
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ struct Harness {
     send_mouse(&window, QEvent::MouseButtonPress, button, at);
     send_mouse(&window, QEvent::MouseButtonRelease, button, at);
   }
-  void press_cell(int x, int y) { press(cell_centre(x, y)); }
+  // The design lies below the menu bar.
+  QPointF design_origin() const { return window.design_rect().topLeft(); }
+  void press_cell(int x, int y) { press(cell_centre(x, y) + design_origin()); }
   static void click(QWidget* label) {
     send_mouse(label, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     send_mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
@@ -186,8 +188,9 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
     auto* marker = window.findChild<QWidget*>(QStringLiteral("marker"));
     ASSERT_NE(marker, nullptr);
     const QPoint design_place = marker->pos();
+    const QPoint origin = window.design_rect().topLeft();
 
-    send_mouse(&window, QEvent::MouseButtonPress, c.button, c.at);
+    send_mouse(&window, QEvent::MouseButtonPress, c.button, c.at + origin);
 
     EXPECT_EQ(game.play().selected_x(), c.x);
     EXPECT_EQ(game.play().selected_y(), c.y);
@@ -196,7 +199,7 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
       EXPECT_EQ(marker->pos(), design_place);
       EXPECT_EQ(horlenth->text(), QString());
     } else {
-      EXPECT_EQ(marker->geometry(), BoardWidget::cell_rect(c.x, c.y)) << "the marker frames the cell";
+      EXPECT_EQ(marker->geometry(), BoardWidget::cell_rect(c.x, c.y).translated(origin)) << "the marker frames the cell";
       EXPECT_EQ(horlenth->text(), QStringLiteral("20")) << "an empty board";
     }
   }
@@ -205,7 +208,7 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
 TEST_F(MainWindowTest, PressesOnTheBoardAndTheMarkerReachTheWindow) {
   const QPoint on_marker = child(QStringLiteral("marker"))->geometry().center();
   EXPECT_EQ(window.childAt(on_marker), nullptr);
-  EXPECT_EQ(window.childAt(cell_centre(3, 3).toPoint()), nullptr);
+  EXPECT_EQ(window.childAt((cell_centre(3, 3) + design_origin()).toPoint()), nullptr);
   EXPECT_EQ(window.childAt(word(0)->geometry().center()), word(0));
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -13,10 +14,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "ui/board_menu.h"
 #include "ui/clickable_label.h"
 #include "ui/command_buttons.h"
 #include "ui/design_layout.h"
+#include "ui/game_menus.h"
 #include "ui/key_table.h"
 #include "ui/readable_colours.h"
 #include "ui/status_panel.h"
@@ -190,38 +191,48 @@ QAction* action_named(QWidget& window, const char* caption) {
   return nullptr;
 }
 
-TEST(BoardMenu, PutsTheViewsCommandsOnTheWindowAndRebuildsThemOnlyWhenTheyChange) {
+TEST(GameMenus, PutTheViewsCommandsOnTheWindowAndKeepTheirActionsWhileTheCommandsStay) {
   QWidget window;
-  BoardMenu menu(window);
+  GameMenus menus(window);
   std::vector<MenuCommand> chosen;
-  QObject::connect(&menu, &BoardMenu::commandChosen, [&chosen](MenuCommand command) { chosen.push_back(command); });
+  QObject::connect(&menus, &GameMenus::commandChosen, [&chosen](MenuCommand command) { chosen.push_back(command); });
   GameView view;
-  view.board_menu = {{MenuCommand::Undo, "Undo", "Ctrl+Z"},
-                     {MenuCommand::Redo, "Redo", "Ctrl+Shift+Z; Ctrl+Y"},
-                     {MenuCommand::EasyLevel, "Easy", "", true, false},
-                     {MenuCommand::HardLevel, "Hard", "", true, true}};
-  menu.show_view(view);
-  ASSERT_EQ(window.actions().size(), 4) << "the separator before the levels is the menu's alone";
-  QAction* redo = action_named(window, "Redo");
-  ASSERT_NE(redo, nullptr);
+  view.board_menu = {{MenuCommand::Undo, MenuGroup::Edit, "Undo", "Ctrl+Z", false, false, false},
+                     {MenuCommand::Redo, MenuGroup::Edit, "Redo", "Ctrl+Shift+Z; Ctrl+Y"},
+                     {MenuCommand::EasyLevel, MenuGroup::Level, "Easy", "", true, false},
+                     {MenuCommand::HardLevel, MenuGroup::Level, "Hard", "", true, true}};
+  view.menu_titles = {"&Game", "&Edit", "H&ints", "&Level", "L&anguage", "&Help"};
+  menus.show_view(view);
+  ASSERT_EQ(window.actions().size(), 4);
+  QAction* redo = menus.action_for(MenuCommand::Redo);
+  ASSERT_EQ(redo, action_named(window, "Redo"));
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                      QKeySequence(QStringLiteral("Ctrl+Y"))}));
   EXPECT_EQ(redo->shortcutContext(), Qt::WindowShortcut);
-  EXPECT_TRUE(action_named(window, "Hard")->isChecked());
-  EXPECT_FALSE(action_named(window, "Easy")->isChecked());
+  EXPECT_FALSE(menus.action_for(MenuCommand::Undo)->isEnabled());
+  EXPECT_TRUE(menus.action_for(MenuCommand::HardLevel)->isChecked());
+  EXPECT_EQ(menus.action_for(MenuCommand::Check), nullptr);
+  EXPECT_EQ(menus.menu_bar()->actions()[1]->text(), QStringLiteral("&Edit"));
 
   redo->trigger();
   EXPECT_EQ(chosen, std::vector<MenuCommand>{MenuCommand::Redo});
 
-  menu.show_view(view);
-  EXPECT_EQ(action_named(window, "Redo"), redo) << "the same menu keeps its actions";
-
+  // Another language, the same commands: the same actions, retitled.
+  view.board_menu[1].caption = "R\xE9tablir";
   view.board_menu[2].checked = true;
   view.board_menu[3].checked = false;
-  menu.show_view(view);
-  EXPECT_EQ(window.actions().size(), 4);
-  EXPECT_TRUE(action_named(window, "Easy")->isChecked());
-  EXPECT_FALSE(action_named(window, "Hard")->isChecked());
+  view.menu_titles[1] = "\xC9&dition";
+  menus.show_view(view);
+  EXPECT_EQ(menus.action_for(MenuCommand::Redo), redo);
+  EXPECT_EQ(redo->text(), QString::fromUtf8("Rétablir"));
+  EXPECT_TRUE(menus.action_for(MenuCommand::EasyLevel)->isChecked());
+  EXPECT_FALSE(menus.action_for(MenuCommand::HardLevel)->isChecked());
+  EXPECT_EQ(menus.menu_bar()->actions()[1]->text(), QString::fromUtf8("É&dition"));
+
+  view.board_menu.pop_back();
+  menus.show_view(view);
+  EXPECT_EQ(window.actions().size(), 3);
+  EXPECT_EQ(menus.action_for(MenuCommand::HardLevel), nullptr);
 }
 
 TEST(KeyTable, TellsPlayKeysAndLettersFromEverythingElse) {

@@ -14,6 +14,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 #include "core/files/ipuz_format.h"
 #include "core/game.h"
 #include "ui/main_window.h"
@@ -87,6 +89,59 @@ TEST_F(PuzzleSharingTest, ABadNameIsExplainedInTheWindowsLanguageAndLeavesNoFile
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
   EXPECT_EQ(entries, 2u) << "only the two folders: no file, no temporary file";
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "folder.pdf"));
+}
+
+unsigned mode_of(const std::filesystem::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 0777u;
+}
+
+// Both exports follow the one rule of chosen files: a link leads to the file it names, which
+// is replaced keeping its permissions; a device takes the bytes; a link to nothing and a
+// pipe nobody reads are refused with the cause named.
+TEST_F(PuzzleSharingTest, PdfAndIpuzTreatLinksPermissionsAndSpecialFilesAlike) {
+  for (const bool pdf : {true, false}) {
+    SCOPED_TRACE(pdf ? "pdf" : "ipuz");
+    TempFolder here;
+    const auto at = [&](const char* name) { return here.path() / name; };
+    const auto export_to = [&](const std::filesystem::path& path, const char* langue) {
+      return pdf ? sharing.export_pdf_to(path, puzzle, langue) : sharing.export_ipuz_to(path, puzzle, langue);
+    };
+    ASSERT_TRUE(write_file_atomically(at("private"), "old"));
+    ::chmod(at("private").c_str(), 0600);
+    std::filesystem::create_symlink(at("private"), at("link"));
+    std::filesystem::create_symlink(at("missing"), at("dangling"));
+    std::filesystem::create_symlink("/dev/null", at("null"));
+    ::mkfifo(at("fifo").c_str(), 0600);
+    messages.shown.clear();
+
+    EXPECT_TRUE(export_to(at("link"), "En"));
+    EXPECT_TRUE(std::filesystem::is_symlink(at("link")));
+    EXPECT_NE(read_file(at("private")), "old");
+    EXPECT_EQ(mode_of(at("private")), 0600u) << "a private file stays private";
+    EXPECT_TRUE(export_to(at("null"), "En"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_FALSE(export_to(at("dangling"), "En"));
+    EXPECT_FALSE(export_to(at("fifo"), "Fr"));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text,
+              at("dangling").string() + " is a link to a file that does not exist: nothing was written. Choose another name.");
+    EXPECT_EQ(messages.shown[1].text, at("fifo").string() + " est un tube qu'aucun programme ne lit : rien n'a été écrit.");
+    EXPECT_FALSE(std::filesystem::exists(at("missing")));
+    EXPECT_TRUE(std::filesystem::is_fifo(at("fifo")));
+  }
+}
+
+TEST(PuzzleSharing, TheSuggestedNameHoldsTheNumberOnlyWhenThereIsOne) {
+  NumberedPuzzle numbered;
+  numbered.number = PuzzleNumber(48213, "Fr");
+  NumberedPuzzle unnumbered;
+  unnumbered.number = PuzzleNumber::unnumbered("En");
+  EXPECT_EQ(PuzzleSharing::suggested_file_name(numbered, true), "gridlark-48213-fr.pdf");
+  EXPECT_EQ(PuzzleSharing::suggested_file_name(unnumbered, false), "gridlark-en.ipuz");
 }
 
 // The game's window over the real word lists, with its files in a fresh folder.

@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "core/play/board_geometry.h"
 #include "core/game.h"
 #include "core/play/colour.h"
+#include "core/shell/window_memory.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -30,7 +35,6 @@
 #include "ui/design_mapping.h"
 #include "ui/main_window.h"
 #include "ui/readable_colours.h"
-#include "ui/window_size_memory.h"
 
 namespace gridlark::ui {
 namespace {
@@ -98,7 +102,7 @@ struct Harness {
   explicit Harness(QSize size, bool with_puzzle = true) {
     game.settings().set_language_code("En");
     game.load();  // records the normal text colour
-    window.resize(size);
+    window.resize(window.window_size_for(size));  // the design area is of that size
     window.show();
     if (!with_puzzle) return;
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
@@ -132,7 +136,7 @@ TEST(ScaledWindow, APressAtTheScaledPlaceOfACellSelectsThatCellAndPlacesWords) {
   for (const auto& c : kSizes) {
     SCOPED_TRACE(c.what);
     Harness empty(c.size, false);
-    ASSERT_EQ(empty.window.size(), c.size);
+    ASSERT_EQ(empty.window.design_rect().size(), c.size);
     const DesignMapping map = empty.window.mapping();
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {7, 12}, {20, 20}, {3, 20}}) {
       SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
@@ -201,14 +205,16 @@ TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
     ASSERT_EQ(t.word(2)->textColour(), shown_colour(kHighlight));
 
     // What lies behind every text: the board layer alone (picture, panels, cells).
-    const QImage backdrop = t.window.findChild<QWidget*>(QStringLiteral("board"))->grab().toImage();
+    QWidget* board = t.window.findChild<QWidget*>(QStringLiteral("board"));
+    const QImage backdrop = board->grab().toImage();
+    const auto behind = [&](const QLabel* label) { return text_area(label).translated(-board->pos()); };
     int measured = 0;
     double lowest = 21;
     for (QLabel* label : t.window.findChildren<QLabel*>()) {
       if (label->text().isEmpty() || label->isHidden()) continue;
       SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
       const QColor colour = label->palette().color(QPalette::WindowText);
-      const double worst = worst_contrast(backdrop, text_area(label), colour);
+      const double worst = worst_contrast(backdrop, behind(label), colour);
       EXPECT_GE(worst, 4.5);
       lowest = std::min(lowest, worst);
       ++measured;
@@ -219,7 +225,7 @@ TEST(ScaledWindow, EveryTextReadsOnWhatLiesBehindIt) {
     // A command busy on the network shows the highlight.
     for (const char* busy : {"web_page", "update"}) {
       const auto* command = t.window.findChild<QLabel*>(QString::fromLatin1(busy));
-      EXPECT_GE(worst_contrast(backdrop, text_area(command), shown_colour(kHighlight)), 4.5) << busy;
+      EXPECT_GE(worst_contrast(backdrop, behind(command), shown_colour(kHighlight)), 4.5) << busy;
     }
   }
 }
@@ -232,73 +238,94 @@ TEST(ScaledWindow, TheHighlightKeepsItsHueAndItsRoleAgainstTheNormalText) {
   EXPECT_NE(highlight.hue(), QColor(255, 255, 128).hue()) << "placed words stand out from the rest";
 }
 
-TEST(WindowSize, ReadsBackWhatItRemembersAndIgnoresWhatIsNoSize) {
-  struct Case {
-    const char* file;
-    QSize size;
-    bool maximised;
-  };
-  const QSize fallback(742, 552);
-  const std::vector<Case> cases = {
-      {"", fallback, false},
-      {"[Settings]\r\nText language=En\r\n", fallback, false},
-      {"[Window]\r\nWidth=1200\r\nHeight=900\r\nMaximized=1\r\n", {1200, 900}, true},
-      {"[window]\r\nwidth= 800 \r\nheight=600\r\n", {800, 600}, false},
-      {"[Window]\r\nWidth=1200\r\n", fallback, false},
-      {"[Window]\r\nWidth=abc\r\nHeight=900\r\n", fallback, false},
-      {"[Window]\r\nWidth=900px\r\nHeight=900\r\n", fallback, false},
-      {"[Window]\r\nWidth=0\r\nHeight=900\r\n", fallback, false},
-      {"[Window]\r\nWidth=-800\r\nHeight=900\r\n", fallback, false},
-      {"[Window]\r\nWidth=99999999999\r\nHeight=900\r\nMaximized=yes\r\n", fallback, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    TempFolder folder;
-    if (*c.file != '\0') {
-      ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", c.file));
-    }
-    const WindowSizeMemory memory(folder.path() / "grilmo.ini");
-    EXPECT_EQ(memory.size(fallback), c.size);
-    EXPECT_EQ(memory.maximised(), c.maximised);
-  }
+std::string remembered_size(const std::filesystem::path& folder) {
+  const RememberedWindow remembered = read_remembered_window(folder);
+  return remembered.size ? std::to_string(remembered.size->width) + "x" + std::to_string(remembered.size->height)
+                         : "none";
 }
 
-TEST(WindowSize, RememberingLeavesTheGameSettingsAsTheyWere) {
-  TempFolder folder;
-  const std::string settings = "[Settings]\r\nVersion=1.00.18b\r\nText language=Fr\r\n";
-  ASSERT_TRUE(write_file_atomically(folder.path() / "grilmo.ini", settings));
-  const WindowSizeMemory memory(folder.path() / "grilmo.ini");
-  memory.remember({1000, 700}, true);
-  memory.remember({1001, 701}, false);
-  EXPECT_EQ(memory.size({}), QSize(1001, 701));
-  EXPECT_FALSE(memory.maximised());
-  const std::string after = read_file(folder.path() / "grilmo.ini").value_or("");
-  EXPECT_EQ(after.substr(0, settings.size()), settings);
-
-  TempFolder gone;
-  const WindowSizeMemory nowhere(gone.path() / "missing" / "grilmo.ini");
-  nowhere.remember({1000, 700}, false);  // quietly nothing
-  EXPECT_EQ(nowhere.size({742, 552}), QSize(742, 552));
+// Runs the event loop until the condition holds; the bound only keeps a broken build from
+// hanging, it decides nothing.
+bool events_until(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
 }
 
 TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
   TempFolder files;
   RecordingMessages messages;
   ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
-                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=1000\r\nHeight=640\r\n"));
+                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
   {
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
-    EXPECT_EQ(window.size(), QSize(742, 552)) << "the design size until shown";
+    game.load();
+    EXPECT_EQ(window.size(), window.window_size_for(QSize(742, 552))) << "the design size until shown";
+    EXPECT_EQ(window.design_rect().size(), QSize(742, 552));
     window.show_at_remembered_size();
-    EXPECT_EQ(window.size(), QSize(1000, 640));
-    window.resize(900, 700);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500 && WindowSizeMemory(files.path() / "grilmo.ini").size({}) != QSize(900, 700))
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(window.size(), QSize(700, 500));
+    window.resize(760, 580);
+    EXPECT_TRUE(events_until([&] { return remembered_size(files.path()) == "760x580"; }));
   }
-  EXPECT_EQ(WindowSizeMemory(files.path() / "grilmo.ini").size({}), QSize(900, 700));
+  EXPECT_EQ(remembered_size(files.path()), "760x580");
+}
+
+// Settings the program folder cannot keep (grilmo.ini is a FIFO there) go down the chain,
+// and the window's size with them: read from there, remembered there.
+TEST(WindowSize, TheSizeGoesWhereTheSettingsWent) {
+  TempFolder files;
+  TempFolder user;
+  RecordingMessages messages;
+  ASSERT_EQ(::mkfifo((files.path() / "grilmo.ini").c_str(), 0644), 0);
+  ASSERT_TRUE(write_file_atomically(user.path() / "grilmo.ini",
+                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
+  {
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path(), {user.path()}}, messages, 7);
+    MainWindow window(game);
+    game.load();
+    window.show_at_remembered_size();
+    EXPECT_EQ(window.size(), QSize(700, 500));
+    window.resize(760, 580);
+    EXPECT_TRUE(events_until([&] { return remembered_size(user.path()) == "760x580"; }));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(files.path() / "grilmo.ini"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A size remembered on a larger screen, or one no window can have, never puts the window
+// or any part of it off the screen it opens on.
+TEST(WindowSize, TheWindowOpensInsideItsScreenWhateverWasRemembered) {
+  struct Case {
+    const char* window;
+    QSize size;  // an empty size: as large as the screen's free area allows
+  };
+  const Case cases[] = {
+      {"Width=2560\r\nHeight=1600\r\n", {}},
+      {"Width=20000\r\nHeight=20000\r\n", {742, 552}},
+      {"Width=20000\r\nHeight=1\r\n", {742, 552}},
+      {"Width=2560\r\nHeight=1600\r\nMaximized=1\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    TempFolder files;
+    RecordingMessages messages;
+    ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
+                                      std::string("[Settings]\r\nText language=En\r\n[Window]\r\n") + c.window));
+    Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    MainWindow window(game);
+    game.load();
+    window.show_at_remembered_size();
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect normal = window.isMaximized() ? window.normalGeometry() : window.frameGeometry();
+    EXPECT_TRUE(screen.contains(normal)) << "the screen's free area " << screen.width() << "x" << screen.height()
+                                         << " holds the window at " << normal.x() << "," << normal.y() << " "
+                                         << normal.width() << "x" << normal.height();
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(window.size(), window.window_size_for(c.size)) << "the design size under the menu bar";
+    }
+  }
 }
 
 }  // namespace

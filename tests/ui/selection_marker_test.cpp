@@ -68,7 +68,7 @@ std::vector<QPoint> border(const QRect& r) {
   return points;
 }
 
-RingContrast measure(const QImage& window, const QImage& board, const QRect& marker, int ring) {
+RingContrast measure(const QImage& window, const QImage& board, QPoint board_origin, const QRect& marker, int ring) {
   RingContrast found;
   // The middle pixel line of each ring, and the line just past the rings on the board.
   const QRect outer_ring = marker.adjusted(ring / 2, ring / 2, -(ring / 2), -(ring / 2));
@@ -82,14 +82,14 @@ RingContrast measure(const QImage& window, const QImage& board, const QRect& mar
     const QPoint on_ring = *std::min_element(in_ring.begin(), in_ring.end(), [&p](QPoint a, QPoint b) {
       return (a - p).manhattanLength() < (b - p).manhattanLength();
     });
-    found.inner = std::min(found.inner, contrast(window.pixelColor(on_ring), board.pixelColor(p)));
+    found.inner = std::min(found.inner, contrast(window.pixelColor(on_ring), board.pixelColor(p - board_origin)));
   }
   const std::vector<QPoint> out_ring = border(outer_ring);
   for (const QPoint& p : border(outside)) {
     const QPoint on_ring = *std::min_element(out_ring.begin(), out_ring.end(), [&p](QPoint a, QPoint b) {
       return (a - p).manhattanLength() < (b - p).manhattanLength();
     });
-    found.outer = std::min(found.outer, contrast(window.pixelColor(on_ring), board.pixelColor(p)));
+    found.outer = std::min(found.outer, contrast(window.pixelColor(on_ring), board.pixelColor(p - board_origin)));
   }
   return found;
 }
@@ -103,7 +103,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     game.settings().set_language_code("En");
     game.load();
     MainWindow window{game};
-    window.resize(DesignMapping::design_size() * scale);
+    window.resize(window.window_size_for(DesignMapping::design_size() * scale));
     window.show();
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
     game.restore_puzzle();
@@ -120,7 +120,8 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     window.sync();
     ASSERT_TRUE(game.view().board.marked_wrong(3, 1));
 
-    const QImage board = window.findChild<QWidget*>(QStringLiteral("board"))->grab().toImage();
+    QWidget* board_widget = window.findChild<QWidget*>(QStringLiteral("board"));
+    const QImage board = board_widget->grab().toImage();
     const struct {
       int x;
       int y;
@@ -132,7 +133,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
       ASSERT_EQ(game.play().selected_x(), c.x);
       const QImage shown = window.grab().toImage();
       const QRect marker = window.findChild<QWidget*>(QStringLiteral("marker"))->geometry();
-      const RingContrast found = measure(shown, board, marker, scale);
+      const RingContrast found = measure(shown, board, board_widget->pos(), marker, scale);
       EXPECT_GE(found.inner, 3.0);
       EXPECT_GE(found.outer, 3.0);
       std::cout << "selection frame on " << c.shows << " at scale " << scale << ": " << found.inner

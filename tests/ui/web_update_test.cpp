@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -299,21 +300,27 @@ TEST(DesktopBrowserLauncher, RefusesAnAddressThatIsNotAStrictUrl) {
 }
 
 // A stand-in for xdg-open, first on the PATH while the test runs: it writes the address it
-// was given to a file and then behaves as the script says.
+// was given to a file, waits until the test lets it go on (the file "go" appears, so that
+// nothing hangs on how fast the machine is), then behaves as the script says.
 class FakeOpener {
  public:
   explicit FakeOpener(const std::string& behaviour) : m_old_path(qgetenv("PATH")) {
     const auto script = m_folder.path() / "xdg-open";
-    write_file_atomically(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"" +
-                                      (m_folder.path() / "given").string() + "\"\n" + behaviour +
-                                      "\n");
+    const std::string go = (m_folder.path() / "go").string();
+    write_file_atomically(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + (m_folder.path() / "given").string() +
+                                      "\"\nwhile [ ! -e \"" + go + "\" ] && [ -d \"" + m_folder.path().string() +
+                                      "\" ]; do sleep 0.02; done\n" + behaviour + "\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     qputenv("PATH", QByteArray::fromStdString(m_folder.path().string()) + ":" + m_old_path);
   }
-  ~FakeOpener() { qputenv("PATH", m_old_path); }
+  ~FakeOpener() {
+    let_go();
+    qputenv("PATH", m_old_path);
+  }
   FakeOpener(const FakeOpener&) = delete;
   FakeOpener& operator=(const FakeOpener&) = delete;
 
+  void let_go() const { write_file_atomically(m_folder.path() / "go", ""); }
   [[nodiscard]] std::string given() const {
     return read_file(m_folder.path() / "given").value_or("<not run>");
   }
@@ -323,41 +330,82 @@ class FakeOpener {
   QByteArray m_old_path;
 };
 
-// An opener that fails (no browser, nothing for the scheme) means no browser was started;
-// one that ends well, or is still waiting on its browser, means one was.
-TEST(DesktopBrowserLauncher, TellsWhetherTheOpenerFailed) {
+// Runs the event loop until the condition holds; the bound only keeps a broken build from
+// hanging, it decides nothing.
+bool events_until(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+// An opener that fails (no browser, nothing for the scheme) within its wait means no browser
+// was started, and that is reported once it is known; one that ends well is not.
+TEST(DesktopBrowserLauncher, ReportsAnOpenerThatFailsWithinItsWait) {
   struct Case {
     const char* behaviour;
-    bool started;
+    bool failed;
   };
   const Case cases[] = {
-      {"exit 3", false},
-      {"exit 4", false},
-      {"kill -9 $$", false},
-      {"exit 0", true},
-      {"exec >/dev/null 2>&1; sleep 3", true},
+      {"exit 3", true},
+      {"exit 4", true},
+      {"kill -9 $$", true},
+      {"exit 0", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.behaviour);
     FakeOpener opener(c.behaviour);
-    DesktopBrowserLauncher launcher(500ms);
-    EXPECT_EQ(launcher.open("https://example.org/a?b=1&c='x'"), c.started);
+    DesktopBrowserLauncher launcher(1h);
+    int reported = 0;
+    launcher.set_late_failure_handler([&] { ++reported; });
+    EXPECT_TRUE(launcher.open("https://example.org/a?b=1&c='x'"));
+    EXPECT_EQ(launcher.watched(), 1u);
+    opener.let_go();
+    ASSERT_TRUE(events_until([&] { return launcher.watched() == 0; }));
+    EXPECT_EQ(reported, c.failed ? 1 : 0);
     EXPECT_EQ(opener.given(), "https://example.org/a?b=1&c='x'");
   }
+
+  // Still running when its wait is over: it waits on the browser it started, whatever it
+  // ends with later.
+  FakeOpener waiting("exit 3");
+  DesktopBrowserLauncher launcher(0ms);
+  int reported = 0;
+  launcher.set_late_failure_handler([&] { ++reported; });
+  EXPECT_TRUE(launcher.open("https://example.org/"));
+  ASSERT_TRUE(events_until([&] { return launcher.watched() == 0; }));
+  waiting.let_go();
+  ASSERT_TRUE(events_until([&] { return launcher.running() == 0; })) << "collected once it ends";
+  EXPECT_EQ(reported, 0);
 }
 
-// The player hears of it in the game's words.
-TEST(DesktopBrowserLauncher, AFailingOpenerIsReportedToThePlayer) {
+// The window goes on answering while the opener runs: the browser command returns at once,
+// and the failure reaches the player in the game's words when it comes.
+TEST(DesktopBrowserLauncher, TheWindowAnswersWhileTheOpenerRunsAndHearsOfItsFailure) {
   FakeOpener opener("exit 3");
-  DesktopBrowserLauncher launcher(500ms);
+  DesktopBrowserLauncher launcher(1h);
   FakeFetcher fetcher;
-  FakeMessages messages;
+  RecordingMessages messages;
   WebCommands commands(fetcher, launcher, messages);
   TempFolder folder;
+  bool returned = false;
+  bool answered_after_return = false;
+  // The next event the window would handle (a click, a repaint): it lets the opener fail.
+  QTimer::singleShot(0, [&] {
+    answered_after_return = returned;
+    opener.let_go();
+  });
   std::uint32_t caption = kNormalColour;
-  commands.open_home_page(caption, {folder.path(), "En", "1.00.18b", kHighlightColour, kNormalColour, {}});
-  EXPECT_EQ(messages.shown,
-            (std::vector<Shown>{{"No web browser could be started.", MessageButtons::Ok}}));
+  commands.open_home_page(caption, {folder.path(), "Fr", "1.00.18b", kHighlightColour, kNormalColour, {}});
+  returned = true;
+  EXPECT_EQ(caption, kNormalColour) << "the caption has its colour back";
+  EXPECT_TRUE(messages.shown.empty()) << "nothing is known yet";
+
+  ASSERT_TRUE(events_until([&] { return !messages.shown.empty(); }));
+  EXPECT_TRUE(answered_after_return) << "the command did not hold the event loop";
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Aucun navigateur web n'a pu être lancé.");
+  EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(opener.given(), builtin_web_addresses().home_page);
 }
 

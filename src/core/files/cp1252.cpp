@@ -107,4 +107,19 @@ bool has_non_ascii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+std::string cp1252_upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+      c = static_cast<char>(byte - 0x20);
+    } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
+      c = static_cast<char>(byte - 0x10);  // š, œ, ž
+    } else if (byte == 0xFF) {
+      c = static_cast<char>(0x9F);  // ÿ
+    }
+  }
+  return upper;
+}
+
 }  // namespace gridlark

@@ -23,4 +23,9 @@ bool is_valid_utf8(std::string_view text);
 // True when some byte is outside ASCII.
 bool has_non_ascii(std::string_view text);
 
+// The text with its small letters made capitals, Windows-1252 to Windows-1252: a-z, the
+// accented small letters (à to þ but the division sign), and š, œ, ž, ÿ. A small letter
+// without a capital of one character (ß) stays as it is, as does every other byte.
+std::string cp1252_upper(std::string_view text);
+
 }  // namespace gridlark

@@ -31,6 +31,7 @@ WordList parse_word_list(std::string_view bytes, int length) {
       if (!converted) continue;
       entry = std::move(converted);
     }
+    *entry = cp1252_upper(*entry);
     if (entry->size() != static_cast<std::size_t>(length) ||
         entry->find('0') != std::string::npos || entry->find('\0') != std::string::npos) {
       continue;
@@ -79,6 +80,14 @@ const WordIndex* WordListStore::index(std::string_view language_code, int length
   if (length < kShortestWord || length > kLongestWord) return nullptr;
   const Entry& entry = m_entries[is_french(language_code) ? 1 : 0][static_cast<std::size_t>(length)];
   return entry.loaded ? &entry.index : nullptr;
+}
+
+std::optional<UnusableWordList> first_unusable_list(WordListStore& store, std::string_view language_code) {
+  for (int length = kShortestWord; length <= kLongestWord; ++length) {
+    const WordList* list = store.load(language_code, length);
+    if (list == nullptr || list->empty()) return UnusableWordList{length, store.too_large(language_code, length)};
+  }
+  return std::nullopt;
 }
 
 std::size_t WordListStore::index_bytes() const {

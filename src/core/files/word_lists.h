@@ -26,7 +26,8 @@ std::string word_list_file_name(std::string_view language_code, int length);
 
 // The words of a list file of the given length, in file order, read with the field reader.
 // A file that is valid UTF-8 and holds non-ASCII text is taken as UTF-8 and converted to
-// Windows-1252, and a word with a character Windows-1252 lacks is skipped. Entries that
+// Windows-1252, and a word with a character Windows-1252 lacks is skipped. Small letters
+// are made capitals (see cp1252_upper): the board holds capitals and the player types them. Entries that
 // are not words of the list's length (empty entries, other lengths, entries holding the
 // block mark '0' or a NUL, the free-cell mark) are skipped, so no later step can write
 // outside the board or leave a hole in a word. At most the
@@ -68,6 +69,17 @@ class WordListStore {
   std::array<std::array<Entry, kLongestWord + 1>, 2> m_entries{};
 };
 
+// A list that no puzzle can be built with: its length, and whether its file was too large
+// to be read (otherwise it is missing, unreadable or holds no word of its length).
+struct UnusableWordList {
+  int length = 0;
+  bool too_large = false;
+};
+
+// The first list of the language, from 2 to 14 letters, that no puzzle can be built with;
+// nullopt when every one of them gives words. Each list is read (and indexed) by the store.
+std::optional<UnusableWordList> first_unusable_list(WordListStore& store, std::string_view language_code);
+
 // The lists of one language read from a folder: the word source of a generation run
 // without the window (benchmarks, tests, tools).
 class LanguageWordLists : public WordSource {
@@ -77,6 +89,7 @@ class LanguageWordLists : public WordSource {
   const WordList* word_list(int length) override { return m_store.load(m_language, length); }
   const WordIndex* word_index(int length) override { return m_store.index(m_language, length); }
   [[nodiscard]] const WordListStore& store() const { return m_store; }
+  [[nodiscard]] WordListStore& store() { return m_store; }
 
  private:
   WordListStore m_store;

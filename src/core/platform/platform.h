@@ -28,12 +28,25 @@ class UrlFetcher {
   virtual std::string fetch_text(const std::string& url) = 0;
 };
 
-// Opens an address in the user's web browser without waiting for it. Returns false when
-// no browser could be started.
+// Opens an address in the user's web browser without waiting for it. open() returns false
+// when no browser could be started. A launcher that learns only afterwards that the browser
+// did not start (its opener failed a moment later) calls the late-failure handler then, on
+// the game's thread, once for that address.
 class BrowserLauncher {
  public:
   virtual ~BrowserLauncher() = default;
   virtual bool open(const std::string& url) = 0;
+
+  // What to do when a browser turns out not to have started; empty for nothing.
+  void set_late_failure_handler(std::function<void()> handler) { m_late_failure = std::move(handler); }
+
+ protected:
+  void report_late_failure() const {
+    if (m_late_failure) m_late_failure();
+  }
+
+ private:
+  std::function<void()> m_late_failure;
 };
 
 // What start-up and quit need from the desktop.

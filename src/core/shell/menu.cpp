@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/language.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
@@ -20,22 +21,54 @@ std::string level_name(std::string_view language_code, Difficulty level) {
   return {};
 }
 
-std::vector<MenuEntry> menu_entries(std::string_view language, Difficulty chosen) {
+std::string menu_title(std::string_view language_code, MenuGroup group) {
+  switch (group) {
+    case MenuGroup::Game:
+      return text(language_code, Text::GameMenu);
+    case MenuGroup::Edit:
+      return text(language_code, Text::EditMenu);
+    case MenuGroup::Hints:
+      return text(language_code, Text::HintsMenu);
+    case MenuGroup::Level:
+      return text(language_code, Text::LevelMenu);
+    case MenuGroup::Language:
+      return text(language_code, Text::LanguageMenu);
+    case MenuGroup::Help:
+      return text(language_code, Text::HelpMenu);
+  }
+  return {};
+}
+
+std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& state) {
+  using enum MenuCommand;
+  const auto entry = [&](MenuCommand command, MenuGroup group, Text caption, const char* shortcut,
+                         bool enabled = true) {
+    return MenuEntry{command, group, text(language, caption), shortcut, false, false, enabled};
+  };
   std::vector<MenuEntry> entries = {
-      {MenuCommand::NewPuzzle, text(language, Text::NewPuzzleCommand), "Ctrl+N"},
-      {MenuCommand::Undo, text(language, Text::UndoCommand), "Ctrl+Z"},
-      {MenuCommand::Redo, text(language, Text::RedoCommand), "Ctrl+Shift+Z; Ctrl+Y"},
-      {MenuCommand::Check, text(language, Text::CheckCommand), "Ctrl+K"},
-      {MenuCommand::RevealWord, text(language, Text::RevealWordCommand), "Ctrl+R"},
-      {MenuCommand::OpenNumber, text(language, Text::OpenNumberCommand), "Ctrl+O"},
-      {MenuCommand::Print, text(language, Text::PrintCommand), "Ctrl+P"},
-      {MenuCommand::ExportPdf, text(language, Text::ExportPdfCommand), "Ctrl+E"},
-      {MenuCommand::ExportIpuz, text(language, Text::ExportIpuzCommand), ""}};
-  const std::pair<MenuCommand, Difficulty> levels[] = {{MenuCommand::EasyLevel, Difficulty::Easy},
-                                                       {MenuCommand::MediumLevel, Difficulty::Medium},
-                                                       {MenuCommand::HardLevel, Difficulty::Hard}};
+      entry(NewPuzzle, MenuGroup::Game, Text::NewPuzzleCommand, "Ctrl+N"),
+      entry(OpenNumber, MenuGroup::Game, Text::OpenNumberCommand, "Ctrl+O"),
+      entry(Print, MenuGroup::Game, Text::PrintCommand, "Ctrl+P", state.finished_puzzle),
+      entry(ExportPdf, MenuGroup::Game, Text::ExportPdfCommand, "Ctrl+E", state.finished_puzzle),
+      entry(ExportIpuz, MenuGroup::Game, Text::ExportIpuzCommand, "", state.finished_puzzle),
+      entry(Quit, MenuGroup::Game, Text::QuitButton, "Ctrl+Q"),
+      entry(Undo, MenuGroup::Edit, Text::UndoCommand, "Ctrl+Z", state.can_undo),
+      entry(Redo, MenuGroup::Edit, Text::RedoCommand, "Ctrl+Shift+Z; Ctrl+Y", state.can_redo),
+      entry(Check, MenuGroup::Hints, Text::CheckCommand, "Ctrl+K", state.can_check),
+      entry(RevealWord, MenuGroup::Hints, Text::RevealWordCommand, "Ctrl+R", state.can_reveal),
+  };
+  const std::pair<MenuCommand, Difficulty> levels[] = {
+      {EasyLevel, Difficulty::Easy}, {MediumLevel, Difficulty::Medium}, {HardLevel, Difficulty::Hard}};
   for (const auto& [command, level] : levels)
-    entries.push_back({command, level_name(language, level), "", true, chosen == level});
+    entries.push_back({command, MenuGroup::Level, level_name(language, level), "", true, state.chosen_level == level});
+  const bool french = is_french(language);
+  entries.push_back({French, MenuGroup::Language, cp1252_text("Français"), "", true, french});
+  entries.push_back({English, MenuGroup::Language, "English", "", true, !french});
+  entries.push_back(entry(HowToPlay, MenuGroup::Help, Text::HowToPlayCommand, "F1"));
+  entries.push_back(entry(KeyboardShortcuts, MenuGroup::Help, Text::KeyboardShortcutsCommand, ""));
+  entries.push_back(entry(CheckForUpdates, MenuGroup::Help, Text::CheckForUpdatesCommand, "Ctrl+U"));
+  entries.push_back(entry(HomePage, MenuGroup::Help, Text::HomePageCommand, "Ctrl+H"));
+  entries.push_back(entry(About, MenuGroup::Help, Text::AboutCommand, ""));
   return entries;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's commands as data: one list of menu entries, in the game's language, that every
-// menu of the window shows.
+// The game's commands as data: one list of menu entries, in the game's language, grouped in
+// the window's menus (Game, Edit, Hints, Level, Language, Help), that every menu of the
+// window shows. Each entry says whether it can act now, so that a menu can disable it.
 
 #include <string>
 #include <string_view>
@@ -12,24 +13,47 @@ namespace gridlark {
 
 // A command of the game's menus.
 // The sharing commands (open a number, print, export) need the window's dialogs: the window
-// runs them, through Game::open_puzzle_number and Game::puzzle_to_share.
+// runs them, through Game::open_puzzle_number and Game::puzzle_to_share; the help and About
+// commands open the window's own help and About windows.
 enum class MenuCommand {
   NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
-  EasyLevel, MediumLevel, HardLevel
+  EasyLevel, MediumLevel, HardLevel,
+  Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About
 };
+
+// The menus, in the order the menu bar shows them.
+enum class MenuGroup { Game, Edit, Hints, Level, Language, Help };
+inline constexpr int kMenuGroupCount = 6;
 
 struct MenuEntry {
   MenuCommand command;
+  MenuGroup group;
   std::string caption;   // Windows-1252
   std::string shortcut;  // in the portable form "Ctrl+N"; further ones after "; "; empty for none
   bool checkable = false;  // one of a set of choices, shown with a check mark when chosen
   bool checked = false;
+  bool enabled = true;     // false while the command cannot act
 
   friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
 
-// The entries in the language of the code, with the level `chosen` checked.
-std::vector<MenuEntry> menu_entries(std::string_view language_code, Difficulty chosen);
+// What the entries depend on besides the language.
+struct MenuState {
+  Difficulty chosen_level = Difficulty::Any;  // the checked level; none for Any
+  bool finished_puzzle = false;  // a finished puzzle is in play: it can be printed and exported
+  bool can_undo = false;
+  bool can_redo = false;
+  bool can_check = false;   // a puzzle is in play and not solved yet
+  bool can_reveal = false;  // ... and a cell is selected
+};
+
+// The entries in the language of the code, menu by menu. The language entries name each
+// language in itself ("Français", "English"), the game's language checked.
+std::vector<MenuEntry> menu_entries(std::string_view language_code, const MenuState& state);
+
+// The title of a menu in the language of the code, with '&' before the letter that opens it
+// with Alt ("&Game").
+std::string menu_title(std::string_view language_code, MenuGroup group);
 
 // The name of a level in the language of the code ("Medium"); "" for Any.
 std::string level_name(std::string_view language_code, Difficulty level);

@@ -86,6 +86,14 @@ void Settings::choose_level(Difficulty level) {
   }
 }
 
+RememberedWindow Settings::remembered_window() const {
+  return m_folder ? read_remembered_window(*m_folder) : RememberedWindow{};
+}
+
+void Settings::remember_window(WindowSize size, bool maximised) const {
+  if (m_folder) write_remembered_window(*m_folder, size, maximised);
+}
+
 bool Settings::switch_language() {
   m_language = std::string(is_french(m_language) ? kEnglishCode : kFrenchCode);
   return save();

@@ -11,6 +11,7 @@
 
 #include "core/platform/platform.h"
 #include "core/puzzle/difficulty.h"
+#include "core/shell/window_memory.h"
 
 namespace gridlark {
 
@@ -59,6 +60,12 @@ class Settings {
 
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
+
+  // What the settings file remembers of the main window, in the folder that keeps the
+  // settings (see window_memory.h); nothing when no folder keeps them.
+  [[nodiscard]] RememberedWindow remembered_window() const;
+  // Remembers the main window's size there; quietly nothing when no folder keeps them.
+  void remember_window(WindowSize size, bool maximised) const;
 
  private:
   std::vector<std::filesystem::path> m_folders;

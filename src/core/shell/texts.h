@@ -57,6 +57,20 @@ enum class Text {
   MediumLevel,
   HardLevel,
   LevelCaption,      // followed by the level's name
+  IsASpecialFile,    // after the path
+  IsALinkToNothing,  // after the path
+  NobodyReads,       // after the path
+  GameMenu,          // menu titles, '&' before the letter that opens them with Alt
+  EditMenu,
+  HintsMenu,
+  LevelMenu,
+  LanguageMenu,
+  HelpMenu,
+  HowToPlayCommand,
+  KeyboardShortcutsCommand,
+  CheckForUpdatesCommand,
+  HomePageCommand,
+  AboutCommand,
   // What a screen reader reads and is told.
   BoardName,
   WordListName,

@@ -148,7 +148,14 @@ WebCommands::WebCommands(UrlFetcher& fetcher, BrowserLauncher& launcher,
     : m_fetcher(fetcher),
       m_launcher(launcher),
       m_messages(messages),
-      m_addresses(std::move(addresses)) {}
+      m_addresses(std::move(addresses)) {
+  m_launcher.set_late_failure_handler([this] {
+    m_messages.show(text(m_browser_language, Text::NoBrowser), text(m_browser_language, Text::UpdateTitle),
+                    MessageButtons::Ok);
+  });
+}
+
+WebCommands::~WebCommands() { m_launcher.set_late_failure_handler({}); }
 
 void WebCommands::check_for_update(std::uint32_t& caption_colour, const WebContext& context) {
   if (caption_colour == context.highlight_colour) return;
@@ -202,9 +209,10 @@ void WebCommands::open_in_browser(std::string_view address, std::string_view lan
   if (safe.empty()) {
     m_messages.show(text(language, Text::AddressNotValid).append(shown_address(address)), title,
                     MessageButtons::Ok);
-  } else if (!m_launcher.open(safe)) {
-    m_messages.show(text(language, Text::NoBrowser), title, MessageButtons::Ok);
+    return;
   }
+  m_browser_language = std::string(language);
+  if (!m_launcher.open(safe)) m_messages.show(text(language, Text::NoBrowser), title, MessageButtons::Ok);
 }
 
 }  // namespace gridlark

@@ -46,8 +46,13 @@ bool plausible_version(std::string_view text);
 class WebCommands {
  public:
   // The commands keep references to the services, which must outlive them.
+  // A browser that fails after the launcher answered is told of as one that failed at once,
+  // in the language of the command that opened it.
   WebCommands(UrlFetcher& fetcher, BrowserLauncher& launcher, MessageBoxService& messages,
               WebAddresses addresses = builtin_web_addresses());
+  ~WebCommands();
+  WebCommands(const WebCommands&) = delete;
+  WebCommands& operator=(const WebCommands&) = delete;
 
   // The update check. Ignored while caption_colour is the highlight. Otherwise the caption
   // shows the highlight while the version file is fetched (addresses from webid.txt when
@@ -70,6 +75,7 @@ class WebCommands {
   BrowserLauncher& m_launcher;
   MessageBoxService& m_messages;
   WebAddresses m_addresses;
+  std::string m_browser_language;  // the language of the last address given to the browser
 };
 
 }  // namespace gridlark
