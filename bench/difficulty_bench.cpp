@@ -25,6 +25,10 @@
 //
 // --dump=FILE also writes one CSV line per draw (language, seed, what the draw search and
 // the reasoning solver found), for choosing the score's weights and the level thresholds.
+//
+// --fitting=classic|varied chooses how the generations choose their crossing words, as
+// gridlark-gen's option does: by default classic for first_draws and time_to (the seeds'
+// draws, as the text output makes them) and varied for game_start (numbered puzzles).
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +38,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,7 @@
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
+#include "core/puzzle/word_choice.h"
 
 namespace gridlark {
 namespace {
@@ -55,12 +61,14 @@ using bench::thread_cpu_ms;
 int g_draws = 1000;
 int g_seeds = 300;
 std::ofstream g_dump;
+std::optional<WordChoice> g_fitting;
 
 void first_draws(benchmark::State& state, const char* language) {
   LanguageWordLists lists(GRIDLARK_DATA, language);
   for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.filter = false;
+  bounds.word_choice = g_fitting.value_or(WordChoice::Classic);
   ReasoningSolver solver;
 
   struct LevelFigures {
@@ -133,6 +141,7 @@ void time_to(benchmark::State& state, const char* language, Difficulty level) {
   for (int length = kShortestWord; length <= kLongestWord; ++length) lists.word_list(length);
   DrawBounds bounds;
   bounds.level = level;
+  bounds.word_choice = g_fitting.value_or(WordChoice::Classic);
   bounds.max_draws = 5000;
   bounds.max_time = std::chrono::hours(1);
 
@@ -183,8 +192,9 @@ void game_start(benchmark::State& state, const char* language, Difficulty level)
     for (int seed = 1; seed <= g_seeds; ++seed) {
       Random random(static_cast<std::uint32_t>(seed));
       const auto start = std::chrono::steady_clock::now();
-      const LevelNumber found = search_level_number(random, language, lists, level, bounds);
-      const DrawResult draw = search_numbered_draw(found.number, lists);
+      const WordChoice choice = g_fitting.value_or(WordChoice::Varied);
+      const LevelNumber found = search_level_number(random, language, lists, level, bounds, choice);
+      const DrawResult draw = search_numbered_draw(found.number, lists, {}, choice);
       const auto end = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(draw.seed);
       times_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -206,6 +216,10 @@ int main(int argc, char** argv) {
   using namespace gridlark;
   bench::take_own_options(argc, argv, [](const char* arg) {
     if (bench::take_count(arg, "--draws=", g_draws) || bench::take_count(arg, "--seeds=", g_seeds)) return true;
+    if (std::strncmp(arg, "--fitting=", 10) == 0) {
+      g_fitting = word_choice_from_name(arg + 10);
+      return g_fitting.has_value();
+    }
     if (std::strncmp(arg, "--dump=", 7) != 0) return false;
     g_dump.open(arg + 7);
     g_dump << "language,seed,consistent,solutions,words,solved,steps,only_word,one_candidate,"

@@ -4,6 +4,7 @@
 //                              "cached" (the lists asked once, as the draw search does) or
 //                              "store" (every list asked of the word-list store, as the game
 //                              does turn by turn, with its file-date check)
+//   generation/varied/<lang>   the same as cached, the crossing words chosen the varied way
 //   turn/<lang>                one generation turn (run_turn) as the game runs it
 //   load/<lang>/<length>       one word-list file read, parsed and indexed by a fresh store
 //   index_memory               all 26 lists loaded by one store: index_bytes counts the
@@ -29,33 +30,35 @@ namespace {
 
 
 // The first draws of seeds 1 to 64, taken as the game takes them.
-std::vector<SeedPlacement> seed_draws(WordSource& lists) {
+std::vector<SeedPlacement> seed_draws(WordSource& lists, WordChoice choice = WordChoice::Classic) {
   std::vector<SeedPlacement> seeds;
   for (std::uint32_t s = 1; s <= 64; ++s) {
     Random random(s);
     DrawBounds bounds;
     bounds.filter = false;
+    bounds.word_choice = choice;
     const DrawResult result = search_draw(random, lists, bounds);
     if (result.seed) seeds.push_back(*result.seed);
   }
   return seeds;
 }
 
-void whole_generation(benchmark::State& state, const char* language, bool cached) {
+void whole_generation(benchmark::State& state, const char* language, bool cached, WordChoice choice) {
   LanguageWordLists store(GRIDLARK_DATA, language);
   CachedWordSource cache(store);
   WordSource& lists = cached ? static_cast<WordSource&>(cache) : store;
-  const std::vector<SeedPlacement> seeds = seed_draws(lists);
+  const std::vector<SeedPlacement> seeds = seed_draws(lists, choice);
   if (seeds.empty()) {
     state.SkipWithError("no word lists");
     return;
   }
   Grid grid;
   Generator generator(grid, lists);
+  Random choices(1);  // the varied choice draws from one source, as a draw search's generations do
   std::size_t next = 0;
   std::int64_t turns = 0;
   for (auto _ : state) {
-    generator.place_seed(seeds[next]);
+    generator.place_seed(seeds[next], &choices);
     turns += generator.run_to_end(kTurnLimit);
     benchmark::DoNotOptimize(grid);
     next = (next + 1) % seeds.size();
@@ -108,9 +111,9 @@ void index_memory(benchmark::State& state) {
   for (auto _ : state) {
     WordListStore store(GRIDLARK_DATA);
     list_bytes = 0;
-    for (const char* langue : {"En", "Fr"}) {
+    for (const char* language : {"En", "Fr"}) {
       for (int length = kShortestWord; length <= kLongestWord; ++length) {
-        const WordList* list = store.load(langue, length);
+        const WordList* list = store.load(language, length);
         if (list == nullptr) {
           state.SkipWithError("list missing");
           return;
@@ -133,11 +136,18 @@ int main(int argc, char** argv) {
   using namespace gridlark;
   for (const char* language : {"En", "Fr"}) {
     const std::string lang = language;
-    benchmark::RegisterBenchmark(("generation/cached/" + lang).c_str(), whole_generation, language, true)
+    benchmark::RegisterBenchmark(("generation/cached/" + lang).c_str(), whole_generation, language, true,
+                                 WordChoice::Classic)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("generation/store/" + lang).c_str(), whole_generation, language, false)
+    benchmark::RegisterBenchmark(("generation/varied/" + lang).c_str(), whole_generation, language, true,
+                                 WordChoice::Varied)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("generation/store/" + lang).c_str(), whole_generation, language, false,
+                                 WordChoice::Classic)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::play_a_little(game, data, size);
   // The blocks of the puzzle stay in the player's grid whatever was placed or erased.
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      FUZZ_CHECK(!is_blocked(game.solution().at(x, y)) || is_blocked(game.play().player_grid().at(x, y)));
+  for_each_cell([&](int x, int y) {
+    FUZZ_CHECK(!is_blocked(game.solution().at(x, y)) || is_blocked(game.play().player_grid().at(x, y)));
+  });
   return 0;
 }

@@ -17,12 +17,15 @@
 #include "core/files/program_folders.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
+#include "core/puzzle/calendar_date.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/draw_search.h"
 #include "core/puzzle/level_number_search.h"
 #include "core/puzzle/numbered_draw.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/reasoning_solver.h"
+#include "core/puzzle/word_choice.h"
 #include "core/shell/texts.h"
 #include "core/version.h"
 
@@ -31,9 +34,10 @@ namespace {
 using namespace gridlark;
 
 constexpr std::string_view kUsage =
-    "Usage: gridlark-gen [--lang en|fr] [--number N | --seed N] [--count K] [--data DIR]\n"
+    "Usage: gridlark-gen [--lang en|fr] [--number N | --seed N | --daily DATE] [--count K] [--data DIR]\n"
     "                    [--format text|ipuz|pdf] [--output FILE] [--any-draw]\n"
-    "                    [--difficulty any|easy|medium|hard] [--stats]\n"
+    "                    [--difficulty any|easy|medium|hard] [--fitting classic|varied]\n"
+    "                    [--stats]\n"
     "\n"
     "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
     "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
@@ -51,6 +55,10 @@ constexpr std::string_view kUsage =
     "                (1 to 999999999); with --count K, puzzles N to N+K-1. The same\n"
     "                number and language give the same puzzle on every machine with the\n"
     "                same word lists\n"
+    "  --daily DATE  the puzzle of the day DATE (YYYY-MM-DD), as the game's Puzzle of\n"
+    "                the day builds it: its level follows the day of the week (Easy on\n"
+    "                Monday and Tuesday, Medium from Wednesday to Friday, Hard on Saturday\n"
+    "                and Sunday); with --count K, the puzzles of K days from DATE on\n"
     "  --seed N      seed of the random draws; the same seed gives the same puzzles\n"
     "                on every machine (default: taken from the clock). For text, the\n"
     "                puzzles come straight from the draws; ipuz and pdf name each puzzle\n"
@@ -81,6 +89,11 @@ constexpr std::string_view kUsage =
     "                default) keeps the puzzle chosen without grading. Puzzles with numbers\n"
     "                (ipuz, pdf) are drawn number after number until one is of the level;\n"
     "                not with --number, whose puzzle is the number's own\n"
+    "  --fitting classic|varied\n"
+    "                how each crossing word is chosen among those that fit: classic, the\n"
+    "                first in the word list's order (the default for --seed text output),\n"
+    "                or varied, one of them at random from the puzzle's own draws (the\n"
+    "                default for numbered puzzles: --number, ipuz and pdf, as in the game)\n"
     "  --stats       after each puzzle, print one line to standard error:\n"
     "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W filled=F\n"
     "                  level=easy|medium|hard|none score=S\n"
@@ -105,12 +118,14 @@ struct Options {
   std::string language = "En";
   std::optional<std::uint32_t> seed;
   std::optional<std::uint32_t> number;
+  std::optional<CalendarDate> daily;
   long count = 1;
   OutputFormat format = OutputFormat::Text;
   std::optional<std::filesystem::path> output;
   std::filesystem::path data;
   bool any_draw = false;
   Difficulty level = Difficulty::Any;
+  std::optional<WordChoice> fitting;  // unset: classic for seed text, varied for numbered puzzles
   bool stats = false;
 };
 
@@ -151,7 +166,7 @@ Options parse(int argc, char** argv) {
       continue;
     }
     if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data" && arg != "--number" &&
-        arg != "--format" && arg != "--output" && arg != "--difficulty") {
+        arg != "--format" && arg != "--output" && arg != "--difficulty" && arg != "--fitting" && arg != "--daily") {
       fail("unknown argument: " + std::string(arg));
     }
     if (i + 1 >= argc) fail("missing value after " + std::string(arg));
@@ -172,6 +187,12 @@ Options parse(int argc, char** argv) {
       options.number = PuzzleNumber::parse(value);
       if (!options.number || value.find(' ') != std::string_view::npos)
         fail("--number takes a whole number from 1 to 999999999");
+    } else if (arg == "--daily") {
+      options.daily = parse_iso_date(value);
+      if (!options.daily) {
+        fail("--daily takes a real day written YYYY-MM-DD, from 0001-01-01 to 9999-12-31, not " +
+             std::string(value));
+      }
     } else if (arg == "--format") {
       if (value == "text") {
         options.format = OutputFormat::Text;
@@ -192,11 +213,19 @@ Options parse(int argc, char** argv) {
       const auto level = difficulty_from_name(value);
       if (!level) fail("--difficulty takes any, easy, medium or hard, not " + std::string(value));
       options.level = *level;
+    } else if (arg == "--fitting") {
+      options.fitting = word_choice_from_name(value);
+      if (!options.fitting) fail("--fitting takes classic or varied, not " + std::string(value));
     } else {
       options.data = value;
     }
   }
   if (options.number && options.seed) fail("--number and --seed exclude each other");
+  if (options.daily && (options.number || options.seed || options.any_draw || options.level != Difficulty::Any ||
+                        options.fitting))
+    fail("--daily names the day's puzzles: not with --number, --seed, --any-draw, --difficulty or --fitting");
+  if (options.daily && !date_of_day_number(day_number(*options.daily) + options.count - 1))
+    fail("--daily DATE with --count K goes past 9999-12-31");
   if (options.number && *options.number + static_cast<unsigned long long>(options.count) - 1 > PuzzleNumber::kLargest)
     fail("--number N with --count K goes past puzzle 999999999");
   if (options.any_draw && (options.number || options.format != OutputFormat::Text))
@@ -256,10 +285,12 @@ int main(int argc, char** argv) {
   bounds.filter = !options.any_draw;
   bounds.measure = options.stats;
   bounds.level = options.level;
+  bounds.word_choice = options.fitting.value_or(WordChoice::Classic);
+  const WordChoice numbered_choice = options.fitting.value_or(WordChoice::Varied);
   ReasoningSolver reasoner;
   bounds.max_time = std::chrono::hours(1);  // the same seed gives the same puzzles
   // ipuz and pdf name every puzzle: without --number, each one's number is drawn from the seed.
-  const bool numbered = options.number || output.needs_numbers();
+  const bool numbered = options.number || options.daily || output.needs_numbers();
   LevelNumberBounds level_bounds;
   level_bounds.max_numbers = 100000;
   level_bounds.max_time = std::chrono::hours(1);  // the same seed gives the same numbers
@@ -268,11 +299,16 @@ int main(int argc, char** argv) {
     std::optional<PuzzleNumber> number;
     if (options.number) {
       number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
+    } else if (options.daily) {
+      const CalendarDate day = *date_of_day_number(day_number(*options.daily) + n);
+      number.emplace(find_daily_puzzle(day, options.language, lists).number);
     } else if (numbered) {
       // One number drawn for any level, as the game draws it; more until one is of the level.
-      number.emplace(search_level_number(random, options.language, lists, options.level, level_bounds).number);
+      number.emplace(
+          search_level_number(random, options.language, lists, options.level, level_bounds, numbered_choice).number);
     }
-    const DrawResult draw = number ? search_numbered_draw(*number, lists) : search_draw(random, lists, bounds);
+    const DrawResult draw =
+        number ? search_numbered_draw(*number, lists, {}, numbered_choice) : search_draw(random, lists, bounds);
     if (!draw.seed) {
       std::cerr << "gridlark-gen: "
                 << cp1252_to_utf8(text(options.language, Text::WordListMissing) +

@@ -1,10 +1,14 @@
 #include "core/game.h"
 
+#include <utility>
+
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/language.h"
 #include "core/play/board_geometry.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/level_number_search.h"
+#include "core/shell/result_text.h"
 #include "core/version.h"
 
 namespace gridlark {
@@ -58,6 +62,9 @@ void Game::load() {
   set_texts();
   std::vector<std::string> own_files = PuzzleStore::file_names();
   own_files.emplace_back(kSettingsFileName);
+  own_files.emplace_back(kRecordFileName);
+  own_files.push_back(daily_file_name(kEnglishCode));
+  own_files.push_back(daily_file_name(kFrenchCode));
   remove_stale_temporary_files(m_folders.files, own_files);
   if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
     remove_stale_temporary_files(*m_settings.folder(), own_files);
@@ -86,6 +93,7 @@ void Game::set_texts() {
     m_view.menu_titles.push_back(menu_title(language, static_cast<MenuGroup>(group)));
   update_menu();
   m_view.level_caption = m_identity.level_caption(language);
+  m_view.daily_caption = m_daily_day ? text(language, Text::DailyCaption) + day_text(language, *m_daily_day) : "";
   m_view.speech.language_code = language;
 }
 
@@ -109,6 +117,7 @@ void Game::switch_language() {
 void Game::quit() {
   m_settings.save();
   m_play.save_progress();
+  save_daily();
   m_can_close = true;
   if (m_shell != nullptr) m_shell->fade_out();
   end_program();
@@ -165,7 +174,9 @@ void Game::start_puzzle() {
   LevelNumberBounds bounds;
   bounds.max_time = m_draw_time_limit;
   start_numbered_puzzle(
-      search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds).number);
+      search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds,
+                          m_settings.word_choice())
+          .number);
 }
 
 void Game::open_puzzle_number(std::uint32_t number) {
@@ -178,14 +189,20 @@ void Game::set_number(const PuzzleNumber& number) {
   m_view.puzzle_label = m_identity.number_caption();
 }
 
-void Game::start_numbered_puzzle(const PuzzleNumber& number) {
-  const DrawResult draw = m_builder.start_numbered(number, m_lists);
+void Game::start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day) {
+  // The day's puzzle is everyone's: it never follows the player's own word choice.
+  const WordChoice choice = day ? WordChoice::Varied : m_settings.word_choice();
+  const DrawResult draw = m_builder.start_numbered(number, m_lists, choice);
   if (!draw.seed) {
     const bool too_large = m_word_lists.too_large(language_code(), draw.missing_length);
     say(too_large ? Text::WordListTooLarge : Text::WordListMissing,
         word_list_file_name(language_code(), draw.missing_length));
     return;
   }
+  save_daily();  // the day's puzzle being left keeps its clock
+  m_daily_day.reset();
+  m_view.daily_caption.clear();
+  m_building_daily = day;
   set_number(number);
   m_identity.forget_grade();
   m_view.level_caption.clear();
@@ -219,15 +236,18 @@ void Game::skip_build() {
 }
 
 void Game::finish_puzzle() {
+  const std::optional<CalendarDate> day = std::exchange(m_building_daily, std::nullopt);
   m_view.board.paint_blocks_of(m_solution);
   if (save_puzzle()) {
-    restore_puzzle();
+    restore_last_puzzle(day);
   } else {
     // The old file stays as it was; the new puzzle is still played from memory.
     m_highlight = kHighlight;
     set_out_for_play(format_puzzle(m_solution, m_builder.used_words()));
+    take_up_puzzle(day);
   }
   m_play.save_progress();
+  save_daily();
 }
 
 bool Game::save_puzzle() {
@@ -239,7 +259,9 @@ bool Game::save_puzzle() {
   return false;
 }
 
-void Game::restore_puzzle() {
+void Game::restore_puzzle() { restore_last_puzzle(std::nullopt); }
+
+void Game::restore_last_puzzle(std::optional<CalendarDate> day) {
   m_highlight = kHighlight;
   if (m_store.exists()) {
     const std::optional<std::string> bytes = m_store.read();
@@ -251,6 +273,7 @@ void Game::restore_puzzle() {
         // A puzzle saved without its number (or numero.txt lost): its language is not known.
         set_number(PuzzleNumber::unnumbered(language_code()));
       }
+      take_up_puzzle(day ? day : day_of_daily_file(*bytes));
       return;
     }
     // Kept for the player to look at; when it cannot be moved it stays, and the new
@@ -302,6 +325,14 @@ void Game::show(const PlayNews& news) {
   if (news.event == PlayEvent::UseDifferentCell) say(Text::UseDifferentCell);
   if (news.event == PlayEvent::DoesNotFit) say(Text::WordDoesNotFit);
   if (news.event == PlayEvent::AlreadyInPlace) say(Text::WordAlreadyInPlace);
+  // After a move the progress file holds the same, durably: the day's file need not wait.
+  if (news.event != PlayEvent::Nothing && news.event != PlayEvent::Selected && news.event != PlayEvent::Chosen) {
+    save_daily(false);
+  }
+  if (news.solved && m_play.in_play() && !m_play.words().empty() &&
+      record().note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used())) {
+    m_record_store.save(record().record());
+  }
   if (news.solved) {
     const std::string& language = language_code();
     const std::string level = m_identity.level_caption(language);
@@ -359,6 +390,16 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::NewPuzzle:
       start_puzzle();
       break;
+    case MenuCommand::DailyPuzzle:
+      open_daily_puzzle();
+      break;
+    case MenuCommand::CopyResult:
+      if (const auto result = result_to_share()) {
+        if (m_clipboard != nullptr) m_clipboard->set_text(*result);
+      } else {
+        say(Text::NoResultYet);
+      }
+      break;
     case MenuCommand::OpenNumber:
     case MenuCommand::Print:
     case MenuCommand::ExportPdf:
@@ -366,6 +407,7 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::HowToPlay:
     case MenuCommand::KeyboardShortcuts:
     case MenuCommand::About:
+    case MenuCommand::Statistics:
       break;  // the window's own dialogs and windows
     case MenuCommand::Quit:
       quit();
@@ -402,6 +444,84 @@ void Game::clock_tick() { m_view.clock = m_play.clock_text(); }
 void Game::set_minimized(bool minimized) {
   m_play.set_minimized(minimized);
   clock_tick();
+}
+
+// --- The puzzle of the day and the player's record -----------------------------------------
+
+std::filesystem::path Game::daily_path(std::string_view language_code) const {
+  return m_folders.files / daily_file_name(language_code);
+}
+
+void Game::open_daily_puzzle() {
+  const CalendarDate today = m_today();
+  const std::string language = language_code();
+  const bool same_language = m_identity.number().language_code() == language;
+  if (same_language && (m_daily_day == today || m_building_daily == today)) return;
+  if (const auto bytes = read_file(daily_path(language), kLargestDailyFile)) {
+    const auto save = read_daily(*bytes, language);
+    if (save && save->day == today && bring_back_daily(*save)) return;
+  }
+  start_numbered_puzzle(find_daily_puzzle(today, language, m_lists).number, today);
+}
+
+bool Game::bring_back_daily(const DailySave& save) {
+  save_daily();  // a day's puzzle of the other language keeps its clock
+  if (m_damaged_file_stays || !write_file_atomically(m_store.puzzle_path(), save.puzzle_bytes) ||
+      !m_store.save_progress(save.progress)) {
+    return false;
+  }
+  m_store.save_number(save.number, save.puzzle_bytes);
+  m_builder.stop();
+  m_building_daily.reset();
+  m_view.turn_timer_running = false;
+  restore_last_puzzle(save.day);
+  if (m_play.restore_progress()) show({});
+  return true;
+}
+
+std::optional<CalendarDate> Game::day_of_daily_file(std::string_view puzzle_bytes) const {
+  const PuzzleNumber& number = m_identity.number();
+  if (!number.numbered()) return std::nullopt;
+  const auto bytes = read_file(daily_path(number.language_code()), kLargestDailyFile);
+  if (!bytes) return std::nullopt;
+  const auto save = read_daily(*bytes, number.language_code());
+  if (!save || save->number != number || save->puzzle_bytes != puzzle_bytes) return std::nullopt;
+  return save->day;
+}
+
+void Game::take_up_puzzle(std::optional<CalendarDate> day) {
+  m_daily_day = m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt;
+  set_texts();
+  if (m_play.in_play() && !m_play.words().empty() && record().note_started(recorded_identity())) {
+    m_record_store.save(record().record());
+  }
+}
+
+void Game::save_daily(bool durable) const {
+  if (!m_daily_day) return;
+  const auto progress = m_play.progress();
+  const auto bytes = m_store.read();
+  if (!progress || !bytes || puzzle_digest(*bytes) != progress->puzzle_digest) return;
+  const PuzzleNumber& number = m_identity.number();
+  write_file_atomically(daily_path(number.language_code()), format_daily({*m_daily_day, number, *bytes, *progress}),
+                        durable);
+}
+
+RecordedIdentity Game::recorded_identity() const {
+  return {record_key(m_identity.number(), m_play.digest(), m_daily_day), m_identity.graded_level(), m_daily_day};
+}
+
+RecordBook& Game::record() {
+  if (!m_record) m_record.emplace(m_record_store.load());
+  return *m_record;
+}
+
+RecordSummary Game::record_summary() { return record().summary(m_today()); }
+
+std::optional<std::string> Game::result_to_share() const {
+  if (!m_play.in_play() || !m_play.solved()) return std::nullopt;
+  return result_text(language_code(), m_identity.number(), m_identity.graded_level(), m_play.clock_seconds(),
+                     m_play.hints_used(), m_daily_day);
 }
 
 }  // namespace gridlark

@@ -5,7 +5,8 @@
 // The parts own their state: the settings and language (Settings), the puzzle being built
 // and its tick loop (PuzzleBuilder), the play of the puzzle in play (PlayController), what
 // names the puzzle (PuzzleIdentity), the puzzle's files (PuzzleStore), the word lists
-// (WordListStore) and the web commands (WebCommands). Every event runs to its end and leaves
+// (WordListStore), the player's record (RecordBook, kept by RecordStore) and the web
+// commands (WebCommands). Every event runs to its end and leaves
 // view() as the window must show it; the window only draws the view and forwards events.
 // Texts are Windows-1252.
 
@@ -16,12 +17,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/daily_file.h"
+#include "core/files/player_record.h"
 #include "core/files/program_folders.h"
 #include "core/files/puzzle_store.h"
 #include "core/files/word_lists.h"
 #include "core/game_view.h"
 #include "core/platform/platform.h"
 #include "core/play/play_controller.h"
+#include "core/play/record_book.h"
+#include "core/puzzle/calendar_date.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/numbered_puzzle.h"
 #include "core/puzzle/puzzle_builder.h"
@@ -135,6 +140,26 @@ class Game {
   // The clock pauses while the window is minimized.
   void set_minimized(bool minimized);
 
+  // --- The puzzle of the day and the player's record ------------------------------------
+  // The player's local date, read for the puzzle of the day and the streak; local_today
+  // until another source is given.
+  void set_date_source(std::function<CalendarDate()> today) { m_today = std::move(today); }
+  // The clipboard Copy result writes to; until one is given, Copy result writes nothing.
+  void set_clipboard(Clipboard& clipboard) { m_clipboard = &clipboard; }
+  // Sets out today's puzzle in the window's language (see find_daily_puzzle). When that
+  // puzzle was set out before, the same day, its board comes back as the player left it,
+  // clock and hints included, however many puzzles were played since; otherwise it is built
+  // before the player's eyes as any numbered puzzle. Nothing happens while it is in play or
+  // being built already.
+  void open_daily_puzzle();
+  // The day whose puzzle is in play; nothing for any other puzzle.
+  [[nodiscard]] const std::optional<CalendarDate>& daily_day() const { return m_daily_day; }
+  // The record's figures as they stand today, for the statistics window.
+  [[nodiscard]] RecordSummary record_summary();
+  // What Copy result puts on the clipboard (see result_text); nothing while the puzzle in
+  // play is not solved.
+  [[nodiscard]] std::optional<std::string> result_to_share() const;
+
   // --- The parts ----------------------------------------------------------------------
   [[nodiscard]] const PlayController& play() const { return m_play; }
   // For tests that drive the play without the window: events sent here change the board
@@ -175,7 +200,26 @@ class Game {
   void update_menu();
   void set_button_captions(std::string_view language);
   void choose_level(Difficulty level);
-  void start_numbered_puzzle(const PuzzleNumber& number);
+  // Starts building the puzzle; `day` names the day when it is that day's puzzle.
+  void start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day = std::nullopt);
+  // restore_puzzle, the puzzle being the puzzle of `day` when one is given; otherwise the
+  // daily files tell whether it is one.
+  void restore_last_puzzle(std::optional<CalendarDate> day);
+  // A puzzle is set out for play: it becomes the puzzle of `day` (or of no day), and the
+  // record counts it started.
+  void take_up_puzzle(std::optional<CalendarDate> day);
+  // The day of the daily file of the puzzle's language when it holds these puzzle bytes.
+  [[nodiscard]] std::optional<CalendarDate> day_of_daily_file(std::string_view puzzle_bytes) const;
+  // Sets out a day's puzzle from its daily file, with its progress; false when the files
+  // folder cannot take it (nothing then changed).
+  bool bring_back_daily(const DailySave& save);
+  // Keeps the day's puzzle in play, with the progress on it, in its daily file; `durable`
+  // waits for the disk (see write_file_atomically).
+  void save_daily(bool durable = true) const;
+  [[nodiscard]] std::filesystem::path daily_path(std::string_view language_code) const;
+  [[nodiscard]] RecordedIdentity recorded_identity() const;
+  // The player's record, read from its file the first time it is needed.
+  RecordBook& record();
   void set_number(const PuzzleNumber& number);
   void finish_puzzle();
   bool save_puzzle();
@@ -217,6 +261,12 @@ class Game {
   bool m_loading = false;  // the load is waiting on the licence agreement
   bool m_told_settings_not_kept = false;
   bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
+  std::function<CalendarDate()> m_today = local_today;
+  Clipboard* m_clipboard = nullptr;
+  std::optional<CalendarDate> m_daily_day;       // the day of the puzzle in play
+  std::optional<CalendarDate> m_building_daily;  // the day of the puzzle being built
+  RecordStore m_record_store{m_folders.files};
+  std::optional<RecordBook> m_record;
 };
 
 }  // namespace gridlark

@@ -47,6 +47,8 @@ struct GameView {
   // The level of the puzzle in play, as "Level: Medium", for the window's corner; "" while
   // none is in play or when reasoning alone cannot solve it.
   std::string level_caption;
+  // "Puzzle of the day 2025-03-15" while the puzzle in play is a day's puzzle; "" otherwise.
+  std::string daily_caption;
   PaintedBoard board;
   std::string clock;  // the time spent on the puzzle in play, "" when none is
   Speech speech;      // what a screen reader reads of the play and is told of it

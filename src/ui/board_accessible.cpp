@@ -47,17 +47,13 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr || child->role() != QAccessible::Cell) return -1;
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
   if (cell == nullptr || cell->table() != this) return -1;
-  return cell->rowIndex() * kGridSize + cell->columnIndex();
+  return cell_index(cell->columnIndex() + 1, cell->rowIndex() + 1);
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPoint local = board()->mapFromGlobal(QPoint(x, y));
-  for (int row = 1; row <= kGridSize; ++row) {
-    for (int column = 1; column <= kGridSize; ++column) {
-      if (board()->scaled_cell_rect(column, row).contains(local)) return cellAt(row - 1, column - 1);
-    }
-  }
-  return nullptr;
+  const auto hit = find_cell([&](int column, int row) { return board()->scaled_cell_rect(column, row).contains(local); });
+  return hit ? cellAt(hit->y - 1, hit->x - 1) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
@@ -68,7 +64,7 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize) return nullptr;
-  return child(row * kGridSize + column);
+  return child(cell_index(column + 1, row + 1));
 }
 
 int BoardAccessible::selectedCellCount() const { return focusChild() != nullptr ? 1 : 0; }

@@ -68,16 +68,16 @@ void BoardWidget::tell_changes(bool focus, bool again) {
   const bool names_may_change = m_names_stale || m_board.version() != m_named_version || m_selection != m_told_selection;
   m_names_stale = false;
   m_named_version = m_board.version();
-  for (int y = 1; y <= kGridSize && names_may_change; ++y) {
-    for (int x = 1; x <= kGridSize; ++x) {
-      const int index = (y - 1) * kGridSize + (x - 1);
+  if (names_may_change) {
+    for_each_cell([&](int x, int y) {
+      const int index = cell_index(x, y);
       QString name = cell_name(x, y);
       QString& told = m_told_names[static_cast<std::size_t>(index)];
-      if (name == told) continue;
+      if (name == told) return;
       told = std::move(name);
       QAccessibleEvent changed(table->child(index), QAccessible::NameChanged);
       tell_assistive_technology(changed);
-    }
+    });
   }
   if (m_busy != m_told_busy) {
     m_told_busy = m_busy;
@@ -87,7 +87,7 @@ void BoardWidget::tell_changes(bool focus, bool again) {
     tell_assistive_technology(changed);
   }
   const auto cell = [table](QPoint at) {
-    return on_board(at.x(), at.y()) ? table->child((at.y() - 1) * kGridSize + (at.x() - 1)) : nullptr;
+    return on_board(at.x(), at.y()) ? table->child(cell_index(at.x(), at.y())) : nullptr;
   };
   if (m_selection == m_told_selection && !again) return;
   for (QAccessibleInterface* changed : {cell(m_told_selection), cell(m_selection)}) {
@@ -168,38 +168,36 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   letter_font.setPixelSize(13);
   painter.setFont(letter_font);
   painter.setPen(Qt::black);
-  for (int y = 1; y <= kGridSize; ++y) {
-    for (int x = 1; x <= kGridSize; ++x) {
-      const QRect cell = cell_rect(x, y);
-      switch (m_board.paint(x, y)) {
-        case CellPaint::Nothing:
-          break;
-        case CellPaint::Block:
-          // Into the black grid lines a little, so that no light seam shows at any scale.
-          painter.fillRect(QRectF(cell).adjusted(-0.5, -0.5, 0.5, 0.5), Qt::black);
-          break;
-        case CellPaint::WhiteBlock:
-          painter.fillRect(cell, Qt::white);
-          break;
-        case CellPaint::Letter: {
-          const char letter = m_board.letter(x, y);
-          if (m_board.marked_wrong(x, y)) painter.setPen(kWrongColour);
-          painter.drawText(cell, Qt::AlignCenter, to_qstring(std::string_view(&letter, 1)));
-          painter.setPen(Qt::black);
-          break;
-        }
-      }
-      if (m_board.marked_wrong(x, y)) {
-        // Inside the two pixels the selection frame covers, so it shows on the selected cell.
-        painter.save();
-        painter.setPen(QPen(kWrongColour, kWrongFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = kSelectionFrameWidth + kWrongFrameWidth / 2;
-        painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
-        painter.restore();
+  for_each_cell([&](int x, int y) {
+    const QRect cell = cell_rect(x, y);
+    switch (m_board.paint(x, y)) {
+      case CellPaint::Nothing:
+        break;
+      case CellPaint::Block:
+        // Into the black grid lines a little, so that no light seam shows at any scale.
+        painter.fillRect(QRectF(cell).adjusted(-0.5, -0.5, 0.5, 0.5), Qt::black);
+        break;
+      case CellPaint::WhiteBlock:
+        painter.fillRect(cell, Qt::white);
+        break;
+      case CellPaint::Letter: {
+        const char letter = m_board.letter(x, y);
+        if (m_board.marked_wrong(x, y)) painter.setPen(kWrongColour);
+        painter.drawText(cell, Qt::AlignCenter, to_qstring(std::string_view(&letter, 1)));
+        painter.setPen(Qt::black);
+        break;
       }
     }
-  }
+    if (m_board.marked_wrong(x, y)) {
+      // Inside the two pixels the selection frame covers, so it shows on the selected cell.
+      painter.save();
+      painter.setPen(QPen(kWrongColour, kWrongFrameWidth));
+      painter.setBrush(Qt::NoBrush);
+      const qreal inset = kSelectionFrameWidth + kWrongFrameWidth / 2;
+      painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
+      painter.restore();
+    }
+  });
 }
 
 }  // namespace gridlark::ui

@@ -11,6 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/main_window.h"
+#include "ui/qt_clipboard.h"
 #include "ui/qt_message_box.h"
 #include "ui/qt_shell_host.h"
 #include "ui/qt_url_fetcher.h"
@@ -34,9 +35,11 @@ int run_game(const ProgramFolders& folders) {
   QtShellHost shell;
   QtUrlFetcher fetcher;
   DesktopBrowserLauncher launcher;
+  QtClipboard clipboard;
   Game game(folders, messages, Random::clock_seed());
   game.set_shell(shell);
   game.set_web_services(fetcher, launcher);
+  game.set_clipboard(clipboard);
 
   MainWindow window(game);
   messages.set_parent(&window);

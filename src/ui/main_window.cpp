@@ -27,6 +27,7 @@
 #include "ui/key_table.h"
 #include "ui/puzzle_sharing.h"
 #include "ui/selection_marker.h"
+#include "ui/statistics_window.h"
 #include "ui/status_panel.h"
 #include "ui/text.h"
 #include "ui/word_list_panel.h"
@@ -350,6 +351,9 @@ void MainWindow::run_menu_command(MenuCommand command) {
     case MenuCommand::About:
       open_about();
       break;
+    case MenuCommand::Statistics:
+      show_statistics();
+      break;
     default:
       m_game.run_menu_command(command);
       break;
@@ -378,6 +382,13 @@ void MainWindow::open_about() {
   m_about->show();
   m_about->raise();
   m_about->activateWindow();
+}
+
+void MainWindow::show_statistics() {
+  auto* statistics = new StatisticsWindow(m_game.record_summary(), m_game.language_code(), mapping().scale(), this);
+  statistics->setAttribute(Qt::WA_DeleteOnClose);
+  statistics->setObjectName(QStringLiteral("statistics"));
+  statistics->open();
 }
 
 void MainWindow::retranslate_open_windows() {

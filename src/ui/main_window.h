@@ -105,6 +105,8 @@ class MainWindow : public QWidget {
   void run(void (Game::*handler)());
   void open_help(HelpTopic topic);
   void open_about();
+  // Opens the statistics window over this one, modal, without waiting for it to close.
+  void show_statistics();
   // Shows the help and About windows that are open in the game's language.
   void retranslate_open_windows();
 

@@ -49,10 +49,10 @@ void paint_board(QPainter& painter, QPointF origin, double side, const Grid& gri
   const double cell = side / kGridSize;
   painter.save();
   painter.fillRect(QRectF(origin, QSizeF(side, side)), Qt::white);
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_blocked(grid.at(x, y)))
-        painter.fillRect(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell), Qt::black);
+  for_each_cell([&](int x, int y) {
+    if (is_blocked(grid.at(x, y)))
+      painter.fillRect(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell), Qt::black);
+  });
 
   painter.setPen(QPen(Qt::black, 0.2 * mm));
   for (int i = 1; i < kGridSize; ++i) {
@@ -68,13 +68,12 @@ void paint_board(QPainter& painter, QPointF origin, double side, const Grid& gri
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * 0.62))));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x) {
-        const char c = grid.at(x, y);
-        if (!is_lettered(c)) continue;
-        painter.drawText(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell),
-                         Qt::AlignCenter, qtext(std::string_view(&c, 1)));
-      }
+    for_each_cell([&](int x, int y) {
+      const char c = grid.at(x, y);
+      if (!is_lettered(c)) return;
+      painter.drawText(QRectF(origin.x() + (x - 1) * cell, origin.y() + (y - 1) * cell, cell, cell),
+                       Qt::AlignCenter, qtext(std::string_view(&c, 1)));
+    });
   }
   painter.restore();
 }

@@ -36,12 +36,16 @@ StatusPanel::StatusPanel(QWidget& window, DesignLayout& layout) : QObject(&windo
   // The puzzle's number, in the free space under the run lengths.
   QLabel* number = add_label(window, layout, "puzzle_number", {60, 7500, 2760, 285});
   QLabel* level = add_label(window, layout, "level", {9150, 7740, 2025, 255});
+  // Whose day the puzzle in play is, above the clock, in the free space right of Vertical.
+  QLabel* daily = add_label(window, layout, "daily", {1880, 7080, 3485, 285});
+  daily->setAlignment(Qt::AlignCenter);
 
   m_texts.push_back({across, &GameView::across_length, across_caption, {}});
   m_texts.push_back({down, &GameView::down_length, down_caption, {}});
   m_texts.push_back({clock, &GameView::clock, nullptr, {}});
   m_texts.push_back({level, &GameView::level_caption, nullptr, {}});
   m_texts.push_back({number, &GameView::puzzle_label, nullptr, {}});
+  m_texts.push_back({daily, &GameView::daily_caption, nullptr, {}});
 }
 
 QLabel* StatusPanel::add_label(QWidget& window, DesignLayout& layout, const char* name, QRect twips) {

@@ -1,7 +1,7 @@
 #pragma once
 // The texts around the commands: the run lengths through the selected cell under their
-// headings, the time on the puzzle, the puzzle's number, its level and the maker's notice,
-// each shown from the view.
+// headings, the time on the puzzle, the puzzle's number, its level, whose day it is (a puzzle
+// of the day) and the maker's notice, each shown from the view.
 
 #include <QObject>
 

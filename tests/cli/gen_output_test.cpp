@@ -27,7 +27,10 @@
 #include "core/files/file_io.h"
 #include "core/files/ipuz_format.h"
 #include "core/files/puzzle_file.h"
+#include "core/files/word_lists.h"
 #include "core/game.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/draw_search.h"
 #include "tests/support/fakes.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
@@ -102,19 +105,28 @@ TEST(GenNumber, TheSameNumberAndLanguageGiveTheSamePuzzle) {
   EXPECT_EQ(run_of_two.out, first.out + "\r\n" + next.out) << "--count K goes on with the next numbers";
 }
 
-TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGens) {
+// The game's puzzle N is gridlark-gen --number N's with the word choice grilmo.ini names:
+// varied unless "Word choice=classic" is written there.
+TEST(GenNumber, TheGamesPuzzleOfANumberIsGridlarkGensUnderEachWordChoice) {
   for (const char* code : {"En", "Fr"}) {
-    const TempFolder files;
-    RecordingMessages messages;
-    Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
-    game.settings().set_language_code(code);
-    game.open_puzzle_number(2026);
-    for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
+    for (const char* choice : {"", "varied", "classic"}) {
+      const TempFolder files;
+      const std::string language = std::string(code) == "Fr" ? "fr" : "en";
+      ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
+                                        std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=") + code +
+                                            "\r\n" + (*choice ? std::string("Word choice=") + choice + "\r\n" : "")));
+      RecordingMessages messages;
+      Game game({GRIDLARK_WORDLISTS, files.path()}, messages, 1);
+      game.load();
+      game.open_puzzle_number(2026);
+      for (int limit = 2000; game.view().turn_timer_running && limit > 0; --limit) game.tick();
 
-    const GenRun run = gen(std::string("--number 2026 --lang ") + (std::string(code) == "Fr" ? "fr" : "en"));
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code;
+      const GenRun run = gen("--number 2026 --lang " + language + (*choice ? std::string(" --fitting ") + choice : ""));
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(read_file(files.path() / "entre.txt"), run.out) << code << ' ' << choice;
+    }
   }
+  EXPECT_NE(gen("--number 2026 --fitting classic").out, gen("--number 2026").out);
 }
 
 TEST(GenIpuz, HoldsTheTextOutputsPuzzleCellForCell) {
@@ -207,6 +219,8 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
       {"--format ipuz --any-draw", 2, "--any-draw is for"},
+      {"--fitting first", 2, "--fitting takes classic or varied"},
+      {"--number 5 --fitting", 2, "missing value after --fitting"},
   };
   if (GRIDLARK_PDF) {
     cases.push_back({"--format pdf --number 5", 2, "needs --output"});
@@ -501,6 +515,95 @@ TEST(GenDifficulty, EveryPuzzleIsOfTheLevelAskedForAndANumberKeepsItsPuzzle) {
   EXPECT_NE(by_number.err.find(" level=hard "), std::string::npos) << by_number.err;
 
   for (const char* bad : {"--difficulty extreme", "--number 5 --difficulty easy", "--any-draw --difficulty hard"}) {
+    const GenRun refused = gen(bad);
+    EXPECT_EQ(refused.exit_code, 2) << bad;
+    EXPECT_TRUE(refused.out.empty()) << bad;
+  }
+}
+
+// Numbered outputs (--number, and the numbers ipuz draws from a seed) choose their words the
+// varied way and seed text the classic way, each unless --fitting says otherwise; the
+// levels are drawn over the puzzles of the choice in force.
+TEST(GenFitting, NumberedPuzzlesAreVariedAndSeedTextClassicUnlessAsked) {
+  struct Pair {
+    std::string plain;
+    std::string same;
+    std::string other;
+  };
+  for (const Pair& p : {Pair{"--number 5", "--number 5 --fitting varied", "--number 5 --fitting classic"},
+                        Pair{"--seed 3", "--seed 3 --fitting classic", "--seed 3 --fitting varied"},
+                        Pair{"--seed 3 --format ipuz", "--seed 3 --format ipuz --fitting varied",
+                             "--seed 3 --format ipuz --fitting classic"}}) {
+    const GenRun plain = gen(p.plain);
+    const GenRun same = gen(p.same);
+    const GenRun other = gen(p.other);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_EQ(plain.out, same.out) << p.plain;
+    EXPECT_NE(plain.out, other.out) << p.plain;
+  }
+
+  // A level drawn with the classic choice names a number whose classic puzzle is of it.
+  const GenRun ipuz_run = gen("--seed 5 --format ipuz --difficulty easy --fitting classic");
+  ASSERT_EQ(ipuz_run.exit_code, 0) << ipuz_run.err;
+  const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
+  const GenRun by_number = gen("--stats --fitting classic --number " + std::to_string(number));
+  EXPECT_NE(by_number.err.find(" level=easy "), std::string::npos) << by_number.err;
+// The day's puzzle is the number the game finds for the day over the same lists, in every
+// format; the same day gives the same puzzle, two days two, and a run of days is the days one
+// after the other, each graded at its weekday's level.
+TEST(GenDaily, ADayNamesThePuzzleTheGameFindsForItInEveryFormat) {
+  LanguageWordLists store(GRIDLARK_WORDLISTS, "Fr");
+  CachedWordSource lists(store);
+  const DailyPuzzle daily = find_daily_puzzle({2025, 3, 15}, "Fr", lists);
+  const std::string number = std::to_string(daily.number.value());
+
+  const GenRun text = gen("--lang fr --daily 2025-03-15");
+  ASSERT_EQ(text.exit_code, 0) << text.err;
+  EXPECT_EQ(text.out, gen("--lang fr --number " + number).out);
+  EXPECT_EQ(gen("--lang fr --daily 2025-03-15").out, text.out);
+  EXPECT_NE(gen("--lang fr --daily 2025-03-16").out, text.out);
+  EXPECT_NE(gen("--lang en --daily 2025-03-15").out, text.out);
+
+  const GenRun ipuz = gen("--lang fr --daily 2025-03-15 --format ipuz");
+  ASSERT_EQ(ipuz.exit_code, 0) << ipuz.err;
+  EXPECT_EQ(nlohmann::json::parse(ipuz.out).at(std::string(kIpuzNumberField)), daily.number.value());
+  if (GRIDLARK_PDF) {
+    const TempFolder folder;
+    const auto pdf = folder.path() / "day.pdf";
+    ASSERT_EQ(gen("--lang fr --daily 2025-03-15 --format pdf --output " + quoted(pdf.string())).exit_code, 0);
+    std::istringstream page(command_output("pdftotext -f 1 -l 1 " + quoted(pdf.string()) + " -"));
+    std::set<std::string> tokens;
+    for (std::string token; page >> token;) tokens.insert(token);
+    EXPECT_TRUE(tokens.count(number)) << "the title names puzzle " << number;
+  }
+
+  // Monday 2024-12-30 to Sunday 2025-01-05, across a year's end.
+  const GenRun week = gen("--daily 2024-12-30 --count 7 --stats");
+  ASSERT_EQ(week.exit_code, 0) << week.err;
+  const GenRun last_day = gen("--daily 2025-01-05");
+  EXPECT_TRUE(week.out.size() > last_day.out.size() &&
+              week.out.compare(week.out.size() - last_day.out.size(), std::string::npos, last_day.out) == 0)
+      << "the seventh puzzle is the Sunday's";
+  std::istringstream lines(week.err);
+  std::vector<std::string> levels;
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find(" level=");
+    levels.push_back(line.substr(at + 7, line.find(' ', at + 1) - at - 7));
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"easy", "easy", "medium", "medium", "medium", "hard", "hard"}));
+}
+
+TEST(GenDaily, AMalformedOrImpossibleDateIsRefusedWithExitStatusTwo) {
+  for (const char* bad : {"--daily 2025-02-30", "--daily 2023-02-29", "--daily 2025-13-01", "--daily 2025-3-15",
+                          "--daily 15/03/2025", "--daily tomorrow", "--daily ''", "--daily"}) {
+    const GenRun refused = gen(bad);
+    EXPECT_EQ(refused.exit_code, 2) << bad;
+    EXPECT_TRUE(refused.out.empty()) << bad;
+    EXPECT_NE(refused.err.find("--daily"), std::string::npos) << bad << "\n" << refused.err;
+  }
+  EXPECT_NE(gen("--daily 2025-02-30").err.find("YYYY-MM-DD"), std::string::npos);
+  for (const char* bad : {"--daily 2025-03-15 --number 5", "--daily 2025-03-15 --seed 5",
+                          "--daily 2025-03-15 --difficulty hard", "--daily 9999-12-30 --count 3"}) {
     const GenRun refused = gen(bad);
     EXPECT_EQ(refused.exit_code, 2) << bad;
     EXPECT_TRUE(refused.out.empty()) << bad;

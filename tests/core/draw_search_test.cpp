@@ -46,7 +46,7 @@ struct Replayed {
   std::vector<std::string> words;
 };
 
-Replayed replay_draw(Random& random, WordSource& lists) {
+Replayed replay_draw(Random& random, WordSource& lists, WordChoice choice = WordChoice::Classic) {
   Replayed draw;
   const int length = random.uniform(9, 14);
   const WordList* list = lists.word_list(length);
@@ -57,8 +57,9 @@ Replayed replay_draw(Random& random, WordSource& lists) {
   draw.seed.word = (*list)[static_cast<std::size_t>(random.uniform(1, static_cast<int>(list->size())) - 1)];
   draw.seed.x = random.uniform(2, 19 - length);
   draw.seed.y = random.uniform(2, 19);
+  draw.seed.choice = choice;
   Generator generator(draw.grid, lists);
-  generator.place_seed(draw.seed);
+  generator.place_seed(draw.seed, &random);
   generator.run_to_end(1000);
   draw.words = generator.used_words();
   draw.stats.consistent = is_consistent(draw.grid, draw.words);
@@ -78,6 +79,7 @@ void expect_same_seed(const std::optional<SeedPlacement>& kept, const SeedPlacem
   EXPECT_EQ(kept->word, expected.word);
   EXPECT_EQ(kept->x, expected.x);
   EXPECT_EQ(kept->y, expected.y);
+  EXPECT_EQ(kept->choice, expected.choice);
 }
 
 DrawBounds draw_bound(int max_draws, bool filter = true) {
@@ -90,13 +92,15 @@ DrawBounds draw_bound(int max_draws, bool filter = true) {
 
 // --- Over the real word lists -----------------------------------------------------------
 
-class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t>> {};
+class GoodDraw : public ::testing::TestWithParam<std::tuple<const char*, std::uint32_t, WordChoice>> {};
 
 TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
-  const auto [language, seed] = GetParam();
+  const auto [language, seed, choice] = GetParam();
   LanguageWordLists lists(GRIDLARK_DATA, language);
   Random random(seed);
-  const DrawResult result = search_draw(random, lists, draw_bound(500));
+  DrawBounds bounds = draw_bound(500);
+  bounds.word_choice = choice;
+  const DrawResult result = search_draw(random, lists, bounds);
 
   ASSERT_TRUE(result.seed.has_value());
   EXPECT_EQ(result.missing_length, 0);
@@ -105,15 +109,14 @@ TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
   EXPECT_EQ(count_solutions(result.grid, result.words, 2), 1);
   EXPECT_EQ(result.stats.words, static_cast<int>(result.words.size()));
   int lettered = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) lettered += is_lettered(result.grid.at(x, y)) ? 1 : 0;
+  for_each_cell([&](int x, int y) { lettered += is_lettered(result.grid.at(x, y)) ? 1 : 0; });
   EXPECT_EQ(result.stats.filled_cells, lettered);
 
   // The draws come in the game's order, and the search stops at the first good one.
   Random replay(seed);
   for (int n = 1; n < result.stats.draws; ++n)
-    EXPECT_FALSE(replay_draw(replay, lists).stats.good()) << "draw " << n << " was good already";
-  const Replayed kept = replay_draw(replay, lists);
+    EXPECT_FALSE(replay_draw(replay, lists, choice).stats.good()) << "draw " << n << " was good already";
+  const Replayed kept = replay_draw(replay, lists, choice);
   expect_same_seed(result.seed, kept.seed);
   EXPECT_EQ(result.grid, kept.grid) << "the generation from the kept seed ends on the same grid";
   EXPECT_EQ(result.words, kept.words);
@@ -121,8 +124,8 @@ TEST_P(GoodDraw, KeepsTheFirstDrawWhosePuzzleIsConsistentWithOneSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GoodDraw,
-                         ::testing::Combine(::testing::Values("En", "Fr"),
-                                            ::testing::Values(1u, 2u, 3u, 77u)));
+                         ::testing::Combine(::testing::Values("En", "Fr"), ::testing::Values(1u, 2u, 3u, 77u),
+                                            ::testing::Values(WordChoice::Classic, WordChoice::Varied)));
 
 TEST(DrawSearch, SameSeedSameDraw) {
   for (const char* language : {"En", "Fr"}) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+
+#include "core/puzzle/word_index.h"
 
 #include "tests/support/grid_text.h"
 
@@ -33,8 +36,7 @@ class GeneratorTest : public ::testing::Test {
   }
   int blocks() const {
     int n = 0;
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x) n += is_blocked(grid.at(x, y)) ? 1 : 0;
+    for_each_cell([&](int x, int y) { n += is_blocked(grid.at(x, y)) ? 1 : 0; });
     return n;
   }
 
@@ -183,6 +185,71 @@ TEST_F(GeneratorTest, TwoByTwoSquaresOfThreeLettersAreClosed) {
   gen.run_turn();
   EXPECT_EQ(row_of(grid, 2, 2), "C0");
   EXPECT_EQ(row_of(grid, 4, 3), ".0D");
+}
+
+// Hands out lists and, when `indexed`, an index of each list handed out.
+class IndexedListSource : public WordSource {
+ public:
+  const WordList* word_list(int length) override {
+    const auto found = lists.find(length);
+    if (found == lists.end()) return nullptr;
+    m_index = WordIndex(found->second, length);
+    return &found->second;
+  }
+  const WordIndex* word_index(int /*length*/) override { return indexed ? &m_index : nullptr; }
+  std::map<int, WordList> lists;
+  bool indexed = true;
+
+ private:
+  WordIndex m_index;
+};
+
+TEST(VariedChoice, DrawsEachWordThatFitsAboutEquallyOftenAndNoOther) {
+  // Down through A at (2, 2): nine cells from the border, P four cells ahead, so a word of
+  // nine letters must hold A second and P sixth.
+  const std::vector<std::string> board = {"", "0A0", ".", ".", ".", "0P0", "."};
+  const WordList fitting = {"BAXXXPXXX", "CAXXXPXXX", "DAXXXPXXX", "EAXXXPXXX"};
+  for (const bool indexed : {true, false}) {
+    IndexedListSource source;
+    source.indexed = indexed;
+    source.lists[9] = {"BAXXXQXXX", fitting[0], "BBXXXPXXX", fitting[1], fitting[2], "AXXXXPXXX", fitting[3]};
+    std::map<std::string, int> chosen;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+      Grid grid = grid_from_text(board);
+      Generator gen(grid, source);
+      Random choices(seed);
+      gen.resume(10, WordChoice::Varied, &choices);
+      gen.run_turn();
+      ASSERT_EQ(gen.used_words().size(), 1U);
+      ++chosen[gen.used_words()[0]];
+      EXPECT_EQ(grid.at(2, 6), 'P');
+    }
+    ASSERT_EQ(chosen.size(), fitting.size()) << (indexed ? "indexed" : "read");
+    for (const std::string& word : fitting) {
+      EXPECT_GE(chosen[word], 70) << word;
+      EXPECT_LE(chosen[word], 130) << word;
+    }
+  }
+}
+
+TEST(VariedChoice, TheSameSourceChoosesTheSameWordsAndTheClassicChoiceTheFirst) {
+  IndexedListSource source;
+  source.lists[9] = {"ZZAZZZZZZ", "BBABBBBBB", "CCACCCCCC", "DDADDDDDD", "EEAEEEEEE"};
+  const auto first_word = [&](WordChoice choice, std::uint32_t seed) {
+    Grid grid;
+    Generator gen(grid, source);
+    Random choices(seed);
+    gen.place_seed({"ABCDEFGHIJ", 3, 3, choice}, &choices);
+    gen.run_turn();
+    return gen.used_words().back();
+  };
+  std::set<std::string> drawn;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    EXPECT_EQ(first_word(WordChoice::Varied, seed), first_word(WordChoice::Varied, seed));
+    EXPECT_EQ(first_word(WordChoice::Classic, seed), "ZZAZZZZZZ") << "the classic choice draws nothing";
+    drawn.insert(first_word(WordChoice::Varied, seed));
+  }
+  EXPECT_GE(drawn.size(), 4U);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST(HostileFiles, AnOversizedPuzzleFileIsNeverLoadedWhole) {
 
 // A list too large to be read is named as such, in the player's language, not as missing.
 TEST(HostileFiles, AWordListTooLargeIsReportedAsTooLarge) {
-  for (const std::string langue : {"En", "Fr"}) {
-    SCOPED_TRACE(langue);
+  for (const std::string language : {"En", "Fr"}) {
+    SCOPED_TRACE(language);
     TempFolder program;
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
-      const std::string name = word_list_file_name(langue, length);
+      const std::string name = word_list_file_name(language, length);
       const auto path = program.path() / name;
       if (length >= 9) {
         std::ofstream(path).put('x');
@@ -107,11 +107,11 @@ TEST(HostileFiles, AWordListTooLargeIsReportedAsTooLarge) {
       }
     }
     GameFixture fx(5, program.path());
-    fx.game->settings().set_language_code(langue);
+    fx.game->settings().set_language_code(language);
     fx.game->start_puzzle();
     ASSERT_EQ(fx.messages.shown.size(), 1u);
     EXPECT_THAT(fx.messages.shown[0].text,
-                ::testing::MatchesRegex(langue == "Fr"
+                ::testing::MatchesRegex(language == "Fr"
                                             ? "Liste de mots trop grande : mots(9|1[0-4])\\.txt"
                                             : "Word list too large: words(9|1[0-4])\\.txt"));
     EXPECT_FALSE(fx.game->view().turn_timer_running);

@@ -48,13 +48,13 @@ Drawn first_draw(WordSource& lists, std::uint32_t seed) {
 
 TEST(SolverBudget, ACountIsSettledExactlyWhenItsBudgetCoversItsSteps) {
   int searched = 0;
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(GRIDLARK_DATA, langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       const Drawn drawn = first_draw(lists, seed);
       Solver solver;
       const int count = solver.count_solutions(drawn.grid, drawn.words, 2);
-      ASSERT_TRUE(solver.decided()) << langue << " seed " << seed;
+      ASSERT_TRUE(solver.decided()) << language << " seed " << seed;
       const long needed = solver.steps();
       if (needed <= 1) continue;  // no search: the lengths do not match, or nothing to fill
       ++searched;
@@ -66,7 +66,7 @@ TEST(SolverBudget, ACountIsSettledExactlyWhenItsBudgetCoversItsSteps) {
 
       solver.set_step_budget(needed - 1);
       EXPECT_LE(solver.count_solutions(drawn.grid, drawn.words, 2), count);
-      EXPECT_FALSE(solver.decided()) << langue << " seed " << seed;
+      EXPECT_FALSE(solver.decided()) << language << " seed " << seed;
 
       solver.set_step_budget(Solver::kDefaultStepBudget);
       EXPECT_EQ(solver.count_solutions(drawn.grid, drawn.words, 2), count);
@@ -130,8 +130,8 @@ class HostileDrawSearch : public ::testing::TestWithParam<HostileKind> {};
 TEST_P(HostileDrawSearch, EndsAndReplays) {
   HostileFolder folder(GetParam());
   ASSERT_TRUE(folder.ok());
-  for (const char* langue : {"En", "Fr"}) {
-    LanguageWordLists lists(folder.path(), langue);
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(folder.path(), language);
     DrawBounds bounds;
     bounds.max_time = GameFixture::kReplayable;
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
@@ -158,9 +158,9 @@ TEST_P(HostileDrawSearch, EndsAndReplays) {
 TEST_P(HostileDrawSearch, TheGameFinishesEveryPuzzleWhole) {
   HostileFolder folder(GetParam());
   ASSERT_TRUE(folder.ok());
-  for (const char* langue : {"En", "Fr"}) {
+  for (const char* language : {"En", "Fr"}) {
     GameFixture fx(7, folder.path());
-    fx.game->settings().set_language_code(langue);
+    fx.game->settings().set_language_code(language);
     for (int n = 0; n < 3; ++n) {
       fx.generate_to_end();
       EXPECT_TRUE(fx.messages.shown.empty());

@@ -63,13 +63,13 @@ TEST(IpuzFormat, IsAFillPuzzleWhoseBoardAndSolutionMatchTheGridCellForCell) {
 
 TEST(IpuzFormat, CarriesTheSortedWordsTheNumberAndTheLanguage) {
   struct Case {
-    const char* langue;
+    const char* language;
     const char* title;
     const char* tag;
   };
   for (const Case& c : {Case{"En", "Gridlark No 7 \u00B7 EN", "en"}, Case{"Fr", "Gridlark N\u00B0 7 \u00B7 FR", "fr"}}) {
     const json ipuz = json::parse(format_ipuz(small_grid(), {"ZOO", "cat", "CAT", "CAR", "\xC9T\xC9"},
-                                              PuzzleNumber(7, c.langue)));
+                                              PuzzleNumber(7, c.language)));
     EXPECT_EQ(ipuz.at("title"), c.title);
     EXPECT_EQ(ipuz.at(std::string(kIpuzNumberField)), 7);
     EXPECT_EQ(ipuz.at(std::string(kIpuzLanguageField)), c.tag);

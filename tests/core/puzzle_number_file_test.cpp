@@ -8,10 +8,10 @@ namespace {
 constexpr std::string_view kPuzzle = "CAT0\r\n 1 \r\nCAT\r\n";
 
 TEST(PuzzleNumberFile, GivesTheNumberBackForTheSamePuzzleOnly) {
-  for (const char* langue : {"En", "Fr"}) {
-    const PuzzleNumber number(48213, langue);
+  for (const char* language : {"En", "Fr"}) {
+    const PuzzleNumber number(48213, language);
     const std::string file = format_puzzle_number_file(number, kPuzzle);
-    EXPECT_EQ(file.substr(0, 11), "48213\r\n" + std::string(langue) + "\r\n");
+    EXPECT_EQ(file.substr(0, 11), "48213\r\n" + std::string(language) + "\r\n");
     EXPECT_EQ(read_puzzle_number_file(file, kPuzzle), number);
     EXPECT_EQ(read_puzzle_number_file(file, "DOG0\r\n 1 \r\nDOG\r\n"), std::nullopt)
         << "a number never names another puzzle";

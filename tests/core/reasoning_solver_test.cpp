@@ -23,8 +23,7 @@ using Words = std::vector<std::string>;
 // the given rows and columns are blocked.
 Grid grid_of(const std::vector<std::string_view>& rows) {
   Grid grid;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) grid.at(x, y) = kBlockCell;
+  for_each_cell([&](int x, int y) { grid.at(x, y) = kBlockCell; });
   for (std::size_t y = 0; y < rows.size(); ++y)
     for (std::size_t x = 0; x < rows[y].size(); ++x)
       grid.at(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = rows[y][x];
@@ -34,9 +33,9 @@ Grid grid_of(const std::vector<std::string_view>& rows) {
 // The pattern the player is given: the same blocks, every other cell free.
 Grid blank(const Grid& grid) {
   Grid pattern = grid;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (!is_blocked(pattern.at(x, y))) pattern.at(x, y) = kFreeCell;
+  for_each_cell([&](int x, int y) {
+    if (!is_blocked(pattern.at(x, y))) pattern.at(x, y) = kFreeCell;
+  });
   return pattern;
 }
 
@@ -74,13 +73,11 @@ TEST_P(EachRule, PlacesWhatItsRulesForceAndNothingElse) {
     EXPECT_EQ(reasoning.score(), 0);
   }
   // Whatever the rules placed agrees with the only solution.
-  for (int y = 1; y <= kGridSize; ++y) {
-    for (int x = 1; x <= kGridSize; ++x) {
-      if (!is_free(reasoning.grid().at(x, y))) {
-        EXPECT_EQ(reasoning.grid().at(x, y), solution.at(x, y));
-      }
+  for_each_cell([&](int x, int y) {
+    if (!is_free(reasoning.grid().at(x, y))) {
+      EXPECT_EQ(reasoning.grid().at(x, y), solution.at(x, y)) << x << ", " << y;
     }
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,8 +20,7 @@ namespace {
 // letter); cells beyond the given rows and columns are blocked.
 Grid grid_of(std::initializer_list<std::string_view> rows) {
   Grid grid;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) grid.at(x, y) = kBlockCell;
+  for_each_cell([&](int x, int y) { grid.at(x, y) = kBlockCell; });
   int y = 1;
   for (const std::string_view row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -213,9 +212,9 @@ int reference_count(const Grid& pattern, const Words& words) {
     }
   }
   Grid board = pattern;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (!is_blocked(board.at(x, y))) board.at(x, y) = kFreeCell;
+  for_each_cell([&](int x, int y) {
+    if (!is_blocked(board.at(x, y))) board.at(x, y) = kFreeCell;
+  });
 
   int count = 0;
   auto fill = [&](auto&& self, std::size_t s) -> void {

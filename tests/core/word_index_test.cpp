@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +65,79 @@ TEST(WordIndex, FindsTheFirstEntryInListOrderAsReadingTheListDoes) {
         EXPECT_EQ(index.first_word(position, letter, second_position, second_letter, accept),
                   first_by_reading(words, length, position, letter, second_position, second_letter, accept))
             << "size " << size << " length " << length << " question " << q;
+      }
+    }
+  }
+}
+
+// The entries holding every letter at its place and not excluded, the plain way.
+std::vector<int> holding_by_reading(const WordList& words, int length,
+                                    const std::vector<WordIndex::LetterAt>& letters,
+                                    const std::vector<bool>& excluded) {
+  std::vector<int> found;
+  if (letters.empty()) return found;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word.size() != static_cast<std::size_t>(length) || excluded[i]) continue;
+    bool holds = true;
+    for (const auto& [position, letter] : letters) {
+      holds = holds && position >= 1 && position <= length &&
+              word[static_cast<std::size_t>(position - 1)] == letter;
+    }
+    if (holds) found.push_back(static_cast<int>(i));
+  }
+  return found;
+}
+
+TEST(WordIndex, FindsCountsAndSelectsTheEntriesHoldingLettersAsReadingTheListDoes) {
+  const std::string alphabet = "ABE\xC9";
+  std::mt19937 engine(2027);
+  const auto pick = [&engine](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+  for (const int size : {1, 63, 64, 65, 200, 1000}) {
+    for (const auto& [length, twins] : {std::pair{2, true}, std::pair{3, true}, std::pair{5, true}, std::pair{7, false}}) {
+      WordList words;
+      for (int i = 0; i < size; ++i) {
+        if (twins && !words.empty() && pick(10) == 0) {
+          words.push_back(words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))]);
+          continue;
+        }
+        std::string word;
+        const int n = pick(12) == 0 ? length - 1 : length;
+        for (int k = 0; k < n; ++k) word.push_back(alphabet[static_cast<std::size_t>(pick(4))]);
+        if (!twins && std::find(words.begin(), words.end(), word) != words.end()) continue;
+        words.push_back(word);
+      }
+      const WordIndex index(words, length);
+      for (int q = 0; q < 200 && !words.empty(); ++q) {
+        // Excluded: every entry spelt as one of a few words, as the generator excludes the
+        // words already in the puzzle (a list may hold a word twice).
+        WordIndex::EntrySet excluded_set;
+        std::vector<bool> excluded(words.size(), false);
+        for (int n = pick(4); n > 0; --n) {
+          const int entry = pick(static_cast<int>(words.size()));
+          const std::string& word = words[static_cast<std::size_t>(entry)];
+          if (word.size() == static_cast<std::size_t>(length) && pick(2) == 0) {
+            index.add_entry_and_twins(entry, word, excluded_set);
+          } else {
+            index.add_entries_of(word, excluded_set);
+          }
+          for (std::size_t i = 0; i < words.size(); ++i) {
+            excluded[i] = excluded[i] || (words[i] == word && word.size() == static_cast<std::size_t>(length));
+          }
+        }
+        std::vector<WordIndex::LetterAt> letters;
+        for (int n = pick(length + 1); n > 0; --n) {
+          letters.push_back({pick(length + 2), alphabet[static_cast<std::size_t>(pick(4))]});
+        }
+        const std::vector<int> expected = holding_by_reading(words, length, letters, excluded);
+        WordIndex::EntrySet found{~std::uint64_t{0}};  // whatever it held before is replaced
+        ASSERT_EQ(index.find_words(letters, excluded_set, found), static_cast<int>(expected.size()))
+            << "size " << size << " length " << length << " question " << q;
+        for (std::size_t n = 0; n < expected.size(); ++n) {
+          EXPECT_EQ(WordIndex::nth_entry(found, static_cast<int>(n)), expected[n]);
+        }
+        EXPECT_EQ(WordIndex::nth_entry(found, static_cast<int>(expected.size())), -1);
+        EXPECT_EQ(WordIndex::nth_entry(found, -1), -1);
       }
     }
   }
@@ -143,18 +217,21 @@ class CountedIndexes : public WordSource {
 };
 
 // Whole generations from the same seeds, fitting through the index and by reading the lists,
-// end on the same grid with the same words, turn by turn.
-TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
+// end on the same grid with the same words, turn by turn, with either word choice: the
+// varied choice counts and selects over the index the words the reading finds.
+class IndexedFitting : public ::testing::TestWithParam<WordChoice> {};
+
+TEST_P(IndexedFitting, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
   std::vector<std::pair<std::string, std::unique_ptr<TempFolder>>> folders;
   folders.emplace_back(GRIDLARK_DATA, nullptr);
-  for (const HostileKind kind : {HostileKind::NearIdentical, HostileKind::Anagrams}) {
+  for (const HostileKind kind : {HostileKind::NearIdentical, HostileKind::Anagrams, HostileKind::Repeated}) {
     auto folder = std::make_unique<TempFolder>();
     ASSERT_TRUE(write_hostile_lists(kind, folder->path()));
     folders.emplace_back(folder->path().string(), std::move(folder));
   }
   for (const auto& [folder, owner] : folders) {
-    for (const char* langue : {"En", "Fr"}) {
-      LanguageWordLists lists(folder, langue);
+    for (const char* language : {"En", "Fr"}) {
+      LanguageWordLists lists(folder, language);
       CountedIndexes indexed(lists);
       ListsWithoutIndex plain(lists);
       Grid with_grid;
@@ -165,24 +242,30 @@ TEST(WordIndex, TheGeneratorFitsTheSameWordsWithTheIndexAsWithout) {
         Random random(seed);
         DrawBounds bounds;
         bounds.filter = false;
-        const DrawResult draw = search_draw(random, lists, bounds);
+        bounds.word_choice = GetParam();
+        const DrawResult draw = search_draw(random, indexed, bounds);
         ASSERT_TRUE(draw.seed.has_value());
-        with.place_seed(*draw.seed);
-        without.place_seed(*draw.seed);
+        Random with_choices = draw.choices.value_or(Random(0));
+        Random without_choices = with_choices;
+        with.place_seed(*draw.seed, &with_choices);
+        without.place_seed(*draw.seed, &without_choices);
         for (int turn = 0; turn < kTurnLimit; ++turn) {
           const bool going = with.run_turn();
           ASSERT_EQ(without.run_turn(), going);
-          ASSERT_EQ(with_grid, without_grid) << folder << ' ' << langue << " seed " << seed << " turn " << turn;
+          ASSERT_EQ(with_grid, without_grid) << folder << ' ' << language << " seed " << seed << " turn " << turn;
           ASSERT_EQ(with.examined_x(), without.examined_x());
           ASSERT_EQ(with.examined_y(), without.examined_y());
           if (!going) break;
         }
         EXPECT_EQ(with.used_words(), without.used_words());
       }
-      EXPECT_GT(indexed.usable(), 1000) << folder << ' ' << langue << ": the fitting went through the index";
+      EXPECT_GT(indexed.usable(), 1000) << folder << ' ' << language << ": the fitting went through the index";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothChoices, IndexedFitting, ::testing::Values(WordChoice::Classic, WordChoice::Varied),
+                         [](const auto& param_info) { return std::string(word_choice_name(param_info.param)); });
 
 }  // namespace
 }  // namespace gridlark

@@ -16,10 +16,8 @@ namespace gridlark {
 // every word stands whole in the grid with a block or the border at both ends, and the seed
 // is the one longest word, of 9 to 14 letters.
 inline std::string finished_puzzle_problem(const Grid& grid, const std::vector<std::string>& words) {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_free(grid.at(x, y)))
-        return "free cell at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  if (const auto free = find_cell([&](int x, int y) { return is_free(grid.at(x, y)); }))
+    return "free cell at (" + std::to_string(free->x) + ", " + std::to_string(free->y) + ")";
   if (words.empty()) return "no words";
   if (std::set<std::string>(words.begin(), words.end()).size() != words.size()) return "a word is listed twice";
   std::size_t longest = 0;

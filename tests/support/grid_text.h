@@ -1,6 +1,6 @@
 #pragma once
 // Grids written as text for tests: one string per row from row 1, '.' a free cell, '0' a
-// block, anything else a letter. Missing rows and columns are free.
+// block, anything else a letter. Missing rows and columns are `outside`: free unless told.
 
 #include <string>
 #include <vector>
@@ -9,8 +9,9 @@
 
 namespace gridlark {
 
-inline Grid grid_from_text(const std::vector<std::string>& rows) {
+inline Grid grid_from_text(const std::vector<std::string>& rows, char outside = kFreeCell) {
   Grid grid;
+  for_each_cell([&](int x, int y) { grid.at(x, y) = outside; });
   for (std::size_t y = 0; y < rows.size() && y < kGridSize; ++y)
     for (std::size_t x = 0; x < rows[y].size() && x < kGridSize; ++x)
       grid.at(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = rows[y][x] == '.' ? kFreeCell : rows[y][x];

@@ -14,10 +14,8 @@ namespace gridlark {
 
 // Every cell of the board is blocked or lettered.
 inline ::testing::AssertionResult board_is_full(const Grid& grid) {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_free(grid.at(x, y)))
-        return ::testing::AssertionFailure() << "free cell at (" << x << ", " << y << ")";
+  if (const auto free = find_cell([&](int x, int y) { return is_free(grid.at(x, y)); }))
+    return ::testing::AssertionFailure() << "free cell at (" << free->x << ", " << free->y << ")";
   return ::testing::AssertionSuccess();
 }
 

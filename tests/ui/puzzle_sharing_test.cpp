@@ -66,7 +66,7 @@ TEST_F(PuzzleSharingTest, ABadNameIsExplainedInTheWindowsLanguageAndLeavesNoFile
   struct Case {
     const char* name;
     bool pdf;
-    const char* langue;
+    const char* language;
     const char* says;
   };
   const Case cases[] = {
@@ -78,8 +78,8 @@ TEST_F(PuzzleSharingTest, ABadNameIsExplainedInTheWindowsLanguageAndLeavesNoFile
   for (const Case& c : cases) {
     messages.shown.clear();
     const auto path = folder.path() / c.name;
-    const bool written = c.pdf ? sharing.export_pdf_to(path, puzzle, c.langue)
-                               : sharing.export_ipuz_to(path, puzzle, c.langue);
+    const bool written = c.pdf ? sharing.export_pdf_to(path, puzzle, c.language)
+                               : sharing.export_ipuz_to(path, puzzle, c.language);
     EXPECT_FALSE(written) << c.name;
     ASSERT_EQ(messages.shown.size(), 1u) << c.name;
     EXPECT_NE(messages.shown[0].text.find(c.says), std::string::npos) << messages.shown[0].text;
@@ -105,8 +105,8 @@ TEST_F(PuzzleSharingTest, PdfAndIpuzTreatLinksPermissionsAndSpecialFilesAlike) {
     SCOPED_TRACE(pdf ? "pdf" : "ipuz");
     TempFolder here;
     const auto at = [&](const char* name) { return here.path() / name; };
-    const auto export_to = [&](const std::filesystem::path& path, const char* langue) {
-      return pdf ? sharing.export_pdf_to(path, puzzle, langue) : sharing.export_ipuz_to(path, puzzle, langue);
+    const auto export_to = [&](const std::filesystem::path& path, const char* language) {
+      return pdf ? sharing.export_pdf_to(path, puzzle, language) : sharing.export_ipuz_to(path, puzzle, language);
     };
     ASSERT_TRUE(write_file_atomically(at("private"), "old"));
     ::chmod(at("private").c_str(), 0600);

@@ -59,14 +59,16 @@ function writeReadme(outDir, counts) {
     .replace(/\{\{deb:([^}]+)\}\}/g, (_, p) => debianVersion(p))
     .replace(/\{\{npm:([^}]+)\}\}/g, (_, p) => npmVersion(p))
     .replace('{{counts}}', rows.join('\n'))
-    .replace('{{measure}}', () => measuredFigures());
+    .replace('{{measure}}', () => measuredFigures('measured.md'))
+    .replace('{{fitting}}', () => measuredFigures('fitting.md'));
   fs.writeFileSync(path.join(outDir, 'README.md'), text);
 }
 
-// The last figures of measure.js (notices/measured.md, written with
-// --figures), or a note that there are none yet.
-function measuredFigures() {
-  const file = path.join(__dirname, 'notices', 'measured.md');
+// The last figures of measure.js (notices/measured.md) or fitting.js
+// (notices/fitting.md), written with --figures, or a note that there are
+// none yet.
+function measuredFigures(name) {
+  const file = path.join(__dirname, 'notices', name);
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').trimEnd() : '(not measured yet)';
 }
 

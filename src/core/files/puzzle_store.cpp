@@ -1,16 +1,12 @@
 #include "core/files/puzzle_store.h"
 
+#include "core/files/damaged_file.h"
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/files/puzzle_number_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
-#include <system_error>
-
-#include <fcntl.h>
 
 namespace gridlark {
 
@@ -24,24 +20,7 @@ std::optional<std::string> PuzzleStore::read() const {
   return read_file(puzzle_path(), kLargestPuzzleFile);
 }
 
-std::optional<std::filesystem::path> PuzzleStore::keep_damaged() const {
-  constexpr int kMostCopies = 1000;
-  const std::string from = puzzle_path().string();
-  for (int n = 1; n <= kMostCopies; ++n) {
-    const std::string to = from + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
-    // A link moves as a link; whatever it points to stays untouched. A name already taken
-    // is never replaced.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) continue;
-    std::filesystem::rename(from, to, ec);
-    if (ec) return std::nullopt;
-    return to;
-  }
-  return std::nullopt;
-}
+std::optional<std::filesystem::path> PuzzleStore::keep_damaged() const { return keep_damaged_file(puzzle_path()); }
 
 void PuzzleStore::mirror_used_words(const std::vector<std::string>& words) const {
   std::string lines;

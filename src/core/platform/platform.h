@@ -49,6 +49,14 @@ class BrowserLauncher {
   std::function<void()> m_late_failure;
 };
 
+// The desktop's clipboard.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  // Puts the text (Windows-1252) on the clipboard in place of what was there.
+  virtual void set_text(std::string_view text) = 0;
+};
+
 // What start-up and quit need from the desktop.
 class ShellHost {
  public:

@@ -43,9 +43,9 @@ void PaintedBoard::set(int x, int y, CellPaint paint, char letter) {
 }
 
 void PaintedBoard::paint_blocks_of(const Grid& grid) {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_blocked(grid.at(x, y))) paint_block(x, y);
+  for_each_cell([&](int x, int y) {
+    if (is_blocked(grid.at(x, y))) paint_block(x, y);
+  });
 }
 
 }  // namespace gridlark

@@ -61,14 +61,18 @@ bool PlayController::restore_progress() {
   return true;
 }
 
-void PlayController::save_progress(bool durable) const {
-  if (!m_in_play) return;
+std::optional<Progress> PlayController::progress() const {
+  if (!m_in_play) return std::nullopt;
   Progress progress{m_digest, m_session.player_grid(), m_clock.seconds(), m_hints, {}};
   for (std::size_t word = 0; word < m_placed.size(); ++word) {
     if (!m_placed[word]) continue;
     if (const auto label = m_list.label_of_word(word)) progress.placed_labels.push_back(*label);
   }
-  m_store.save_progress(progress, durable);
+  return progress;
+}
+
+void PlayController::save_progress(bool durable) const {
+  if (const auto kept = progress()) m_store.save_progress(*kept, durable);
 }
 
 // --- Moves ----------------------------------------------------------------------------------

@@ -76,6 +76,11 @@ class PlayController {
   bool restore_progress();
   // Saves the progress of the puzzle in play; nothing when none is in play.
   void save_progress(bool durable = true) const;
+  // The progress of the puzzle in play, as save_progress keeps it; nothing when none is in
+  // play.
+  [[nodiscard]] std::optional<Progress> progress() const;
+  // The digest of the puzzle file in play (see start_play); "" when none is in play.
+  [[nodiscard]] const std::string& digest() const { return m_digest; }
 
   // --- Events -------------------------------------------------------------------------
   // A left press at (x, y) twips: selects the free cell there.

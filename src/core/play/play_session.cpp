@@ -6,12 +6,11 @@ namespace gridlark {
 
 void PlaySession::set_out() {
   m_player.clear_board();
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_blocked(m_solution.at(x, y))) {
-        m_board.paint_block(x, y);
-        m_player.at(x, y) = kBlockCell;
-      }
+  for_each_cell([&](int x, int y) {
+    if (!is_blocked(m_solution.at(x, y))) return;
+    m_board.paint_block(x, y);
+    m_player.at(x, y) = kBlockCell;
+  });
   clear_selection();
 }
 
@@ -47,10 +46,7 @@ bool PlaySession::select_cell(int x, int y) {
 
 bool PlaySession::move_selection(int dx, int dy) {
   if (!on_board(m_selected_x, m_selected_y)) {
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x)
-        if (select_cell(x, y)) return true;
-    return false;
+    return find_cell([&](int x, int y) { return select_cell(x, y); }).has_value();
   }
   for (int x = m_selected_x + dx, y = m_selected_y + dy; on_board(x, y); x += dx, y += dy)
     if (select_cell(x, y)) return true;
@@ -58,29 +54,25 @@ bool PlaySession::move_selection(int dx, int dy) {
 }
 
 void PlaySession::restore_player_grid(const Grid& player) {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_free(player.at(x, y)) && !is_free(m_player.at(x, y))) m_board.paint_white_block(x, y);
+  for_each_cell([&](int x, int y) {
+    if (is_free(player.at(x, y)) && !is_free(m_player.at(x, y))) m_board.paint_white_block(x, y);
+  });
   m_player = player;
   paint_player_board();
 }
 
 bool PlaySession::board_full() const {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      if (is_lettered(m_solution.at(x, y)) && !is_lettered(m_player.at(x, y))) return false;
-  return true;
+  return !find_cell([&](int x, int y) { return is_lettered(m_solution.at(x, y)) && !is_lettered(m_player.at(x, y)); });
 }
 
 bool PlaySession::solved() const { return board_full() && wrong_cells().empty(); }
 
 std::vector<CellPosition> PlaySession::wrong_cells() const {
   std::vector<CellPosition> wrong;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) {
-      const char placed = m_player.at(x, y);
-      if (is_lettered(placed) && placed != m_solution.at(x, y)) wrong.push_back({x, y});
-    }
+  for_each_cell([&](int x, int y) {
+    const char placed = m_player.at(x, y);
+    if (is_lettered(placed) && placed != m_solution.at(x, y)) wrong.push_back({x, y});
+  });
   return wrong;
 }
 
@@ -141,15 +133,14 @@ Placement PlaySession::place_chosen_word() {
 }
 
 void PlaySession::paint_player_board() {
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) {
-      const char cell = m_player.at(x, y);
-      if (is_blocked(cell)) {
-        m_board.paint_block(x, y);
-      } else if (!is_free(cell)) {
-        m_board.paint_letter(x, y, cell);
-      }
+  for_each_cell([&](int x, int y) {
+    const char cell = m_player.at(x, y);
+    if (is_blocked(cell)) {
+      m_board.paint_block(x, y);
+    } else if (!is_free(cell)) {
+      m_board.paint_letter(x, y, cell);
     }
+  });
 }
 
 void PlaySession::erase_selected_cell() {

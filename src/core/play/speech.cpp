@@ -44,8 +44,7 @@ void Speech::follow(const PlayNews& news, const PlayController& play, const Pain
       break;
     case PlayEvent::Checked: {
       int wrong = 0;
-      for (int y = 1; y <= kGridSize; ++y)
-        for (int x = 1; x <= kGridSize; ++x) wrong += board.marked_wrong(x, y) ? 1 : 0;
+      for_each_cell([&](int x, int y) { wrong += board.marked_wrong(x, y) ? 1 : 0; });
       announce(say(Text::LettersChecked) + std::to_string(wrong) + "." + hints);
       break;
     }

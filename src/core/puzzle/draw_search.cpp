@@ -32,8 +32,7 @@ bool wanted(const DrawStats& stats, Difficulty level) {
 
 int lettered_cells(const Grid& grid) {
   int count = 0;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x) count += is_lettered(grid.at(x, y)) ? 1 : 0;
+  for_each_cell([&](int x, int y) { count += is_lettered(grid.at(x, y)) ? 1 : 0; });
   return count;
 }
 
@@ -66,6 +65,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   Grid scratch;
   Generator generator(scratch, cache);
   DrawResult result;
+  std::optional<Random> choices;  // the source as the current draw's generation began
   int draws = 0;
   long solver_steps = 0;
 
@@ -83,9 +83,11 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     const int seed_length = static_cast<int>(seed.word.size());
     seed.x = random.uniform(2, 19 - seed_length);
     seed.y = random.uniform(2, 19);
+    seed.choice = bounds.word_choice;
     ++draws;
 
-    generator.place_seed(seed);
+    if (seed.choice == WordChoice::Varied) choices = random;
+    generator.place_seed(seed, &random);
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
     if (bounds.filter || bounds.measure) {
@@ -105,6 +107,7 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
 
     if (!result.seed || better(stats, result.stats, bounds.level)) {
       result.seed = std::move(seed);
+      if (choices) result.choices = *choices;
       result.stats = stats;
       result.grid = scratch;
       result.words = generator.used_words();

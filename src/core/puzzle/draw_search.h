@@ -1,8 +1,9 @@
 #pragma once
-// Choosing the draw that starts a puzzle. Once the seed word is placed the rest of a
-// generation is fixed (the fitting always takes the first word that fits), so a start can
-// try draws headless and keep one whose finished puzzle is consistent (every run of letters
-// is a listed word) and fair (the listed words fill its blocks in exactly one way).
+// Choosing the draw that starts a puzzle. Once the seed is drawn the rest of a generation is
+// fixed (the fitting takes the first word that fits, or, with the varied word choice, draws
+// one from the search's random source, whose state the kept draw keeps), so a start can try
+// draws headless and keep one whose finished puzzle is consistent (every run of letters is
+// a listed word) and fair (the listed words fill its blocks in exactly one way).
 
 #include <array>
 #include <chrono>
@@ -63,6 +64,9 @@ struct DrawBounds {
   // Turns a headless generation may run before its free cells are blocked: the game's own
   // limit, so that the puzzle found here is the one the game then builds.
   int turn_limit = kTurnLimit;
+  // How the generations choose their crossing words; the kept seed carries it. With the
+  // varied choice each generation draws its words from the search's own random source.
+  WordChoice word_choice = WordChoice::Classic;
 };
 
 // What the search learnt about the kept draw's puzzle.
@@ -86,6 +90,10 @@ struct DrawStats {
 struct DrawResult {
   // The kept draw; empty when a drawn seed length had no words (then nothing is kept).
   std::optional<SeedPlacement> seed;
+  // With the varied word choice, the random source as the kept draw's generation began:
+  // a generation from the kept seed drawing its words from a copy of it builds exactly the
+  // result's grid.
+  std::optional<Random> choices;
   // The seed length whose list was missing or empty; 0 when none was.
   int missing_length = 0;
   DrawStats stats;
@@ -110,7 +118,8 @@ inline constexpr int kLongestSeedWord = 14;
 //
 // A drawn length whose list is missing or empty stops the search at once: no seed is kept
 // and missing_length names the length, for the caller to tell the user; the draws before it
-// are dropped. Each draw takes four numbers from `random` (one for a stopping length).
+// are dropped. Each draw takes four numbers from `random` (one for a stopping length), and
+// with the varied word choice its generation then takes its words' numbers from it.
 DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds = {});
 
 }  // namespace gridlark

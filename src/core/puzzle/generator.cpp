@@ -6,7 +6,7 @@
 
 namespace gridlark {
 
-void Generator::place_seed(const SeedPlacement& seed) {
+void Generator::place_seed(const SeedPlacement& seed, Random* choices) {
   m_grid.clear_board();
   m_used.clear();
   m_used_set.clear();
@@ -15,6 +15,7 @@ void Generator::place_seed(const SeedPlacement& seed) {
   m_longest = static_cast<int>(seed.word.size());
   m_lettered_since_close = Box{};
   m_scan_from = 0;
+  start_choosing(seed.choice, choices, m_longest);
   m_turn.word = seed.word;
   m_turn.start_x = seed.x;
   m_turn.start_y = seed.y;
@@ -22,7 +23,7 @@ void Generator::place_seed(const SeedPlacement& seed) {
   record(seed.word);
 }
 
-void Generator::resume(int seed_length) {
+void Generator::resume(int seed_length, WordChoice choice, Random* choices) {
   m_used.clear();
   m_used_set.clear();
   m_turn = Turn{};
@@ -30,6 +31,20 @@ void Generator::resume(int seed_length) {
   m_longest = seed_length;
   m_lettered_since_close = Box::whole_board();
   m_scan_from = 0;
+  start_choosing(choice, choices, 0);
+}
+
+void Generator::start_choosing(WordChoice choice, Random* choices, int seed_length) {
+  m_choice = choice;
+  m_choices = choices;
+  if (choice == WordChoice::Varied && choices == nullptr) {
+    m_own_choices = Random(0);
+    m_choices = &m_own_choices;
+  }
+  // No word is in use but the seed: the sets of the other lengths are empty and still
+  // belong to their indexes.
+  for (WordIndex::EntrySet& entries : m_used_entries) std::fill(entries.begin(), entries.end(), 0);
+  if (seed_length > 0 && seed_length <= kGridSize) m_used_entries_serial[static_cast<std::size_t>(seed_length)] = 0;
 }
 
 bool Generator::run_turn() {
@@ -151,7 +166,9 @@ void Generator::fit_word(Direction dir) {
     if (m_turn.letter_position > m_turn.length) m_turn.letter_position = m_turn.length;
     m_turn.start_x = dir == Direction::Across ? m_turn.crossing_x - m_turn.letter_position + 1 : m_turn.crossing_x;
     m_turn.start_y = dir == Direction::Across ? m_turn.crossing_y : m_turn.crossing_y - m_turn.letter_position + 1;
-    m_turn.word = first_fitting_word(list, m_words.word_index(m_turn.length));
+    const WordIndex* index = m_words.word_index(m_turn.length);
+    m_turn.word = m_choice == WordChoice::Varied ? drawn_fitting_word(dir, list, index)
+                                                 : first_fitting_word(list, index);
     if (!m_turn.word.empty() || m_turn.gap_ahead > 0 || m_turn.length <= 2) break;
     --m_turn.length;
   }
@@ -222,6 +239,60 @@ std::string Generator::first_fitting_word(const WordList* list, const WordIndex*
     return word;
   }
   return {};
+}
+
+std::string Generator::drawn_fitting_word(Direction dir, const WordList* list, const WordIndex* index) {
+  if (list == nullptr) return {};
+  const Turn& t = m_turn;
+  const int start = dir == Direction::Across ? t.start_x : t.start_y;
+  if (index != nullptr && index->built_from(*list) && index->length() == t.length) {
+    // The words that fit are those holding every letter already in their cells, when the
+    // cells are on the board, none is blocked and no letter stands right before or after
+    // them: the same words the pass below keeps, as an intersection of the index's sets.
+    if (start < 1 || start + t.length - 1 > kGridSize) return {};
+    if (start > 1 && is_lettered(line(dir, start - 1))) return {};
+    if (start + t.length <= kGridSize && is_lettered(line(dir, start + t.length))) return {};
+    std::array<WordIndex::LetterAt, WordIndex::kMostLetters> letters{};
+    std::size_t count = 0;
+    for (int k = 0; k < t.length; ++k) {
+      const char cell = line(dir, start + k);
+      if (is_blocked(cell)) return {};
+      if (is_lettered(cell)) letters[count++] = {k + 1, cell};
+    }
+    WordIndex::EntrySet& used = used_entries(*index);
+    const int fitting = index->find_words(std::span(letters.data(), count), used, m_fitting);
+    if (fitting == 0) return {};
+    const int entry = WordIndex::nth_entry(m_fitting, m_choices->uniform(0, fitting - 1));
+    const std::string& word = (*list)[static_cast<std::size_t>(entry)];
+    index->add_entry_and_twins(entry, word, used);
+    return word;
+  }
+  // Without an index the words in use are known by their spelling only.
+  m_used_entries_serial[static_cast<std::size_t>(t.length)] = 0;
+  const auto fits = [&](const std::string& word) {
+    return word.size() == static_cast<std::size_t>(t.length) && !m_used_set.contains(word) &&
+           word[static_cast<std::size_t>(t.letter_position - 1)] == t.crossing_letter &&
+           fits_in_line(dir, word, start);
+  };
+  int fitting = 0;
+  for (const std::string& word : *list) fitting += fits(word) ? 1 : 0;
+  if (fitting == 0) return {};
+  int n = m_choices->uniform(0, fitting - 1);
+  for (const std::string& word : *list) {
+    if (fits(word) && n-- == 0) return word;
+  }
+  return {};
+}
+
+WordIndex::EntrySet& Generator::used_entries(const WordIndex& index) {
+  const auto length = static_cast<std::size_t>(index.length());
+  WordIndex::EntrySet& entries = m_used_entries[length];
+  if (m_used_entries_serial[length] != index.serial()) {
+    entries.clear();
+    for (const std::string& word : m_used) index.add_entries_of(word, entries);
+    m_used_entries_serial[length] = index.serial();
+  }
+  return entries;
 }
 
 bool Generator::fits_in_line(Direction dir, const std::string& word, int start) const {

@@ -1,17 +1,24 @@
 #pragma once
 // The building of a puzzle: the seed word written across, then one crossing word fitted
 // per turn, until no lettered cell has a free neighbour; what is left free is then blocked.
+// The crossing word is the first that fits in the list's order, or, with the varied word
+// choice, one of those that fit drawn from the generation's own random source.
 //
 // The generator works on a grid it is given and takes its words from a word source, so the
 // same steps serve the game window (one turn per timer tick) and the headless generator
 // and draw search (all turns at once). It never paints or writes files: its caller reads the
 // grid and the used words after each step.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "core/puzzle/grid.h"
+#include "core/puzzle/random.h"
+#include "core/puzzle/word_choice.h"
+#include "core/puzzle/word_index.h"
 #include "core/puzzle/word_list.h"
 
 namespace gridlark {
@@ -20,11 +27,14 @@ namespace gridlark {
 // board needs at most 400; the bound only guards against a turn that changes nothing.
 inline constexpr int kTurnLimit = 1000;
 
-// The draw that starts a puzzle: the seed word and the cell of its first letter.
+// The draw that starts a puzzle: the seed word and the cell of its first letter, and how
+// the crossing words are chosen. With the same lists (and, for the varied choice, the same
+// random source to draw from) it decides the whole generation.
 struct SeedPlacement {
   std::string word;
   int x = 0;
   int y = 0;
+  WordChoice choice = WordChoice::Classic;
 };
 
 class Generator {
@@ -32,21 +42,31 @@ class Generator {
   // The grid and the source must outlive the generator. Between place_seed (or resume) and
   // the end of a generation only the generator writes letters into the grid.
   Generator(Grid& grid, WordSource& words) : m_grid(grid), m_words(words) {}
+  Generator(const Generator&) = delete;
+  Generator& operator=(const Generator&) = delete;
 
   // Empties the grid and the record of used words, then writes the seed across from (x, y),
   // framed by a block at each end inside the board; the seed opens the record. Crossing
   // words will be at most one letter shorter than the seed. The seed must fit on the board:
   // 1 <= x, x + length - 1 <= 20.
-  void place_seed(const SeedPlacement& seed);
+  // With the varied word choice the turns draw their words from `choices` (one number for
+  // each turn with more than one word to choose from), which must then outlive the
+  // generation; without one, from a source of the generator's own seeded with 0.
+  void place_seed(const SeedPlacement& seed, Random* choices = nullptr);
 
   // Takes the grid as it stands as a generation in progress whose seed had seed_length
-  // letters, with an empty record of used words: turns then go on from there.
-  void resume(int seed_length);
+  // letters, with an empty record of used words: turns then go on from there, choosing
+  // words by `choice` (drawn as place_seed draws them).
+  void resume(int seed_length, WordChoice choice = WordChoice::Classic, Random* choices = nullptr);
 
   // One turn: finds the first crossing cell in reading order (rows and columns 2 to 19, a
   // lettered cell with a free neighbour) and fits one word through it, across when it has a
   // free neighbour across, else down; when no word fits, blocks one cell instead. Then
   // closes every 2 x 2 square of three letters. Returns false when no crossing cell was left.
+  // The word is chosen among the words that fit as the seed's word choice says: the first
+  // in list order (classic), or one drawn uniformly (varied). The words that fit are the
+  // same for both, so on the same board both fit a word of the same length, or both block
+  // the same cell.
   bool run_turn();
 
   // Blocks every free cell: the end of a generation.
@@ -100,6 +120,9 @@ class Generator {
   int measure_span(Direction dir);
   void fit_word(Direction dir);
   [[nodiscard]] std::string first_fitting_word(const WordList* list, const WordIndex* index) const;
+  [[nodiscard]] std::string drawn_fitting_word(Direction dir, const WordList* list, const WordIndex* index);
+  WordIndex::EntrySet& used_entries(const WordIndex& index);
+  void start_choosing(WordChoice choice, Random* choices, int seed_length);
   [[nodiscard]] bool fits_in_line(Direction dir, const std::string& word, int start) const;
   void write_word(Direction dir);
   void block_when_nothing_fits(Direction dir);
@@ -132,6 +155,17 @@ class Generator {
   std::unordered_set<std::string> m_used_set;
   int m_examined_x = 0;
   int m_examined_y = 0;
+
+  WordChoice m_choice = WordChoice::Classic;
+  Random* m_choices = nullptr;  // where the varied choice draws from
+  Random m_own_choices{0};
+  // For each length, the entries of its index (the one of that serial) that spell a used
+  // word, kept up to date by the varied fitting, which records every word after the seed;
+  // serial 0 when they are to be worked out again from the used words. A new generation
+  // empties them, but for the seed's length.
+  std::array<WordIndex::EntrySet, kGridSize + 1> m_used_entries;
+  std::array<std::uint64_t, kGridSize + 1> m_used_entries_serial{};
+  WordIndex::EntrySet m_fitting;  // the words that fit in the turn being fitted
 };
 
 }  // namespace gridlark

@@ -4,11 +4,13 @@
 // column 0 exist so that the addressing matches, and are never written by the game.
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace gridlark {
 
 inline constexpr int kGridSize = 20;
+inline constexpr int kCellCount = kGridSize * kGridSize;
 inline constexpr char kFreeCell = '\0';
 inline constexpr char kBlockCell = '0';
 
@@ -17,6 +19,35 @@ inline bool is_blocked(char cell) { return cell == kBlockCell; }
 inline bool is_lettered(char cell) { return cell != kFreeCell && cell != kBlockCell; }
 inline bool on_board(int x, int y) {
   return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize;
+}
+
+// The index of cell (x, y) when the board's cells are numbered row by row from 0: (1, 1) is
+// 0, (20, 1) is 19, (20, 20) is kCellCount - 1.
+constexpr int cell_index(int x, int y) { return (y - 1) * kGridSize + (x - 1); }
+
+// A cell of the board, column then row.
+struct GridPosition {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const GridPosition&, const GridPosition&) = default;
+};
+
+// Calls visit(x, y) for every cell of the board, row by row from the top and left to right
+// within a row.
+template <typename Visit>
+void for_each_cell(Visit&& visit) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) visit(x, y);
+}
+
+// The first cell, in the order of for_each_cell, for which found(x, y) is true; nothing when
+// there is none.
+template <typename Found>
+std::optional<GridPosition> find_cell(Found&& found) {
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (found(x, y)) return GridPosition{x, y};
+  return std::nullopt;
 }
 
 class Grid {

@@ -17,7 +17,7 @@ int distance(Difficulty level, Difficulty wanted) {
 }  // namespace
 
 LevelNumber search_level_number(Random& random, std::string_view language_code, WordSource& lists,
-                                Difficulty level, const LevelNumberBounds& bounds) {
+                                Difficulty level, const LevelNumberBounds& bounds, WordChoice choice) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto draw_number = [&] {
@@ -31,7 +31,7 @@ LevelNumber search_level_number(Random& random, std::string_view language_code, 
   ReasoningSolver reasoner;
   PuzzleNumber number = best.number;
   for (int tried = 1;; ++tried) {
-    const DrawResult draw = search_numbered_draw(number, lists);
+    const DrawResult draw = search_numbered_draw(number, lists, {}, choice);
     if (!draw.seed) return LevelNumber{number, Difficulty::Any, tried};
     const Difficulty graded = draw.stats.good() ? reasoner.solve(draw.grid, draw.words).level() : Difficulty::Any;
     if (tried == 1 || distance(graded, level) < distance(best.level, level)) best = LevelNumber{number, graded, tried};

@@ -9,6 +9,7 @@
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
+#include "core/puzzle/word_choice.h"
 #include "core/puzzle/word_list.h"
 
 namespace gridlark {
@@ -28,13 +29,14 @@ struct LevelNumber {
 };
 
 // Draws numbers from kSmallest to kLargestDrawn with `random`, one number per try, and keeps
-// the first whose puzzle (search_numbered_draw over `lists`, the lists of `language_code`)
-// is solved by reasoning alone and graded at `level`. With level Any the first number is
+// the first whose puzzle (search_numbered_draw over `lists`, the lists of `language_code`,
+// with the word choice `choice`) is solved by reasoning alone and graded at `level`. With level Any the first number is
 // kept without building its puzzle: one draw from `random`, as the game always made. When
 // the bounds run out, the number seen nearest the level is kept (graded before not, then the
 // earlier). A number whose puzzle cannot be built for want of a word list is kept at once:
 // building it again tells the user which list is missing.
 LevelNumber search_level_number(Random& random, std::string_view language_code, WordSource& lists,
-                                Difficulty level, const LevelNumberBounds& bounds = {});
+                                Difficulty level, const LevelNumberBounds& bounds = {},
+                                WordChoice choice = WordChoice::Varied);
 
 }  // namespace gridlark

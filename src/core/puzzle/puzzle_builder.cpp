@@ -7,12 +7,13 @@ namespace gridlark {
 DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
   // The seed is drawn as the game always has (length, word, column, row), but a draw is kept
   // only when the puzzle it grows into is good; the generation being deterministic from its
-  // seed, the turns that follow rebuild that puzzle.
+  // seed (which carries the word choice) and, with the varied choice, the random source's
+  // state as its generation began, the turns that follow rebuild that puzzle.
   return begin(search_draw(random, lists, m_bounds));
 }
 
-DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists) {
-  return begin(search_numbered_draw(number, lists, m_bounds));
+DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists, WordChoice choice) {
+  return begin(search_numbered_draw(number, lists, m_bounds, choice));
 }
 
 DrawResult PuzzleBuilder::begin(DrawResult draw) {
@@ -20,7 +21,8 @@ DrawResult PuzzleBuilder::begin(DrawResult draw) {
   if (!draw.seed) return draw;
   m_finishing = false;
   m_turns = 0;
-  m_generator.place_seed(*draw.seed);
+  if (draw.choices) m_choices = *draw.choices;
+  m_generator.place_seed(*draw.seed, &m_choices);
   run_turn();
   return draw;
 }

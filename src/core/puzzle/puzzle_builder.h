@@ -15,6 +15,7 @@
 #include "core/puzzle/grid.h"
 #include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
+#include "core/puzzle/word_choice.h"
 #include "core/puzzle/word_list.h"
 
 namespace gridlark {
@@ -35,11 +36,18 @@ class PuzzleBuilder {
   // seed was kept (missing_length names the length), nothing changed.
   DrawResult start(Random& random, WordSource& lists);
   // The same start for the numbered puzzle: the draw search seeded with the number and
-  // bounded by its draw count only (see numbered_draw.h).
-  DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists);
+  // bounded by its draw count only, its words chosen by `choice` (see numbered_draw.h).
+  DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists,
+                            WordChoice choice = WordChoice::Varied);
 
   // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
   Tick tick();
+  // Gives up the puzzle being built: the turn timer stops until the next start. The grid
+  // keeps what was built so far.
+  void stop() {
+    m_timer_running = false;
+    m_finishing = false;
+  }
 
   [[nodiscard]] bool turn_timer_running() const { return m_timer_running; }
   // True from the finishing tick to the timer's last tick.
@@ -52,6 +60,8 @@ class PuzzleBuilder {
   [[nodiscard]] const std::vector<std::string>& used_words() const { return m_generator.used_words(); }
   [[nodiscard]] const Grid& grid() const { return m_grid; }
 
+  // How start (not start_numbered) chooses the crossing words; classic until set.
+  void set_word_choice(WordChoice choice) { m_bounds.word_choice = choice; }
   // With the filter on (the default) a start keeps a draw whose puzzle is consistent with
   // exactly one solution; with it off, the first draw.
   void set_draw_filter(bool on) { m_bounds.filter = on; }
@@ -69,6 +79,7 @@ class PuzzleBuilder {
 
   Grid& m_grid;
   Generator m_generator;
+  Random m_choices{0};  // what the varied word choice draws from, as the kept draw left it
   DrawBounds m_bounds;
   DrawStats m_stats;
   int m_turns = 0;

@@ -7,12 +7,6 @@
 namespace gridlark {
 namespace {
 
-int cell_index(const Slot& slot, int position) {
-  const int x = slot.across ? slot.x + position : slot.x;
-  const int y = slot.across ? slot.y : slot.y + position;
-  return (y - 1) * kGridSize + (x - 1);
-}
-
 template <typename T>
 std::size_t at(T index) {
   return static_cast<std::size_t>(index);
@@ -43,116 +37,31 @@ bool ReasoningSolver::bit(const std::vector<std::uint64_t>& bits, int offset, in
 }
 
 bool ReasoningSolver::prepare(const Grid& pattern, const std::vector<std::string>& words) {
-  const std::vector<Slot> slots = find_slots(pattern);
-  std::array<int, kGridSize + 1> slots_of_length{};
-  for (const Slot& slot : slots) ++slots_of_length[at(slot.length)];
-  std::array<int, kGridSize + 1> words_of_length{};
-  for (const std::string& word : words) {
-    if (word.size() < 2 || word.size() > static_cast<std::size_t>(kGridSize)) return false;
-    ++words_of_length[word.size()];
-  }
-  if (slots_of_length != words_of_length) return false;
-
-  std::vector<std::string> sorted = words;
-  std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-  });
-  m_words.clear();
-  m_remaining.clear();
-  m_word_group.clear();
-  m_groups.clear();
-  m_letter_index.fill(-1);
-  m_alphabet = 0;
-  std::array<int, kGridSize + 1> group_of_length{};
-  group_of_length.fill(-1);
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    if (i > 0 && sorted[i] == sorted[i - 1]) {
-      ++m_remaining.back();
-      continue;
-    }
-    const int length = static_cast<int>(sorted[i].size());
-    if (m_groups.empty() || m_groups.back().length != length) {
-      Group& group = m_groups.emplace_back();
-      group.length = length;
-      group.first_word = static_cast<int>(m_words.size());
-      group_of_length[at(length)] = static_cast<int>(m_groups.size()) - 1;
-    }
-    ++m_groups.back().word_count;
-    m_words.push_back(sorted[i]);
-    m_remaining.push_back(1);
-    m_word_group.push_back(static_cast<int>(m_groups.size()) - 1);
-    for (const char c : sorted[i]) {
-      std::int16_t& letter = m_letter_index[static_cast<unsigned char>(c)];
-      if (letter < 0) letter = static_cast<std::int16_t>(m_alphabet++);
-    }
-  }
-
-  int mask_size = 0;
-  int avail_size = 0;
-  for (Group& group : m_groups) {
-    group.blocks = (group.word_count + 63) / 64;
-    group.mask_offset = mask_size;
-    group.avail_offset = avail_size;
-    mask_size += group.length * m_alphabet * group.blocks;
-    avail_size += group.blocks;
-  }
-  m_masks.assign(at(mask_size), 0);
-  m_avail.assign(at(avail_size), 0);
-  for (const Group& group : m_groups) {
-    for (int w = 0; w < group.word_count; ++w) {
-      const auto one = std::uint64_t{1} << (w % 64);
-      m_avail[at(group.avail_offset + w / 64)] |= one;
-      const std::string& word = m_words[at(group.first_word + w)];
-      for (int p = 0; p < group.length; ++p) {
-        const int letter = m_letter_index[static_cast<unsigned char>(word[at(p)])];
-        m_masks[at(group.mask_offset + (p * m_alphabet + letter) * group.blocks + w / 64)] |= one;
-      }
-    }
-  }
-
-  std::array<std::int16_t, 2 * kCells> owner{};
-  owner.fill(-1);
-  m_slots.assign(slots.size(), SlotCells{});
-  int bits_size = 0;
-  for (std::size_t s = 0; s < slots.size(); ++s) {
-    SlotCells& cells = m_slots[s];
-    cells.slot = slots[s];
-    cells.group = group_of_length[at(slots[s].length)];
-    cells.bits_offset = bits_size;
-    bits_size += m_groups[at(cells.group)].blocks;
-    for (int p = 0; p < slots[s].length; ++p) {
-      const int cell = cell_index(slots[s], p);
-      cells.cells[at(p)] = static_cast<std::int16_t>(cell);
-      owner[at(slots[s].across ? cell : kCells + cell)] = static_cast<std::int16_t>(s);
-    }
-  }
-  for (SlotCells& cells : m_slots) {
-    for (int p = 0; p < cells.slot.length; ++p) {
-      const int cell = cells.cells[at(p)];
-      cells.crossing[at(p)] = owner[at(cells.slot.across ? kCells + cell : cell)];
-    }
-  }
-  m_excluded.assign(at(bits_size), 0);
-  m_cand.assign(at(bits_size), 0);
-  m_cand_count.assign(slots.size(), 0);
-  m_filled.assign(slots.size(), false);
-  m_placed.assign(slots.size(), -1);
+  if (!m_layout.lay_out(pattern, words)) return false;
+  const std::size_t slot_count = m_layout.slot_cells().size();
+  m_remaining.assign(m_layout.copies().begin(), m_layout.copies().end());
+  m_avail.assign(m_layout.every_word().begin(), m_layout.every_word().end());
+  m_excluded.assign(at(m_layout.slot_bits_size()), 0);
+  m_cand.assign(at(m_layout.slot_bits_size()), 0);
+  m_cand_count.assign(slot_count, 0);
+  m_filled.assign(slot_count, false);
+  m_placed.assign(slot_count, -1);
   m_cell_letter.fill(-1);
   m_cell_uses.fill(0);
   return true;
 }
 
 int ReasoningSolver::candidates(int slot) {
-  const SlotCells& cells = m_slots[at(slot)];
-  const Group& group = m_groups[at(cells.group)];
+  const SlotCells& cells = m_layout.slot_cells()[at(slot)];
+  const Group& group = m_layout.groups()[at(cells.group)];
   std::uint64_t* cand = &m_cand[at(cells.bits_offset)];
   for (int b = 0; b < group.blocks; ++b) {
-    cand[b] = m_avail[at(group.avail_offset + b)] & ~m_excluded[at(cells.bits_offset + b)];
+    cand[b] = m_avail[at(group.bits_offset + b)] & ~m_excluded[at(cells.bits_offset + b)];
   }
-  for (int p = 0; p < cells.slot.length; ++p) {
+  for (int p = 0; p < cells.length(); ++p) {
     const int letter = m_cell_letter[at(cells.cells[at(p)])];
     if (letter < 0) continue;
-    const std::uint64_t* cut = &m_masks[at(group.mask_offset + (p * m_alphabet + letter) * group.blocks)];
+    const std::uint64_t* cut = m_layout.mask(group, p, letter);
     for (int b = 0; b < group.blocks; ++b) cand[b] &= cut[b];
   }
   int count = 0;
@@ -161,64 +70,64 @@ int ReasoningSolver::candidates(int slot) {
 }
 
 void ReasoningSolver::place(int slot, int word) {
-  SlotCells& cells = m_slots[at(slot)];
-  const std::string& text = m_words[at(word)];
-  for (int p = 0; p < cells.slot.length; ++p) {
-    const auto cell = at(cells.cells[at(p)]);
-    if (m_cell_uses[cell]++ == 0) m_cell_letter[cell] = m_letter_index[static_cast<unsigned char>(text[at(p)])];
-  }
-  const Group& group = m_groups[at(cells.group)];
+  const SlotCells& cells = m_layout.slot_cells()[at(slot)];
+  const Group& group = m_layout.groups()[at(cells.group)];
   const int w = word - group.first_word;
-  if (--m_remaining[at(word)] == 0) m_avail[at(group.avail_offset + w / 64)] &= ~(std::uint64_t{1} << (w % 64));
+  const std::uint8_t* letters = m_layout.letters(group, w);
+  for (int p = 0; p < cells.length(); ++p) {
+    const auto cell = at(cells.cells[at(p)]);
+    if (m_cell_uses[cell]++ == 0) m_cell_letter[cell] = letters[p];
+  }
+  if (--m_remaining[at(word)] == 0) m_avail[at(group.bits_offset + w / 64)] &= ~(std::uint64_t{1} << (w % 64));
   m_filled[at(slot)] = true;
   m_placed[at(slot)] = word;
 }
 
 void ReasoningSolver::take_back(int slot, int word) {
-  SlotCells& cells = m_slots[at(slot)];
-  for (int p = 0; p < cells.slot.length; ++p) {
+  const SlotCells& cells = m_layout.slot_cells()[at(slot)];
+  for (int p = 0; p < cells.length(); ++p) {
     const auto cell = at(cells.cells[at(p)]);
     if (--m_cell_uses[cell] == 0) m_cell_letter[cell] = -1;
   }
-  const Group& group = m_groups[at(cells.group)];
+  const Group& group = m_layout.groups()[at(cells.group)];
   const int w = word - group.first_word;
-  if (m_remaining[at(word)]++ == 0) m_avail[at(group.avail_offset + w / 64)] |= std::uint64_t{1} << (w % 64);
+  if (m_remaining[at(word)]++ == 0) m_avail[at(group.bits_offset + w / 64)] |= std::uint64_t{1} << (w % 64);
   m_filled[at(slot)] = false;
   m_placed[at(slot)] = -1;
 }
 
 bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
   moves.clear();
-  const int slot_count = static_cast<int>(m_slots.size());
+  const int slot_count = static_cast<int>(m_layout.slot_cells().size());
   std::vector<bool>& forced = m_forced_slot;
-  forced.assign(m_slots.size(), false);
+  forced.assign(m_layout.slot_cells().size(), false);
   for (int s = 0; s < slot_count; ++s) {
     if (m_filled[at(s)]) continue;
     const int count = candidates(s);
     m_cand_count[at(s)] = count;
     if (count == 0) return false;
     if (count != 1) continue;
-    const SlotCells& cells = m_slots[at(s)];
-    const Group& group = m_groups[at(cells.group)];
+    const SlotCells& cells = m_layout.slot_cells()[at(s)];
+    const Group& group = m_layout.groups()[at(cells.group)];
     int word = group.first_word;
     int words_left = 0;
     for (int b = 0; b < group.blocks; ++b) {
       const std::uint64_t bits = m_cand[at(cells.bits_offset + b)];
       if (bits != 0) word = group.first_word + b * 64 + std::countr_zero(bits);
-      words_left += std::popcount(m_avail[at(group.avail_offset + b)]);
+      words_left += std::popcount(m_avail[at(group.bits_offset + b)]);
     }
     moves.push_back({s, word, words_left == 1 ? Rule::OnlyWordOfLength : Rule::OneCandidate});
     forced[at(s)] = true;
   }
-  const int group_count = static_cast<int>(m_groups.size());
+  const int group_count = static_cast<int>(m_layout.groups().size());
   for (int g = 0; g < group_count; ++g) {
-    const Group& group = m_groups[at(g)];
+    const Group& group = m_layout.groups()[at(g)];
     for (int w = 0; w < group.word_count; ++w) {
       const int word = group.first_word + w;
       const int copies = m_remaining[at(word)];
       if (copies == 0) continue;
       const auto fits = [&](int s) {
-        return !m_filled[at(s)] && m_slots[at(s)].group == g && bit(m_cand, m_slots[at(s)].bits_offset, w);
+        return !m_filled[at(s)] && m_layout.slot_cells()[at(s)].group == g && bit(m_cand, m_layout.slot_cells()[at(s)].bits_offset, w);
       };
       int fitting = 0;
       for (int s = 0; s < slot_count; ++s) fitting += fits(s) ? 1 : 0;
@@ -236,7 +145,7 @@ bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
 
 int ReasoningSolver::look_ahead() {
   int ruled_out = 0;
-  const int slot_count = static_cast<int>(m_slots.size());
+  const int slot_count = static_cast<int>(m_layout.slot_cells().size());
   m_order.clear();
   for (int s = 0; s < slot_count; ++s)
     if (!m_filled[at(s)]) m_order.push_back(s);
@@ -244,8 +153,8 @@ int ReasoningSolver::look_ahead() {
                    [this](int a, int b) { return m_cand_count[at(a)] < m_cand_count[at(b)]; });
   for (const int s : m_order) {
     candidates(s);
-    const SlotCells& cells = m_slots[at(s)];
-    const Group& group = m_groups[at(cells.group)];
+    const SlotCells& cells = m_layout.slot_cells()[at(s)];
+    const Group& group = m_layout.groups()[at(cells.group)];
     m_tried.assign(m_cand.begin() + cells.bits_offset, m_cand.begin() + cells.bits_offset + group.blocks);
     for (int b = 0; b < group.blocks; ++b) {
       for (std::uint64_t bits = m_tried[at(b)]; bits != 0; bits &= bits - 1) {
@@ -256,12 +165,12 @@ int ReasoningSolver::look_ahead() {
         // Only the slots crossing this one and, once its last copy is gone, the other slots
         // of its length can lose their last word.
         bool dead_end = false;
-        for (int p = 0; p < cells.slot.length && !dead_end; ++p) {
+        for (int p = 0; p < cells.length() && !dead_end; ++p) {
           const int t = cells.crossing[at(p)];
           dead_end = t >= 0 && !m_filled[at(t)] && candidates(t) == 0;
         }
         for (int t = 0; t < slot_count && !dead_end && m_remaining[at(word)] == 0; ++t) {
-          dead_end = !m_filled[at(t)] && m_slots[at(t)].group == cells.group && candidates(t) == 0;
+          dead_end = !m_filled[at(t)] && m_layout.slot_cells()[at(t)].group == cells.group && candidates(t) == 0;
         }
         take_back(s, word);
         if (dead_end) {
@@ -277,13 +186,11 @@ int ReasoningSolver::look_ahead() {
 
 Reasoning ReasoningSolver::solve(const Grid& pattern, const std::vector<std::string>& words) {
   Reasoning result;
-  for (int y = 1; y <= kGridSize; ++y)
-    for (int x = 1; x <= kGridSize; ++x)
-      result.m_grid.at(x, y) = is_blocked(pattern.at(x, y)) ? kBlockCell : kFreeCell;
+  for_each_cell([&](int x, int y) { result.m_grid.at(x, y) = is_blocked(pattern.at(x, y)) ? kBlockCell : kFreeCell; });
   if (!prepare(pattern, words)) return result;
   m_tries_left = kLookAheadTries;
 
-  int open = static_cast<int>(m_slots.size());
+  int open = static_cast<int>(m_layout.slot_cells().size());
   while (open > 0) {
     if (!forced_moves(m_moves)) break;
     if (!m_moves.empty()) {
@@ -305,13 +212,12 @@ Reasoning ReasoningSolver::solve(const Grid& pattern, const std::vector<std::str
   }
   result.m_solved = open == 0;
 
-  for (std::size_t s = 0; s < m_slots.size(); ++s) {
+  for (std::size_t s = 0; s < m_layout.slot_cells().size(); ++s) {
     if (m_placed[s] < 0) continue;
-    const Slot& slot = m_slots[s].slot;
-    const std::string& word = m_words[at(m_placed[s])];
+    const Slot& slot = m_layout.slot_cells()[s].slot;
+    const std::string_view word = m_layout.words()[at(m_placed[s])];
     for (int p = 0; p < slot.length; ++p) {
-      const int x = slot.across ? slot.x + p : slot.x;
-      const int y = slot.across ? slot.y : slot.y + p;
+      const auto [x, y] = slot.cell(p);
       result.m_grid.at(x, y) = word[at(p)];
     }
   }

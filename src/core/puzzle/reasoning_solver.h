@@ -18,7 +18,7 @@
 
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/grid.h"
-#include "core/puzzle/solver.h"
+#include "core/puzzle/slot_layout.h"
 
 namespace gridlark {
 
@@ -76,23 +76,9 @@ class ReasoningSolver {
   static constexpr int kLookAheadTries = 10000;
 
  private:
-  static constexpr int kCells = kGridSize * kGridSize;
+  using Group = SlotLayout::Group;
+  using SlotCells = SlotLayout::SlotCells;
 
-  struct Group {
-    int length = 0;
-    int first_word = 0;  // index of its first distinct word
-    int word_count = 0;
-    int blocks = 0;      // 64-bit words per bitset over its distinct words
-    int mask_offset = 0; // m_masks: [position][letter][block]
-    int avail_offset = 0;
-  };
-  struct SlotCells {
-    Slot slot;
-    int group = 0;
-    int bits_offset = 0;  // m_excluded and m_cand: one bitset over the group's words
-    std::array<std::int16_t, kGridSize> cells{};
-    std::array<std::int16_t, kGridSize> crossing{};  // the slot crossing each cell, or -1
-  };
   struct Forced {
     int slot = 0;
     int word = 0;  // distinct word index
@@ -114,20 +100,14 @@ class ReasoningSolver {
   int look_ahead();
   [[nodiscard]] bool bit(const std::vector<std::uint64_t>& bits, int offset, int index) const;
 
-  std::vector<Group> m_groups;
-  std::vector<SlotCells> m_slots;
-  std::vector<std::string> m_words;         // distinct words, by length then character code
-  std::vector<int> m_word_group;
+  SlotLayout m_layout;
   std::vector<int> m_remaining;             // copies of each distinct word still to place
-  std::array<std::int16_t, 256> m_letter_index{};
-  int m_alphabet = 0;
-  std::vector<std::uint64_t> m_masks;
   std::vector<std::uint64_t> m_avail;       // per group: words with a copy left
   std::vector<std::uint64_t> m_excluded;    // per slot: words the look-ahead ruled out
   std::vector<std::uint64_t> m_cand;        // per slot: scratch for candidates()
   std::vector<int> m_cand_count;            // per slot: candidates at the last forced_moves
-  std::array<std::int16_t, kCells> m_cell_letter{};  // letter index, -1 while empty
-  std::array<std::uint8_t, kCells> m_cell_uses{};    // placed words covering each cell
+  std::array<std::int16_t, kCellCount> m_cell_letter{};  // letter number, -1 while empty
+  std::array<std::uint8_t, kCellCount> m_cell_uses{};    // placed words covering each cell
   std::vector<bool> m_filled;
   std::vector<int> m_placed;                // per slot: the distinct word placed, or -1
   std::vector<bool> m_forced_slot;          // per slot: scratch for forced_moves()

@@ -7,34 +7,6 @@
 namespace gridlark {
 namespace {
 
-// Calls visit(slot) for every slot of the grid, in the order find_slots promises.
-template <typename Visit>
-void for_each_slot(const Grid& grid, Visit&& visit) {
-  for (const bool across : {true, false}) {
-    for (int line = 1; line <= kGridSize; ++line) {
-      int start = 0;
-      for (int i = 1; i <= kGridSize + 1; ++i) {
-        const bool open = i <= kGridSize &&
-                          !is_blocked(across ? grid.at(i, line) : grid.at(line, i));
-        if (open) {
-          if (start == 0) start = i;
-          continue;
-        }
-        if (start != 0 && i - start >= 2) {
-          visit(across ? Slot{start, line, true, i - start} : Slot{line, start, false, i - start});
-        }
-        start = 0;
-      }
-    }
-  }
-}
-
-int cell_index(const Slot& slot, int position) {
-  const int x = slot.across ? slot.x + position : slot.x;
-  const int y = slot.across ? slot.y : slot.y + position;
-  return (y - 1) * kGridSize + (x - 1);
-}
-
 bool in_some_slot(const Grid& grid, int x, int y) {
   const auto open = [&grid](int cx, int cy) { return on_board(cx, cy) && !is_blocked(grid.at(cx, cy)); };
   return open(x - 1, y) || open(x + 1, y) || open(x, y - 1) || open(x, y + 1);
@@ -42,27 +14,11 @@ bool in_some_slot(const Grid& grid, int x, int y) {
 
 }  // namespace
 
-std::vector<Slot> find_slots(const Grid& grid) {
-  std::vector<Slot> slots;
-  for_each_slot(grid, [&slots](const Slot& slot) { slots.push_back(slot); });
-  return slots;
-}
-
-std::string slot_text(const Grid& grid, const Slot& slot) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(slot.length));
-  for (int i = 0; i < slot.length; ++i) {
-    text.push_back(slot.across ? grid.at(slot.x + i, slot.y) : grid.at(slot.x, slot.y + i));
-  }
-  return text;
-}
-
 bool is_consistent(const Grid& grid, const std::vector<std::string>& words) {
-  for (int y = 1; y <= kGridSize; ++y) {
-    for (int x = 1; x <= kGridSize; ++x) {
-      if (!is_blocked(grid.at(x, y)) && !in_some_slot(grid, x, y)) return false;
-    }
-  }
+  const auto outside_every_slot = [&grid](int x, int y) {
+    return !is_blocked(grid.at(x, y)) && !in_some_slot(grid, x, y);
+  };
+  if (find_cell(outside_every_slot)) return false;
   std::vector<std::string> texts;
   texts.reserve(words.size());
   for_each_slot(grid, [&](const Slot& slot) { texts.push_back(slot_text(grid, slot)); });
@@ -73,125 +29,24 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words) {
   return std::equal(texts.begin(), texts.end(), listed.begin());
 }
 
-const std::uint64_t* Solver::mask(const Group& group, int position, int letter) const {
-  return &m_masks[static_cast<std::size_t>(group.mask_offset +
-                                           (position * m_alphabet + letter) * group.blocks)];
-}
-
-// Lays out the slots, the distinct words and their bitsets for one count. False when the
+// Lays out the slots and words and sets the search's state for one count. False when the
 // words of each length cannot match the slots of that length one for one.
 bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words) {
-  std::array<int, kMaxLength + 1> slots_of_length{};
-  m_slots.clear();
-  m_cell_slot.fill(-1);
-  for_each_slot(pattern, [&](const Slot& slot) {
-    const int index = static_cast<int>(m_slots.size());
-    SlotCells& cells = m_slots.emplace_back();
-    cells.length = slot.length;
-    for (int p = 0; p < slot.length; ++p) {
-      const int cell = cell_index(slot, p);
-      cells.cells[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(cell);
-      const auto owner = static_cast<std::size_t>(slot.across ? cell : kCells + cell);
-      m_cell_slot[owner] = static_cast<std::int16_t>(index);
-      m_cell_pos[owner] = static_cast<std::uint8_t>(p);
-    }
-    ++slots_of_length[static_cast<std::size_t>(slot.length)];
-  });
-
-  std::array<int, kMaxLength + 1> words_of_length{};
-  for (const std::string& word : words) {
-    if (word.size() < 2 || word.size() > static_cast<std::size_t>(kMaxLength)) return false;
-    ++words_of_length[word.size()];
-  }
-  if (words_of_length != slots_of_length) return false;
-
-  m_sorted_words.assign(words.begin(), words.end());
-  std::sort(m_sorted_words.begin(), m_sorted_words.end(),
-            [](std::string_view a, std::string_view b) {
-              return a.size() != b.size() ? a.size() < b.size() : a < b;
-            });
-
-  m_letter_index.fill(-1);
-  m_alphabet = 0;
-  m_groups.clear();
-  m_group_of_length.fill(-1);
-  m_word_letters.clear();
-  m_remaining.clear();
-  for (std::size_t i = 0; i < m_sorted_words.size(); ++i) {
-    const std::string_view word = m_sorted_words[i];
-    if (i > 0 && word == m_sorted_words[i - 1]) {
-      ++m_remaining.back();
-      continue;
-    }
-    const int length = static_cast<int>(word.size());
-    if (m_groups.empty() || m_groups.back().length != length) {
-      Group& group = m_groups.emplace_back();
-      group.length = length;
-      group.first_word = static_cast<int>(m_remaining.size());
-      group.letters_offset = static_cast<int>(m_word_letters.size());
-      m_group_of_length[static_cast<std::size_t>(length)] = static_cast<int>(m_groups.size()) - 1;
-    }
-    ++m_groups.back().word_count;
-    m_remaining.push_back(1);
-    for (const char c : word) {
-      std::int16_t& letter = m_letter_index[static_cast<unsigned char>(c)];
-      if (letter < 0) letter = static_cast<std::int16_t>(m_alphabet++);
-      m_word_letters.push_back(static_cast<std::uint8_t>(letter));
-    }
-  }
-
-  int mask_size = 0;
-  int avail_size = 0;
-  for (Group& group : m_groups) {
-    group.blocks = (group.word_count + 63) / 64;
-    group.mask_offset = mask_size;
-    group.avail_offset = avail_size;
-    mask_size += group.length * m_alphabet * group.blocks;
-    avail_size += group.blocks;
-  }
-  m_masks.assign(static_cast<std::size_t>(mask_size), 0);
-  m_avail.assign(static_cast<std::size_t>(avail_size), 0);
-  for (const Group& group : m_groups) {
-    for (int w = 0; w < group.word_count; ++w) {
-      const auto bit = std::uint64_t{1} << (w % 64);
-      const int block = w / 64;
-      m_avail[static_cast<std::size_t>(group.avail_offset + block)] |= bit;
-      const std::uint8_t* letters =
-          &m_word_letters[static_cast<std::size_t>(group.letters_offset + w * group.length)];
-      for (int p = 0; p < group.length; ++p) {
-        const auto at = group.mask_offset + (p * m_alphabet + letters[p]) * group.blocks + block;
-        m_masks[static_cast<std::size_t>(at)] |= bit;
-      }
-    }
-  }
-
-  int cand_size = 0;
-  for (SlotCells& slot : m_slots) {
-    slot.group = m_group_of_length[static_cast<std::size_t>(slot.length)];
-    slot.cand_offset = cand_size;
-    cand_size += m_groups[static_cast<std::size_t>(slot.group)].blocks;
-  }
-  m_cand.resize(static_cast<std::size_t>(cand_size));
+  if (!m_layout.lay_out(pattern, words)) return false;
+  const std::vector<SlotCells>& slots = m_layout.slot_cells();
+  m_remaining.assign(m_layout.copies().begin(), m_layout.copies().end());
+  m_avail.assign(m_layout.every_word().begin(), m_layout.every_word().end());
   m_cover.assign(m_avail.size(), 0);
-  for (std::size_t s = 0; s < m_slots.size(); ++s) {
-    SlotCells& slot = m_slots[s];
-    const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
-    std::copy_n(m_avail.begin() + group.avail_offset, group.blocks,
-                m_cand.begin() + slot.cand_offset);
-    for (int p = 0; p < slot.length; ++p) {
-      const auto cell = static_cast<std::size_t>(slot.cells[static_cast<std::size_t>(p)]);
-      // A slot owns its cells in its own direction; the other owner is the crossing slot.
-      const bool across = m_cell_slot[cell] == static_cast<int>(s);
-      const std::size_t other = across ? kCells + cell : cell;
-      slot.cross_slot[static_cast<std::size_t>(p)] = m_cell_slot[other];
-      slot.cross_pos[static_cast<std::size_t>(p)] = m_cell_pos[other];
-    }
+  m_cand.resize(static_cast<std::size_t>(m_layout.slot_bits_size()));
+  for (const SlotCells& slot : slots) {
+    const Group& group = m_layout.groups()[static_cast<std::size_t>(slot.group)];
+    std::copy_n(m_avail.begin() + group.bits_offset, group.blocks, m_cand.begin() + slot.bits_offset);
   }
 
   m_cell_letter.fill(-1);
-  m_open.resize(m_slots.size());
-  for (std::size_t s = 0; s < m_slots.size(); ++s) m_open[s] = static_cast<int>(s);
-  m_open_count = static_cast<int>(m_slots.size());
+  m_open.resize(slots.size());
+  for (std::size_t s = 0; s < slots.size(); ++s) m_open[s] = static_cast<int>(s);
+  m_open_count = static_cast<int>(slots.size());
   m_undo_bits.clear();
   m_undo_slots.clear();
   m_placed_cells.clear();
@@ -211,15 +66,17 @@ void Solver::search() {
     return;
   }
 
+  const std::vector<SlotCells>& slots = m_layout.slot_cells();
+  const std::vector<Group>& groups = m_layout.groups();
   int best_index = -1;
   int best_count = INT_MAX;
   std::fill(m_cover.begin(), m_cover.end(), 0);
   for (int i = 0; i < m_open_count; ++i) {
-    const SlotCells& slot = m_slots[static_cast<std::size_t>(m_open[static_cast<std::size_t>(i)])];
-    const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
-    const std::uint64_t* cand = &m_cand[static_cast<std::size_t>(slot.cand_offset)];
-    const std::uint64_t* avail = &m_avail[static_cast<std::size_t>(group.avail_offset)];
-    std::uint64_t* cover = &m_cover[static_cast<std::size_t>(group.avail_offset)];
+    const SlotCells& slot = slots[static_cast<std::size_t>(m_open[static_cast<std::size_t>(i)])];
+    const Group& group = groups[static_cast<std::size_t>(slot.group)];
+    const std::uint64_t* cand = &m_cand[static_cast<std::size_t>(slot.bits_offset)];
+    const std::uint64_t* avail = &m_avail[static_cast<std::size_t>(group.bits_offset)];
+    std::uint64_t* cover = &m_cover[static_cast<std::size_t>(group.bits_offset)];
     m_steps += group.blocks;
     int count = 0;
     for (int b = 0; b < group.blocks; ++b) {
@@ -247,33 +104,32 @@ void Solver::search() {
   std::swap(m_open[static_cast<std::size_t>(best_index)],
             m_open[static_cast<std::size_t>(m_open_count)]);
   const int chosen = m_open[static_cast<std::size_t>(m_open_count)];
-  const SlotCells& slot = m_slots[static_cast<std::size_t>(chosen)];
-  const Group& group = m_groups[static_cast<std::size_t>(slot.group)];
+  const SlotCells& slot = slots[static_cast<std::size_t>(chosen)];
+  const Group& group = groups[static_cast<std::size_t>(slot.group)];
 
   for (int b = 0; b < group.blocks && m_count < m_limit && !m_out_of_budget; ++b) {
     // Deeper levels put back every bit they take, so the block can be read again here.
-    std::uint64_t bits = m_cand[static_cast<std::size_t>(slot.cand_offset + b)] &
-                         m_avail[static_cast<std::size_t>(group.avail_offset + b)];
+    std::uint64_t bits = m_cand[static_cast<std::size_t>(slot.bits_offset + b)] &
+                         m_avail[static_cast<std::size_t>(group.bits_offset + b)];
     while (bits != 0 && m_count < m_limit && !m_out_of_budget) {
       const int bit = std::countr_zero(bits);
       bits &= bits - 1;
       const int word = b * 64 + bit;
-      const std::uint8_t* letters =
-          &m_word_letters[static_cast<std::size_t>(group.letters_offset + word * group.length)];
+      const std::uint8_t* letters = m_layout.letters(group, word);
 
       const std::size_t undo_mark = m_undo_slots.size();
       const std::size_t placed_mark = m_placed_cells.size();
-      for (int p = 0; p < slot.length; ++p) {
+      for (int p = 0; p < slot.length(); ++p) {
         const std::int16_t cell = slot.cells[static_cast<std::size_t>(p)];
         if (m_cell_letter[static_cast<std::size_t>(cell)] >= 0) continue;
         m_cell_letter[static_cast<std::size_t>(cell)] = letters[p];
         m_placed_cells.push_back(cell);
-        const int crossing = slot.cross_slot[static_cast<std::size_t>(p)];
+        const int crossing = slot.crossing[static_cast<std::size_t>(p)];
         if (crossing < 0) continue;
-        const SlotCells& other = m_slots[static_cast<std::size_t>(crossing)];
-        const Group& other_group = m_groups[static_cast<std::size_t>(other.group)];
-        std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.cand_offset)];
-        const std::uint64_t* cut = mask(other_group, slot.cross_pos[static_cast<std::size_t>(p)], letters[p]);
+        const SlotCells& other = slots[static_cast<std::size_t>(crossing)];
+        const Group& other_group = groups[static_cast<std::size_t>(other.group)];
+        std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.bits_offset)];
+        const std::uint64_t* cut = m_layout.mask(other_group, slot.crossing_at[static_cast<std::size_t>(p)], letters[p]);
         m_undo_slots.push_back(crossing);
         m_steps += other_group.blocks;
         for (int ob = 0; ob < other_group.blocks; ++ob) {
@@ -283,17 +139,17 @@ void Solver::search() {
       }
 
       const auto remaining = static_cast<std::size_t>(group.first_word + word);
-      std::uint64_t& avail = m_avail[static_cast<std::size_t>(group.avail_offset + b)];
+      std::uint64_t& avail = m_avail[static_cast<std::size_t>(group.bits_offset + b)];
       if (--m_remaining[remaining] == 0) avail &= ~(std::uint64_t{1} << bit);
 
       search();
 
       if (m_remaining[remaining]++ == 0) avail |= std::uint64_t{1} << bit;
       while (m_undo_slots.size() > undo_mark) {
-        const SlotCells& other = m_slots[static_cast<std::size_t>(m_undo_slots.back())];
+        const SlotCells& other = slots[static_cast<std::size_t>(m_undo_slots.back())];
         m_undo_slots.pop_back();
-        const int blocks = m_groups[static_cast<std::size_t>(other.group)].blocks;
-        std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.cand_offset)];
+        const int blocks = groups[static_cast<std::size_t>(other.group)].blocks;
+        std::uint64_t* cand = &m_cand[static_cast<std::size_t>(other.bits_offset)];
         for (int ob = blocks - 1; ob >= 0; --ob) {
           cand[ob] = m_undo_bits.back();
           m_undo_bits.pop_back();

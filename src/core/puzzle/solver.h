@@ -2,8 +2,7 @@
 // Checking a finished criss-cross grid against its word list, and counting the ways the
 // word list fills the blank board the player is given.
 //
-// A slot is a maximal run of two or more non-blocked cells, across or down: the place of one
-// word. A finished grid is consistent when its slot texts are exactly the listed words; a
+// A finished grid is consistent when its slot texts are exactly the listed words; a
 // puzzle is fair when the listed words fill its pattern of blocks in exactly one way.
 
 #include <array>
@@ -13,25 +12,9 @@
 #include <vector>
 
 #include "core/puzzle/grid.h"
+#include "core/puzzle/slot_layout.h"
 
 namespace gridlark {
-
-struct Slot {
-  int x = 0;  // the first cell: leftmost for an across slot, topmost for a down slot
-  int y = 0;
-  bool across = true;
-  int length = 0;
-
-  friend bool operator==(const Slot&, const Slot&) = default;
-};
-
-// Every slot of the grid: the across slots row by row from the top (left to right within a
-// row), then the down slots column by column from the left (top to bottom within a column).
-// A free cell counts as non-blocked. A board with no run of two cells has no slot.
-std::vector<Slot> find_slots(const Grid& grid);
-
-// The cells of the slot read in order, bytes as they are (a free cell reads as '\0').
-std::string slot_text(const Grid& grid, const Slot& slot);
 
 // True when the word is the whole text of one of the grid's slots: it stands in the grid,
 // across or down, with a block or the border at both ends.
@@ -80,58 +63,28 @@ class Solver {
   [[nodiscard]] long steps() const { return m_steps; }
 
  private:
-  static constexpr int kMaxLength = kGridSize;
-  static constexpr int kCells = kGridSize * kGridSize;
-
-  // The distinct words of one length, and where their bitsets live.
-  struct Group {
-    int length = 0;
-    int first_word = 0;   // index of its first distinct word in m_word_letters / m_remaining
-    int word_count = 0;
-    int blocks = 0;       // 64-bit words per bitset over the group's distinct words
-    int letters_offset = 0;  // m_word_letters: its words one after the other
-    int mask_offset = 0;  // m_masks: [position][letter][block]
-    int avail_offset = 0; // m_avail: words with a copy left
-  };
-
-  struct SlotCells {
-    int group = 0;
-    int length = 0;
-    int cand_offset = 0;  // m_cand: words of the group that fit the letters placed so far
-    std::array<std::int16_t, kMaxLength> cells{};       // cell index y * 20 + x, 0-based
-    std::array<std::int16_t, kMaxLength> cross_slot{};  // the slot crossing each cell, or -1
-    std::array<std::uint8_t, kMaxLength> cross_pos{};   // the crossing cell's place there
-  };
+  using Group = SlotLayout::Group;
+  using SlotCells = SlotLayout::SlotCells;
 
   bool prepare(const Grid& pattern, const std::vector<std::string>& words);
   void search();
-  [[nodiscard]] const std::uint64_t* mask(const Group& group, int position, int letter) const;
 
   int m_limit = 0;
   int m_count = 0;
   long m_step_budget = kDefaultStepBudget;
   long m_steps = 0;
   bool m_out_of_budget = false;
-  int m_alphabet = 0;
-  std::array<std::int16_t, 256> m_letter_index{};
-  std::vector<Group> m_groups;
-  std::array<int, kMaxLength + 1> m_group_of_length{};
-  std::vector<SlotCells> m_slots;
-  std::vector<std::uint8_t> m_word_letters;  // each distinct word as letter indices
-  std::array<std::int16_t, 2 * kCells> m_cell_slot{};  // across then down slot of each cell
-  std::array<std::uint8_t, 2 * kCells> m_cell_pos{};
+  SlotLayout m_layout;
   std::vector<int> m_remaining;               // copies of each distinct word not yet placed
-  std::vector<std::uint64_t> m_masks;
-  std::vector<std::uint64_t> m_avail;
-  std::vector<std::uint64_t> m_cand;
+  std::vector<std::uint64_t> m_avail;  // per group: words with a copy left
+  std::vector<std::uint64_t> m_cand;   // per slot: words that fit the letters placed so far
   std::vector<std::uint64_t> m_cover;  // per group: words that fit some open slot, this node
-  std::array<std::int16_t, kCells> m_cell_letter{};  // letter index, or -1 while empty
+  std::array<std::int16_t, kCellCount> m_cell_letter{};  // letter index, or -1 while empty
   std::vector<int> m_open;                     // slots still to fill, first m_open_count
   int m_open_count = 0;
   std::vector<std::uint64_t> m_undo_bits;      // candidate bitsets as they were before a cut
   std::vector<int> m_undo_slots;
   std::vector<std::int16_t> m_placed_cells;    // cells lettered by the placements in force
-  std::vector<std::string_view> m_sorted_words;
 };
 
 // The same count with a one-off solver and the given step budget.

@@ -167,9 +167,9 @@ const HelpTable kFrenchHelp{
           "Quand vous quittez, votre grille, l’horloge et les indices sont gardés : la grille "
           "revient telle que vous l’avez laissée."}},
         {"Partager une grille",
-         {"Chaque grille a un numéro, affiché sous Vertical avec sa langue (N° 48213 · FR). "
+         {"Chaque grille a un numéro, affiché sous Vertical avec sa language (N° 48213 · FR). "
           "Donnez le numéro à un ami : Ouvrir la grille numéro construit la même grille sur son "
-          "ordinateur, dans la même langue. Imprimer et Exporter en PDF font deux pages, la "
+          "ordinateur, dans la même language. Imprimer et Exporter en PDF font deux pages, la "
           "grille vide et sa solution ; Exporter en ipuz écrit un fichier pour d’autres "
           "programmes de mots croisés."}},
         {"Langue et sortie",

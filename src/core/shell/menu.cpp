@@ -47,10 +47,13 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   };
   std::vector<MenuEntry> entries = {
       entry(NewPuzzle, MenuGroup::Game, Text::NewPuzzleCommand, "Ctrl+N"),
+      entry(DailyPuzzle, MenuGroup::Game, Text::DailyCommand, "Ctrl+D"),
       entry(OpenNumber, MenuGroup::Game, Text::OpenNumberCommand, "Ctrl+O"),
       entry(Print, MenuGroup::Game, Text::PrintCommand, "Ctrl+P", state.finished_puzzle),
       entry(ExportPdf, MenuGroup::Game, Text::ExportPdfCommand, "Ctrl+E", state.finished_puzzle),
       entry(ExportIpuz, MenuGroup::Game, Text::ExportIpuzCommand, "", state.finished_puzzle),
+      entry(CopyResult, MenuGroup::Game, Text::CopyResultCommand, "", state.solved),
+      entry(Statistics, MenuGroup::Game, Text::StatisticsCommand, ""),
       entry(Quit, MenuGroup::Game, Text::QuitButton, "Ctrl+Q"),
       entry(Undo, MenuGroup::Edit, Text::UndoCommand, "Ctrl+Z", state.can_undo),
       entry(Redo, MenuGroup::Edit, Text::RedoCommand, "Ctrl+Shift+Z; Ctrl+Y", state.can_redo),

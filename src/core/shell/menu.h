@@ -12,12 +12,13 @@
 namespace gridlark {
 
 // A command of the game's menus.
-// The sharing commands (open a number, print, export) need the window's dialogs: the window
-// runs them, through Game::open_puzzle_number and Game::puzzle_to_share; the help and About
-// commands open the window's own help and About windows.
+// The sharing commands (open a number, print, export) and Statistics need the window's
+// dialogs: the window runs them, through Game::open_puzzle_number, Game::puzzle_to_share and
+// Game::record_summary; the help and About commands open the window's own help and About
+// windows.
 enum class MenuCommand {
-  NewPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
-  EasyLevel, MediumLevel, HardLevel,
+  NewPuzzle, DailyPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
+  CopyResult, Statistics, EasyLevel, MediumLevel, HardLevel,
   Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About
 };
 
@@ -45,6 +46,7 @@ struct MenuState {
   bool can_redo = false;
   bool can_check = false;   // a puzzle is in play and not solved yet
   bool can_reveal = false;  // ... and a cell is selected
+  bool solved = false;      // the puzzle in play is solved: its result can be copied
 };
 
 // The entries in the language of the code, menu by menu. The language entries name each

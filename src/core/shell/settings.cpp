@@ -28,6 +28,7 @@ bool can_keep_settings(const std::filesystem::path& folder) {
 }
 
 constexpr const char* kLevelKey = "Difficulty";
+constexpr const char* kWordChoiceKey = "Word choice";
 
 bool is_level(Difficulty level) {
   return level == Difficulty::Easy || level == Difficulty::Medium || level == Difficulty::Hard;
@@ -51,6 +52,9 @@ bool Settings::load(ShellHost* host) {
     m_language = access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language");
     const auto level = difficulty_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kLevelKey));
     m_level = level && is_level(*level) ? *level : kDefaultLevel;
+    m_word_choice = word_choice_from_name(
+                        access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kWordChoiceKey))
+                        .value_or(kDefaultWordChoice);
     if (file_exists(*m_folder / kSettingsFileName)) return true;
   }
   if (!m_agreed && host != nullptr &&

@@ -1,8 +1,10 @@
 #pragma once
 // The player's settings: the language, kept with the program's version in grilmo.ini
 // (section "Settings", keys "Version" and "Text language"), the puzzle level (key
-// "Difficulty", written only once the player has chosen one), and the first-run licence
-// agreement, which the absence of that file calls for.
+// "Difficulty", written only once the player has chosen one), the word choice of numbered
+// puzzles (key "Word choice", only ever read: a player who wants the classic choice writes
+// "Word choice=classic" there), and the first-run licence agreement, which the absence of
+// that file calls for.
 
 #include <filesystem>
 #include <optional>
@@ -12,12 +14,15 @@
 #include "core/platform/platform.h"
 #include "core/puzzle/difficulty.h"
 #include "core/shell/window_memory.h"
+#include "core/puzzle/word_choice.h"
 
 namespace gridlark {
 
 inline constexpr const char* kSettingsFileName = "grilmo.ini";
 // The level of new puzzles until the player chooses one.
 inline constexpr Difficulty kDefaultLevel = Difficulty::Medium;
+// The word choice of numbered puzzles unless the settings file asks for the classic one.
+inline constexpr WordChoice kDefaultWordChoice = WordChoice::Varied;
 
 class Settings {
  public:
@@ -29,8 +34,9 @@ class Settings {
   explicit Settings(std::filesystem::path files_folder)
       : Settings(std::vector<std::filesystem::path>{std::move(files_folder)}) {}
 
-  // Chooses where the settings are kept and reads the language and the level there (a level
-  // other than easy, medium or hard, in any case, reads as the default one). When no settings file
+  // Chooses where the settings are kept and reads the language, the level and the word
+  // choice there (a level other than easy, medium or hard, in any case, reads as the
+  // default one; so does a word choice other than classic or varied). When no settings file
   // exists yet, the licence agreement is shown through the host (which may set the
   // language) and, once accepted, the settings are written. Returns false when the
   // agreement was refused: nothing is written then. Without a host the agreement counts as
@@ -58,6 +64,10 @@ class Settings {
   // as they are. Without such a folder the level is remembered until the program ends.
   void choose_level(Difficulty level);
 
+  // How numbered puzzles choose their crossing words: as the settings file says, else varied.
+  // Nothing in the program writes it.
+  [[nodiscard]] WordChoice word_choice() const { return m_word_choice; }
+
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
 
@@ -74,6 +84,7 @@ class Settings {
   bool m_agreed = false;
   bool m_kept = true;
   Difficulty m_level = kDefaultLevel;
+  WordChoice m_word_choice = kDefaultWordChoice;
 };
 
 }  // namespace gridlark

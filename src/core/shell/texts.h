@@ -71,6 +71,29 @@ enum class Text {
   CheckForUpdatesCommand,
   HomePageCommand,
   AboutCommand,
+  DailyCommand,
+  DailyCaption,      // followed by the day
+  StatisticsCommand,
+  CopyResultCommand,
+  HintSingular,      // after a count of hints: 1 in English, 0 or 1 in French
+  HintPlural,
+  StatisticsTitle,
+  StartedHeading,
+  SolvedHeading,
+  WithoutHintsHeading,
+  BestTimeHeading,
+  MedianTimeHeading,
+  DailyRow,
+  CurrentStreak,     // followed by a count of days
+  LongestStreak,     // followed by a count of days
+  FiguresName,       // the table's name for screen readers
+  ChartTitle,
+  ChartSolvesAxis,
+  ChartMinutesAxis,
+  EmptyRecord,
+  NoSolveTimes,
+  CloseButton,
+  NoResultYet,
   // What a screen reader reads and is told.
   BoardName,
   WordListName,

@@ -214,3 +214,28 @@ test('measure reads the generator output and weighs 2-letter coverage by letter'
   assert.deepEqual(misses(good), []);
   assert.equal(misses({ ...good, twoLetterCoverage: 0.8, oneSolution: 1 }).length, 2);
 });
+
+test('fitting compares the word choices and names the targets missed', () => {
+  const { figures, misses } = require('../fitting');
+  const puzzle = (words) => ({ grid: [], words });
+  const stat = (words, level) => ({ consistent: 'yes', solutions: '1', words: String(words), filled: '240', level });
+  const classic = figures(
+    [puzzle(['IT', 'PLANET']), puzzle(['IT', 'PLANET']), puzzle(['IT', 'ORBIT'])],
+    [stat(58, 'easy'), stat(58, 'hard'), stat(60, 'hard')],
+  );
+  assert.equal(classic.distinct, 3);
+  assert.equal(classic.frequent, 3);
+  assert.deepEqual(classic.longest, ['PLANET', 2 / 3]);
+  assert.equal(classic.medianWords, 58);
+  assert.equal(classic.levels.hard, 2 / 3);
+  const varied = figures(
+    [puzzle(['IT', 'PLANET']), puzzle(['AT', 'COMET']), puzzle(['TO', 'ORBIT']), puzzle(['IT', 'MOONS'])],
+    [stat(57, 'easy'), stat(57, 'easy'), stat(57, 'medium'), { ...stat(57, 'none'), solutions: '2+' }],
+  );
+  assert.equal(varied.distinct, 7);
+  assert.deepEqual(misses(classic, varied), [
+    'words in more than 10 % of puzzles 233.3 % of classic\'s',
+    'COMET in 25.0 % of puzzles',
+    '1 puzzles not consistent with exactly one solution',
+  ]);
+});

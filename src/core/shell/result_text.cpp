@@ -1,0 +1,40 @@
+#include "core/shell/result_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/language.h"
+#include "core/play/play_clock.h"
+#include "core/shell/menu.h"
+#include "core/shell/texts.h"
+
+namespace gridlark {
+namespace {
+
+constexpr std::string_view kSeparator = " \xB7 ";  // a middle dot in Windows-1252
+
+}  // namespace
+
+std::string day_text(std::string_view language_code, const CalendarDate& day) {
+  if (!is_french(language_code)) return iso_date(day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", day.day, day.month, day.year);
+  return text;
+}
+
+std::string result_text(std::string_view language_code, const PuzzleNumber& number, Difficulty level,
+                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day) {
+  // The window's title without its version: "Gridlark " or "Grillemots ".
+  std::string result = text(language_code, Text::WindowTitle);
+  if (day) result += day_text(language_code, *day) + std::string(kSeparator);
+  result += number.label();
+  if (level != Difficulty::Any) result += std::string(kSeparator) + level_name(language_code, level);
+  result += std::string(kSeparator) + PlayClock::format(seconds);
+  hints = std::max(hints, 0);
+  const bool singular = is_french(language_code) ? hints <= 1 : hints == 1;
+  result += std::string(kSeparator) + std::to_string(hints) +
+            text(language_code, singular ? Text::HintSingular : Text::HintPlural);
+  return result;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,27 @@
+#pragma once
+// The short texts that name a solve and a day, in the player's language.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/puzzle/calendar_date.h"
+#include "core/puzzle/difficulty.h"
+#include "core/puzzle/puzzle_number.h"
+
+namespace gridlark {
+
+// A day as the window shows it: "2025-03-14" in English, "14/03/2025" in French.
+std::string day_text(std::string_view language_code, const CalendarDate& day);
+
+// What a player shares after a solve, in Windows-1252:
+//   "Gridlark No 48213 · EN · Hard · 12:34 · 0 hints"
+//   "Gridlark 2025-03-14 · No 48213 · EN · Hard · 12:34 · 1 hint"      (the puzzle of a day)
+//   "Grillemots 14/03/2025 · N° 48213 · FR · Difficile · 12:34 · 0 indice"
+// The puzzle's own language names it (its number's label); the rest is in the player's
+// language. A level of Any is left out, and so is the number of an unnumbered puzzle.
+std::string result_text(std::string_view language_code, const PuzzleNumber& number, Difficulty level,
+                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day = std::nullopt);
+
+}  // namespace gridlark
