@@ -1,8 +1,10 @@
 // The progress file over any bytes, beside a real puzzle file: read_progress directly, then
-// the game's own restore of the last puzzle with the bytes laid down as
-// gridlark-progress.txt, followed by a little play. Whatever the file holds: no crash, the
-// puzzle is shown as entre.txt describes it, and the player's board keeps exactly the
-// puzzle's blocks. A progress the reader accepts writes back to the same progress.
+// the game's own start-up (load, then the start-up tick that restores the last puzzle and the
+// progress on it) with the bytes laid down as gridlark-progress.txt, followed by a little
+// play. Whatever the file holds: no crash, no message, the puzzle is shown as entre.txt
+// describes it, and the board the start-up restores is the one the reader accepted (with
+// its hints and time; letters no word holds dropped, and no more placed words than it
+// listed), or the fresh board when the reader refused the file. A progress the reader accepts writes back to the same progress.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Grid solution = grid_from_rows(content.rows);
   const std::string digest = puzzle_digest(puzzle_bytes());
 
-  if (const auto progress = read_progress(bytes, digest, solution)) {
+  const auto accepted = read_progress(bytes, digest, solution);
+  if (const auto& progress = accepted) {
     FUZZ_CHECK(same_blocks(progress->player, solution));
     FUZZ_CHECK(progress->seconds >= 0 && progress->hints >= 0);
     for (const int label : progress->placed_labels) FUZZ_CHECK(label >= 0 && label < kLabelCount);
@@ -56,11 +59,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingMessages messages;
   const auto folder = fuzz::scratch_folder();
   Game game({folder / "no-lists", folder}, messages, 1);
-  game.restore_puzzle();
+  game.load();
+  game.startup_tick();
   FUZZ_CHECK(messages.shown.empty());
   FUZZ_CHECK(game.solution() == solution);
   FUZZ_CHECK(game.play().words() == *content.words);
-  FUZZ_CHECK(same_blocks(game.play().player_grid(), solution));
+  const Grid& board = game.play().player_grid();
+  if (accepted) {
+    // Kept cell for cell, but for letters that are none of the words' (play could not have
+    // made them), which come back as free cells.
+    const auto a_word_letter = [&](char letter) {
+      for (const std::string& word : *content.words)
+        if (word.find(letter) != std::string::npos) return true;
+      return false;
+    };
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x) {
+        const char read = accepted->player.at(x, y);
+        const bool dropped = is_lettered(read) && !a_word_letter(read);
+        FUZZ_CHECK(board.at(x, y) == (dropped ? kFreeCell : read));
+      }
+    FUZZ_CHECK(game.play().hints_used() == accepted->hints);
+    FUZZ_CHECK(game.play().clock_seconds() >= accepted->seconds);
+    std::size_t placed = 0;
+    for (const bool word : game.play().placed()) placed += word ? 1 : 0;
+    FUZZ_CHECK(placed <= accepted->placed_labels.size());
+  } else {
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x)
+        FUZZ_CHECK(is_blocked(solution.at(x, y)) ? is_blocked(board.at(x, y)) : is_free(board.at(x, y)));
+    FUZZ_CHECK(game.play().hints_used() == 0);
+    for (const bool word : game.play().placed()) FUZZ_CHECK(!word);
+  }
 
   fuzz::play_a_little(game, data, size);
   FUZZ_CHECK(same_blocks(game.play().player_grid(), solution));

@@ -84,6 +84,12 @@ void Game::tell_if_settings_not_kept() {
   say(Text::SettingsNotKept);
 }
 
+void Game::tell_if_progress_not_kept() {
+  if (m_play.progress_kept() || m_told_progress_not_kept) return;
+  m_told_progress_not_kept = true;
+  say(Text::ProgressNotKept);
+}
+
 void Game::set_texts() {
   const std::string& language = language_code();
   m_view.caption = text(language, Text::WindowTitle) + kAppVersion;
@@ -241,13 +247,16 @@ void Game::finish_puzzle() {
   if (save_puzzle()) {
     restore_last_puzzle(day);
   } else {
-    // The old file stays as it was; the new puzzle is still played from memory.
+    // The old file stays as it was; the new puzzle is still played from memory. The player
+    // was just told it is not kept, which says its progress will not be either.
+    m_told_progress_not_kept = true;
     m_highlight = kHighlight;
     set_out_for_play(format_puzzle(m_solution, m_builder.used_words()));
     take_up_puzzle(day);
   }
   m_play.save_progress();
   save_daily();
+  tell_if_progress_not_kept();
 }
 
 bool Game::save_puzzle() {
@@ -321,6 +330,7 @@ void Game::show(const PlayNews& news) {
     m_view.marker_top = cell_top(m_play.selected_y());
   }
   clock_tick();
+  tell_if_progress_not_kept();
   m_view.speech.follow(news, m_play, m_view.board);
   if (news.event == PlayEvent::UseDifferentCell) say(Text::UseDifferentCell);
   if (news.event == PlayEvent::DoesNotFit) say(Text::WordDoesNotFit);

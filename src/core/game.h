@@ -232,6 +232,8 @@ class Game {
   void show(const PlayNews& news);
   void say(Text which, std::string_view detail = {});
   void tell_if_settings_not_kept();
+  // Tells the player, once a run, that the progress on the puzzle could not be saved.
+  void tell_if_progress_not_kept();
   void end_program();
   [[nodiscard]] WebContext web_context();
   void repaint() const {
@@ -260,6 +262,7 @@ class Game {
   bool m_ended = false;
   bool m_loading = false;  // the load is waiting on the licence agreement
   bool m_told_settings_not_kept = false;
+  bool m_told_progress_not_kept = false;
   bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
   std::function<CalendarDate()> m_today = local_today;
   Clipboard* m_clipboard = nullptr;

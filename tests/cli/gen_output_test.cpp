@@ -548,6 +548,8 @@ TEST(GenFitting, NumberedPuzzlesAreVariedAndSeedTextClassicUnlessAsked) {
   const auto number = nlohmann::json::parse(ipuz_run.out).at("org.example.gridlark.number").get<std::uint32_t>();
   const GenRun by_number = gen("--stats --fitting classic --number " + std::to_string(number));
   EXPECT_NE(by_number.err.find(" level=easy "), std::string::npos) << by_number.err;
+}
+
 // The day's puzzle is the number the game finds for the day over the same lists, in every
 // format; the same day gives the same puzzle, two days two, and a run of days is the days one
 // after the other, each graded at its weekday's level.

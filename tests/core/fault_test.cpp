@@ -410,8 +410,9 @@ TEST(Faults, AProgressFileCutAnywhereIsIgnoredQuietly) {
 }
 
 // Plays, checks, undoes and quits in a game whose progress cannot be written, laid out by
-// `lay` in its files folder: the play goes on, the puzzle file is untouched, and the next
-// start has no progress to bring back.
+// `lay` in its files folder: the play goes on, the player is told once that the progress
+// cannot be saved, the puzzle file is untouched, and the next start has no progress to bring
+// back.
 void expect_only_the_progress_lost(const std::function<void(GameFixture&)>& lay) {
   GameFixture fx(63);
   fx.write("entre.txt", corner_puzzle());
@@ -425,7 +426,8 @@ void expect_only_the_progress_lost(const std::function<void(GameFixture&)>& lay)
   fx.game->run_menu_command(MenuCommand::Redo);
   fx.game->quit();
   EXPECT_EQ(fx.game->play().player_grid().at(1, 1), 'C');
-  EXPECT_TRUE(fx.messages.shown.empty());
+  ASSERT_EQ(fx.messages.shown.size(), 1U) << "told once, not at every move";
+  EXPECT_EQ(fx.messages.shown[0].cp1252_text, text(fx.game->language_code(), Text::ProgressNotKept));
   EXPECT_EQ(fx.read("entre.txt"), corner_puzzle());
 
   RecordingMessages messages;

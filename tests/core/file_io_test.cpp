@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,29 @@ TEST(ChosenFile, TheTemporaryFilesOfAKilledWriterGoWithTheNextSave) {
   EXPECT_EQ(save_chosen_file(folder.path() / "out.pdf", "whole"), SaveOutcome::Written);
   EXPECT_EQ(listing(folder.path()),
             (std::vector<std::string>{"other.pdf.tmp-" + dead, "out.pdf", "out.pdf.tmp-" + running}));
+}
+
+// The tests' own temporary folder: when none can be made (here the temporary folder's path is
+// so long that no name fits under it), it says so instead of leaving an empty path that would
+// put the test's files in the current folder.
+TEST(TempFolderHelper, FailsLoudlyWhenNoFolderCanBeMade) {
+  TempFolder base;
+  std::filesystem::path deep = base.path();
+  while (deep.string().size() < 4080) {
+    const std::size_t room = 4080 - deep.string().size();
+    deep /= std::string(std::min<std::size_t>(200, room > 1 ? room - 1 : 1), 'd');
+    std::filesystem::create_directory(deep);
+  }
+  ASSERT_TRUE(std::filesystem::is_directory(deep));
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old != nullptr ? old : "";
+  ::setenv("TMPDIR", deep.c_str(), 1);
+  EXPECT_THROW({ const TempFolder folder; }, std::runtime_error);
+  if (old != nullptr) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 TEST(ProgramFolders, KeepsFilesBesideTheProgramWhenItCan) {

@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "core/files/file_io.h"
+#include "core/files/progress_file.h"
+#include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
 #include "tests/support/game_fixture.h"
 
@@ -32,6 +36,25 @@ TEST(FuzzFindings, AWordListEntryHoldingANulIsNoWord) {
   EXPECT_FALSE(fx.game->view().turn_timer_running) << "no seed word to start with";
   ASSERT_EQ(fx.messages.shown.size(), 1u);
   EXPECT_THAT(fx.messages.shown[0].text, ::testing::StartsWith("Word list missing or empty: "));
+}
+
+// fuzz_progress_file starts from its seed corpus: each seed must be a progress the reader
+// takes for the target's puzzle, or the fuzzer starts from refused files only and the
+// restoring half of the game is reached by luck.
+TEST(FuzzCorpus, EveryProgressSeedIsTakenForTheTargetsPuzzle) {
+  const std::filesystem::path corpus = GRIDLARK_FUZZ_CORPUS;
+  const auto puzzle = read_file(corpus / "puzzle_file" / "en-seed7.txt");
+  ASSERT_TRUE(puzzle);
+  const Grid solution = grid_from_rows(read_puzzle(*puzzle).rows);
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus / "progress_file")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++seeds;
+    const auto bytes = read_file(entry.path());
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(read_progress(*bytes, puzzle_digest(*puzzle), solution));
+  }
+  EXPECT_GT(seeds, 0);
 }
 
 }  // namespace

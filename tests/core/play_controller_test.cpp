@@ -11,7 +11,9 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/play/board_geometry.h"
+#include "core/files/progress_file.h"
 #include "tests/support/corner_puzzle.h"
+#include "tests/support/fakes.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -144,6 +146,83 @@ TEST_F(PlayControllerTest, AProgressFileOfTheFirstFormatStillRestores) {
   EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false, false})) << "label 2 is CAT";
   EXPECT_EQ(m_play.clock_seconds(), 75);
   EXPECT_EQ(m_play.hints_used(), 2);
+}
+
+// Counts at the most a progress file holds go on being kept: the next save writes them at that
+// most, never one past it, so the board, placed words and clock survive the next start.
+TEST_F(PlayControllerTest, CountsAtTheProgressFileLimitsSurviveTheNextSave) {
+  const std::string bytes = format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  std::string file = "Gridlark progress 1\r\npuzzle=" + puzzle_digest(bytes) + "\r\nseconds=" +
+                     std::to_string(kMostProgressSeconds) + "\r\nhints=" + std::to_string(kMostProgressHints) +
+                     "\r\nplaced=2\r\n";
+  const char* rows[] = {"CAT00", ".0000", ".0...", "00000"};
+  for (int y = 0; y < 20; ++y) file += std::string(y < 4 ? rows[y] : "00000") + std::string(15, '0') + "\r\n";
+  ASSERT_TRUE(write_file_atomically(m_folder.path() / kProgressFileName, file));
+
+  FakeTime time;
+  m_play.set_time_source(time);
+  start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  ASSERT_TRUE(m_play.restore_progress());
+  time.advance_seconds(2);
+  EXPECT_EQ(m_play.check_board().event, PlayEvent::Checked);  // one more hint, and a save
+  EXPECT_EQ(m_play.hints_used(), kMostProgressHints);
+
+  start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  ASSERT_TRUE(m_play.restore_progress());
+  EXPECT_EQ(row_of(m_play.player_grid(), 1, 5), "CAT00");
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(m_play.clock_seconds(), kMostProgressSeconds);
+  EXPECT_EQ(m_play.hints_used(), kMostProgressHints);
+}
+
+// A progress file whose digest matches may still hold what play could not have made: letters
+// that are no word's (a '#', a lower-case or an accented letter) become free cells, and words
+// marked placed that do not stand on the board lose the mark; the rest is kept.
+TEST_F(PlayControllerTest, RestoredContentPlayCouldNotHaveMadeIsDropped) {
+  const std::string bytes = format_puzzle(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  std::string file = "Gridlark progress 1\r\npuzzle=" + puzzle_digest(bytes) +
+                     "\r\nseconds=75\r\nhints=2\r\nplaced=1,2,3\r\n";
+  const char* rows[] = {"CAT00", "#0000", "R0zO\xC9", "00000"};
+  for (int y = 0; y < 20; ++y) file += std::string(y < 4 ? rows[y] : "00000") + std::string(15, '0') + "\r\n";
+  ASSERT_TRUE(write_file_atomically(m_folder.path() / kProgressFileName, file));
+
+  start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
+  ASSERT_TRUE(m_play.restore_progress());
+  EXPECT_EQ(row_of(m_play.player_grid(), 1, 5), "CAT00");
+  EXPECT_EQ(row_of(m_play.player_grid(), 2, 5), ".0000");
+  EXPECT_EQ(row_of(m_play.player_grid(), 3, 5), "R0.O.");
+  EXPECT_EQ(m_play.placed(), (std::vector<bool>{false, true, false, false}))
+      << "only CAT (the second word) stands on the board; CAR and ZOO lost letters";
+  EXPECT_EQ(m_play.hints_used(), 2);
+}
+
+// The history keeps the latest kMostUndoSteps moves and forgets the oldest, so its memory
+// stops growing however long the play; what it keeps still undoes in order.
+TEST(PlayHistoryTest, KeepsTheLatestMovesAndForgetsTheOldest) {
+  const auto state = [](std::size_t move) {
+    PlayState s;
+    s.placed.assign(move, false);  // the move's number, as the count of words
+    return s;
+  };
+  PlayHistory history;
+  const std::size_t moves = kMostUndoSteps + 5;
+  for (std::size_t move = 0; move < moves; ++move) history.record(state(move));
+  PlayState now = state(moves);
+  std::size_t undone = 0;
+  while (const auto back = history.undo(now)) {
+    ++undone;
+    EXPECT_EQ(back->placed.size(), moves - undone);
+    now = *back;
+  }
+  EXPECT_EQ(undone, kMostUndoSteps);
+  EXPECT_EQ(now.placed.size(), moves - kMostUndoSteps) << "the five oldest moves are forgotten";
+  std::size_t redone = 0;
+  while (const auto forward = history.redo(now)) {
+    ++redone;
+    now = *forward;
+  }
+  EXPECT_EQ(redone, kMostUndoSteps);
+  EXPECT_EQ(now.placed.size(), moves);
 }
 
 TEST_F(PlayControllerTest, WithNoPuzzleInPlayNothingMovesAndNothingIsSaved) {

@@ -161,7 +161,10 @@ TEST_F(Play, SettingOutAPuzzleClearsTheSelectionAndThePlayersLetters) {
 
 TEST_F(Play, DuringAGenerationTheBoardShowsBlocksOnly) {
   game().start_puzzle();
+  ASSERT_TRUE(game().view().turn_timer_running) << "no generation started: nothing would be checked";
+  int ticks = 0;
   for (int tick = 0; tick < 30 && game().view().turn_timer_running; ++tick) {
+    ++ticks;
     game().tick();
     for (int y = 1; y <= kGridSize; ++y)
       for (int x = 1; x <= kGridSize; ++x) {
@@ -170,6 +173,7 @@ TEST_F(Play, DuringAGenerationTheBoardShowsBlocksOnly) {
         ASSERT_EQ(paint == CellPaint::Block, is_blocked(game().solution().at(x, y)));
       }
   }
+  EXPECT_GT(ticks, 0);
 }
 
 }  // namespace

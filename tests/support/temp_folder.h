@@ -1,7 +1,12 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it when the test ends.
+// A fresh folder for one test, removed with everything in it when the test ends. When no
+// folder can be made, the constructor throws: a test never goes on with an empty path, which
+// would put its files in the current folder.
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include <stdlib.h>
@@ -12,7 +17,10 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("TempFolder: mkdtemp(" + pattern + ") failed: " + std::strerror(errno));
+    }
+    m_path = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;

@@ -14,7 +14,8 @@
 //   gridlark_game_driver FILES_FOLDER play     waits for a puzzle restored or started, then quits
 //   gridlark_game_driver FILES_FOLDER window   once the window shows, prints where it stands
 //                         ("window: X Y W H", its frame, or its normal frame when maximised),
-//                         its size without the frame ("size: 0 0 W H"), where Quit stands ("quit: X Y W H") and the screen's free area
+//                         its size without the frame ("size: 0 0 W H"), the part the design fills below
+//                         the menu bar ("design: X Y W H"), where Quit stands ("quit: X Y W H") and the screen's free area
 //                         ("screen: X Y W H"), then quits
 // With "close-quit" the file closed-refused.txt is written when the close was refused. Each
 // message shown is written to messages.txt and answered with No or Cancel. Before it quits,
@@ -37,6 +38,7 @@
 
 #include "tests/support/hostile_server.h"
 #include "ui/game_application.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -182,6 +184,8 @@ int main(int argc, char* argv[]) {
           const QRect frame = window->frameGeometry();
           print("window", frame);
           print("size", QRect(QPoint(0, 0), window->size()));
+          if (const auto* main_window = qobject_cast<gridlark::ui::MainWindow*>(window))
+            print("design", main_window->design_rect());
           print("quit", QRect(quit->mapToGlobal(QPoint(0, 0)), quit->size()));
           print("screen", window->screen()->availableGeometry());
           std::fflush(stdout);

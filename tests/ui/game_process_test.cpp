@@ -152,7 +152,7 @@ TEST(GameProcess, TheWindowOpensInsideItsScreenWhateverSizeWasRemembered) {
   const QString platform = QStringLiteral("offscreen:configfile=") + QString::fromStdString((screen.path() / "screen.json").string());
   struct Case {
     const char* window;
-    QSize size;  // the window's inner size; empty: as much as the screen holds
+    QSize size;  // the size of the design below the menu bar; empty: as much as the screen holds
   };
   const Case cases[] = {
       {"Width=2560\r\nHeight=1600\r\n", {}},
@@ -174,7 +174,8 @@ TEST(GameProcess, TheWindowOpensInsideItsScreenWhateverSizeWasRemembered) {
     EXPECT_TRUE(free_area.contains(window)) << output;
     EXPECT_TRUE(free_area.contains(quit)) << output;
     if (!c.size.isEmpty()) {
-      EXPECT_EQ(printed_rect(output, "size").size(), c.size) << output;
+      EXPECT_EQ(printed_rect(output, "design").size(), c.size) << output;
+      EXPECT_EQ(printed_rect(output, "size").width(), c.size.width()) << "the menu bar adds only its height";
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "core/files/progress_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -7,8 +8,6 @@ namespace gridlark {
 namespace {
 
 constexpr std::string_view kHeader = "Gridlark progress 1";
-constexpr std::int64_t kMostSeconds = 1'000'000'000;
-constexpr int kMostHints = 1'000'000;
 constexpr int kMostLabel = 100;
 
 // The lines of the bytes, each ended by CR LF; nothing when the last one is not ended.
@@ -43,8 +42,8 @@ std::string format_progress(const Progress& progress) {
   };
   line(kHeader);
   line("puzzle=" + progress.puzzle_digest);
-  line("seconds=" + std::to_string(progress.seconds));
-  line("hints=" + std::to_string(progress.hints));
+  line("seconds=" + std::to_string(std::clamp<std::int64_t>(progress.seconds, 0, kMostProgressSeconds)));
+  line("hints=" + std::to_string(std::clamp(progress.hints, 0, kMostProgressHints)));
   std::string placed = "placed=";
   for (std::size_t i = 0; i < progress.placed_labels.size(); ++i) {
     if (i > 0) placed.push_back(',');
@@ -69,8 +68,8 @@ std::optional<Progress> read_progress(std::string_view bytes, std::string_view e
   Progress progress;
   if ((*lines)[1] != "puzzle=" + std::string(expected_digest)) return std::nullopt;
   progress.puzzle_digest = expected_digest;
-  const auto seconds = field<std::int64_t>((*lines)[2], "seconds=", kMostSeconds);
-  const auto hints = field<int>((*lines)[3], "hints=", kMostHints);
+  const auto seconds = field<std::int64_t>((*lines)[2], "seconds=", kMostProgressSeconds);
+  const auto hints = field<int>((*lines)[3], "hints=", kMostProgressHints);
   if (!seconds || !hints) return std::nullopt;
   progress.seconds = *seconds;
   progress.hints = *hints;

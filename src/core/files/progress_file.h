@@ -18,6 +18,10 @@ namespace gridlark {
 inline constexpr const char* kProgressFileName = "gridlark-progress.txt";
 // A progress file is a few hundred bytes; anything larger than this is no progress file.
 inline constexpr std::uintmax_t kLargestProgressFile = 64 * 1024;
+// The most seconds and hints a progress file holds; the writer keeps larger counts at these,
+// so that what it writes the reader always takes back.
+inline constexpr std::int64_t kMostProgressSeconds = 1'000'000'000;
+inline constexpr int kMostProgressHints = 1'000'000;
 
 struct Progress {
   std::string puzzle_digest;
@@ -27,7 +31,8 @@ struct Progress {
   std::vector<int> placed_labels;  // the word labels coloured as placed
 };
 
-// The file's bytes for the progress.
+// The file's bytes for the progress; seconds and hints beyond the most a file holds are
+// written as that most.
 std::string format_progress(const Progress& progress);
 
 // The progress in the bytes, when they are whole and belong to the puzzle with this digest

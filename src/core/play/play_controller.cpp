@@ -1,8 +1,46 @@
 #include "core/play/play_controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/play/board_geometry.h"
 
 namespace gridlark {
+namespace {
+
+// The player's board as play could have made it: a letter stays only where it is one of the
+// puzzle's words' letters (placing and revealing write nothing else). Others become free.
+Grid board_play_could_make(Grid player, const std::vector<std::string>& words) {
+  std::array<bool, 256> word_letter{};
+  for (const std::string& word : words)
+    for (const char letter : word) word_letter[static_cast<unsigned char>(letter)] = true;
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x) {
+      char& cell = player.at(x, y);
+      if (is_lettered(cell) && !word_letter[static_cast<unsigned char>(cell)]) cell = kFreeCell;
+    }
+  return player;
+}
+
+// True when the word stands on the board as a whole run of the solution's open cells, across
+// or down, of the word's length.
+bool stands_in_a_run(const Grid& solution, const Grid& player, const std::string& word) {
+  const auto open = [&](int x, int y) { return on_board(x, y) && !is_blocked(solution.at(x, y)); };
+  for (const bool across : {true, false}) {
+    const int dx = across ? 1 : 0;
+    const int dy = across ? 0 : 1;
+    for (int y = 1; y <= kGridSize; ++y)
+      for (int x = 1; x <= kGridSize; ++x) {
+        if (!open(x, y) || open(x - dx, y - dy)) continue;
+        std::string run;
+        for (int cx = x, cy = y; open(cx, cy); cx += dx, cy += dy) run.push_back(player.at(cx, cy));
+        if (run == word) return true;
+      }
+  }
+  return false;
+}
+
+}  // namespace
 
 PlayController::PlayController(const Grid& solution, PaintedBoard& board, WordListLabels& word_list,
                                const PuzzleStore& store, Colour word_colour)
@@ -48,10 +86,13 @@ bool PlayController::restore_progress() {
   if (!m_in_play) return false;
   const auto progress = m_store.read_progress(m_digest, m_solution);
   if (!progress) return false;
-  m_session.restore_player_grid(progress->player);
+  // What play could not have made is dropped, the rest kept: letters that are no word's, and
+  // placed marks for words that do not stand on the board.
+  const Grid board = m_words.empty() ? progress->player : board_play_could_make(progress->player, m_words);
+  m_session.restore_player_grid(board);
   for (const int label : progress->placed_labels) {
     const auto word = m_list.word_index_at(label);
-    if (word && *word < m_placed.size()) m_placed[*word] = true;
+    if (word && *word < m_placed.size() && stands_in_a_run(m_solution, board, m_words[*word])) m_placed[*word] = true;
   }
   m_clock.reset(progress->seconds);
   m_hints = progress->hints;
@@ -72,8 +113,10 @@ std::optional<Progress> PlayController::progress() const {
 }
 
 void PlayController::save_progress(bool durable) const {
-  if (const auto kept = progress()) m_store.save_progress(*kept, durable);
+  if (const auto kept = progress()) m_progress_kept = m_store.save_progress(*kept, durable);
 }
+
+void PlayController::count_hint() { m_hints = std::min(m_hints + 1, kMostProgressHints); }
 
 // --- Moves ----------------------------------------------------------------------------------
 
@@ -172,7 +215,7 @@ PlayNews PlayController::check_board() {
   if (!m_in_play) return {};
   m_board.clear_marks();
   for (const CellPosition& cell : m_session.wrong_cells()) m_board.mark_wrong(cell.x, cell.y);
-  ++m_hints;
+  count_hint();
   save_progress();
   return {PlayEvent::Checked};
 }
@@ -183,7 +226,7 @@ PlayNews PlayController::reveal_word() {
   m_board.clear_marks();
   switch (m_session.reveal_word()) {
     case Reveal::Revealed: {
-      ++m_hints;
+      count_hint();
       const std::string& word = m_session.revealed_word();
       for (std::size_t i = 0; i < m_words.size(); ++i)
         if (m_words[i] == word && !m_placed[i]) {

@@ -81,6 +81,8 @@ class PlayController {
   [[nodiscard]] std::optional<Progress> progress() const;
   // The digest of the puzzle file in play (see start_play); "" when none is in play.
   [[nodiscard]] const std::string& digest() const { return m_digest; }
+  // False once a save of the progress has failed, until one succeeds again.
+  [[nodiscard]] bool progress_kept() const { return m_progress_kept; }
 
   // --- Events -------------------------------------------------------------------------
   // A left press at (x, y) twips: selects the free cell there.
@@ -144,6 +146,8 @@ class PlayController {
   PlayNews return_to(const std::optional<PlayState>& state, PlayEvent event);
   void show_placed();
   void follow_clock();
+  // One more hint used; the count stops at the most a progress file keeps.
+  void count_hint();
   bool choose_typed_word(const std::string& typed);
   PlayNews move_selection(int dx, int dy);
   PlayNews choose_next_word();
@@ -162,6 +166,7 @@ class PlayController {
   std::string m_digest;
   std::string m_typed;
   int m_hints = 0;
+  mutable bool m_progress_kept = true;
   bool m_in_play = false;
   bool m_solved = false;
   bool m_minimized = false;

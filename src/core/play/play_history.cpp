@@ -9,6 +9,7 @@ void PlayHistory::clear() {
 
 void PlayHistory::record(const PlayState& before) {
   m_done.push_back(before);
+  if (m_done.size() > kMostUndoSteps) m_done.pop_front();
   m_undone.clear();
 }
 

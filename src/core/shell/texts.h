@@ -94,6 +94,7 @@ enum class Text {
   NoSolveTimes,
   CloseButton,
   NoResultYet,
+  ProgressNotKept,
   // What a screen reader reads and is told.
   BoardName,
   WordListName,
