@@ -127,6 +127,16 @@ def main():
     commands = [child.name for child in children(frame) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(commands == ["Erase", "Generate", "Quit", "Fran\u00e7ais", "Web Page", "Update"],
           "the six commands are push buttons: %s" % ", ".join(commands))
+    menu_bar = child_with(pyatspi.ROLE_MENU_BAR)
+    check(menu_bar is not None, "the window has a menu bar")
+    menus = children(menu_bar)
+    check([menu.name for menu in menus] == ["Game", "Edit", "Hints", "Level", "Language", "Help"]
+          and all(menu.queryAction().nActions > 0 for menu in menus),
+          "its menus are named and each can be opened: %s" % ", ".join(menu.name for menu in menus))
+    entries = {item.name: item for item in children(menus[0].getChildAtIndex(0))}
+    new_puzzle = entries.get("New puzzle")
+    check(new_puzzle is not None and new_puzzle.queryAction().getKeyBinding(0) == "Ctrl+N",
+          "the Game menu holds New puzzle with its keys, Ctrl+N")
     words = child_with(pyatspi.ROLE_LIST)
     check(words is not None and words.name == "Words", "the word list is a list named Words")
     announcer = child_with(pyatspi.ROLE_NOTIFICATION)
