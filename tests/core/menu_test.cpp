@@ -19,7 +19,7 @@ using enum MenuCommand;
 
 TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
   const std::vector<std::pair<MenuGroup, std::vector<MenuCommand>>> expected = {
-      {MenuGroup::Game, {NewPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz, Quit}},
+      {MenuGroup::Game, {NewPuzzle, DailyPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Quit}},
       {MenuGroup::Edit, {Undo, Redo}},
       {MenuGroup::Hints, {Check, RevealWord}},
       {MenuGroup::Level, {EasyLevel, MediumLevel, HardLevel}},
@@ -27,7 +27,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
       {MenuGroup::Help, {HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About}},
   };
   const std::map<MenuCommand, std::string> shortcuts = {
-      {NewPuzzle, "Ctrl+N"}, {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
+      {NewPuzzle, "Ctrl+N"}, {DailyPuzzle, "Ctrl+D"}, {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
       {Quit, "Ctrl+Q"},      {Undo, "Ctrl+Z"},       {Redo, "Ctrl+Shift+Z; Ctrl+Y"},
       {Check, "Ctrl+K"},     {RevealWord, "Ctrl+R"}, {HowToPlay, "F1"},
       {CheckForUpdates, "Ctrl+U"}, {HomePage, "Ctrl+H"}};
@@ -109,21 +109,21 @@ class MenuStates : public ::testing::Test {
 TEST_F(MenuStates, WhatCannotActIsDisabledAsThePlayGoes) {
   fx.game->start_puzzle();
   ASSERT_TRUE(fx.game->building());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Print, ExportPdf, ExportIpuz, Undo, Redo, Check, RevealWord}))
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Print, ExportPdf, ExportIpuz, CopyResult, Undo, Redo, Check, RevealWord}))
       << "nothing to share, undo or check while a puzzle is being built";
 
   fx.game->skip_build();
   fx.write("entre.txt", corner_puzzle());
   fx.game->restore_puzzle();
   ASSERT_FALSE(fx.game->building());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Undo, Redo, RevealWord})) << "no move yet, no cell selected";
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo, RevealWord})) << "no move yet, no cell selected";
 
   select(2, 1);
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Undo, Redo}));
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo}));
   fx.game->run_menu_command(RevealWord);  // CAT
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Redo}));
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Redo}));
   fx.game->run_menu_command(Undo);
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Undo}));
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo}));
   fx.game->run_menu_command(Redo);
 
   select(1, 2);
