@@ -111,6 +111,7 @@ void Game::update_menu() {
   state.can_redo = m_play.can_redo();
   state.can_check = m_play.in_play() && !m_play.solved();
   state.can_reveal = state.can_check && m_play.selected_x() != 0;
+  state.solved = m_play.in_play() && m_play.solved();
   m_view.board_menu = menu_entries(language_code(), state);
 }
 
