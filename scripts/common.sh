@@ -11,8 +11,11 @@ GRIDLARK_PACKAGES=(
 # What test.sh needs besides: clang and its runtime for the libFuzzer targets; dpkg-dev
 # (dpkg-shlibdeps), desktop-file-utils, appstream and lintian to make and check the Debian
 # package; poppler's pdftotext and pdfinfo to read back the PDF files in the tests;
-# util-linux's setpriv to run the permission tests as a user without root's rights.
-GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream lintian poppler-utils util-linux)
+# util-linux's setpriv to run the permission tests as a user without root's rights; a virtual
+# display, a D-Bus session, the accessibility bus and pyatspi to play the game as a screen
+# reader does.
+GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream lintian poppler-utils util-linux
+  xvfb dbus-x11 at-spi2-core python3-pyatspi)
 # What bench/peer_compare.sh needs besides: node and npm to install and run the peer.
 GRIDLARK_BENCH_PACKAGES=(nodejs npm)
 

@@ -100,6 +100,7 @@ void Game::set_texts() {
   update_menu();
   m_view.level_caption = m_identity.level_caption(language);
   m_view.daily_caption = m_daily_day ? text(language, Text::DailyCaption) + day_text(language, *m_daily_day) : "";
+  m_view.speech.language_code = language;
 }
 
 void Game::update_menu() {
@@ -331,6 +332,7 @@ void Game::show(const PlayNews& news) {
   }
   clock_tick();
   tell_if_progress_not_kept();
+  m_view.speech.follow(news, m_play, m_view.board);
   if (news.event == PlayEvent::UseDifferentCell) say(Text::UseDifferentCell);
   if (news.event == PlayEvent::DoesNotFit) say(Text::WordDoesNotFit);
   if (news.event == PlayEvent::AlreadyInPlace) say(Text::WordAlreadyInPlace);

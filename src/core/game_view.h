@@ -7,6 +7,7 @@
 
 #include "core/play/colour.h"
 #include "core/play/painted_board.h"
+#include "core/play/speech.h"
 #include "core/play/word_list_labels.h"
 #include "core/shell/menu.h"
 
@@ -50,6 +51,7 @@ struct GameView {
   std::string daily_caption;
   PaintedBoard board;
   std::string clock;  // the time spent on the puzzle in play, "" when none is
+  Speech speech;      // what a screen reader reads of the play and is told of it
 };
 
 }  // namespace gridlark

@@ -1,5 +1,6 @@
 #include "ui/board_widget.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "core/play/board_geometry.h"
 #include "core/puzzle/grid.h"
+#include "ui/accessibility.h"
 #include "ui/design_mapping.h"
 #include "ui/fonts.h"
 #include "ui/readable_colours.h"
@@ -17,6 +19,8 @@ namespace {
 
 // Letters that a check found wrong, and their cells' frames.
 const QColor kWrongColour(200, 0, 0);
+constexpr qreal kWrongFrameWidth = 1.25;     // design pixels
+constexpr qreal kSelectionFrameWidth = 2;  // the two rings of the selection marker
 
 const QColor kPlainBackground(224, 224, 224);
 // Around the design where the window's proportions differ from it: the felt's darkest.
@@ -45,6 +49,57 @@ BoardWidget::BoardWidget(const PaintedBoard& board, QPixmap background, QWidget*
 QRect BoardWidget::cell_rect(int x, int y) {
   return {cell_left(x) / kTwipsPerPixel, cell_top(y) / kTwipsPerPixel, kInteriorPixels,
           kInteriorPixels};
+}
+
+QRect BoardWidget::scaled_cell_rect(int x, int y) const {
+  return DesignMapping(size()).to_window_rect(cell_left(x), cell_top(y), kCellInterior, kCellInterior);
+}
+
+QString BoardWidget::cell_name(int x, int y) const {
+  if (!m_cell_names || !on_board(x, y)) return {};
+  return m_cell_names(x, y);
+}
+
+void BoardWidget::tell_changes(bool focus, bool again) {
+  if (!assistive_technology_listens()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  if (table == nullptr) return;
+  // The names read the board and the selection (the selected cell says its runs).
+  const bool names_may_change = m_names_stale || m_board.version() != m_named_version || m_selection != m_told_selection;
+  m_names_stale = false;
+  m_named_version = m_board.version();
+  if (names_may_change) {
+    for_each_cell([&](int x, int y) {
+      const int index = cell_index(x, y);
+      QString name = cell_name(x, y);
+      QString& told = m_told_names[static_cast<std::size_t>(index)];
+      if (name == told) return;
+      told = std::move(name);
+      QAccessibleEvent changed(table->child(index), QAccessible::NameChanged);
+      tell_assistive_technology(changed);
+    });
+  }
+  if (m_busy != m_told_busy) {
+    m_told_busy = m_busy;
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent changed(this, busy);
+    tell_assistive_technology(changed);
+  }
+  const auto cell = [table](QPoint at) {
+    return on_board(at.x(), at.y()) ? table->child(cell_index(at.x(), at.y())) : nullptr;
+  };
+  if (m_selection == m_told_selection && !again) return;
+  for (QAccessibleInterface* changed : {cell(m_told_selection), cell(m_selection)}) {
+    if (changed == nullptr) continue;
+    QAccessibleEvent selection(changed, QAccessible::Selection);
+    tell_assistive_technology(selection);
+  }
+  m_told_selection = m_selection;
+  if (QAccessibleInterface* selected = cell(m_selection); focus && selected != nullptr) {
+    QAccessibleEvent focused(selected, QAccessible::Focus);
+    tell_assistive_technology(focused);
+  }
 }
 
 void BoardWidget::set_large_background(QPixmap large) {
@@ -134,10 +189,12 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
       }
     }
     if (m_board.marked_wrong(x, y)) {
+      // Inside the two pixels the selection frame covers, so it shows on the selected cell.
       painter.save();
-      painter.setPen(QPen(kWrongColour, 1.5));
+      painter.setPen(QPen(kWrongColour, kWrongFrameWidth));
       painter.setBrush(Qt::NoBrush);
-      painter.drawRect(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
+      const qreal inset = kSelectionFrameWidth + kWrongFrameWidth / 2;
+      painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
       painter.restore();
     }
   });

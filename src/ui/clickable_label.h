@@ -25,6 +25,9 @@ class ClickableLabel : public QLabel {
   void setTextColour(const QColor& colour);
   QColor textColour() const;
 
+  // What a click does, for a press that comes from elsewhere (assistive technology).
+  void click() { emit clicked(); }
+
  signals:
   // A left-button press and release both on the label. A double-click sends one
   // clicked() for its first press, then doubleClicked(), and no second clicked().

@@ -1,9 +1,11 @@
 #include "ui/eula_dialog.h"
 
 #include "core/files/program_folders.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -196,15 +199,34 @@ EulaDialog::EulaDialog(QWidget* parent)
   }
 
   m_accept = make_button(this, "accept", from_twips(180, 5520, 4365, 270));
-  m_to_english = make_button(this, "command3", from_twips(4590, 5520, 2205, 270));
-  m_to_french = make_button(this, "Command4", from_twips(4590, 5520, 2205, 270));
+  m_to_english = make_button(this, "to_english", from_twips(4590, 5520, 2205, 270));
+  m_to_french = make_button(this, "to_french", from_twips(4590, 5520, 2205, 270));
   m_refuse = make_button(this, "refuse", from_twips(6840, 5520, 3345, 270));
   fit_fonts();
 
-  connect(m_to_english, &ClickableLabel::clicked, this, &EulaDialog::show_english);
-  connect(m_to_french, &ClickableLabel::clicked, this, &EulaDialog::show_french);
-  connect(m_accept, &ClickableLabel::clicked, this, &EulaDialog::accept_licence);
-  connect(m_refuse, &ClickableLabel::clicked, this, &EulaDialog::refuse_licence);
+  connect(m_to_english, &ClickableLabel::clicked, this, &EulaDialog::switch_to_english);
+  connect(m_to_french, &ClickableLabel::clicked, this, &EulaDialog::switch_to_french);
+  connect(m_accept, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Accepted); });
+  connect(m_refuse, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Refused); });
+  // From the keyboard: the answers and the switch of language, whichever way it goes.
+  const auto add_keys = [this](const char* keys, const std::vector<ClickableLabel*>& buttons) {
+    const QKeySequence sequence(QString::fromLatin1(keys));
+    for (ClickableLabel* button : buttons) set_press_shortcut(button, sequence);
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    connect(action, &QAction::triggered, this, [buttons] {
+      for (ClickableLabel* button : buttons) {
+        if (!button->isHidden()) {
+          button->click();
+          return;
+        }
+      }
+    });
+    addAction(action);
+  };
+  add_keys("Alt+A", {m_accept});
+  add_keys("Alt+R", {m_refuse});
+  add_keys("Ctrl+L", {m_to_english, m_to_french});
 
   show_texts(false);
   m_language = QStringLiteral("Fr");
@@ -245,7 +267,7 @@ void EulaDialog::show_texts(bool english) {
   m_refuse->setText(QString::fromUtf8(texts.refuse));
 }
 
-void EulaDialog::show_english() {
+void EulaDialog::switch_to_english() {
   m_to_english->hide();
   show_texts(true);
   m_to_french->show();
@@ -253,17 +275,13 @@ void EulaDialog::show_english() {
   emit languageChanged(m_language);
 }
 
-void EulaDialog::show_french() {
+void EulaDialog::switch_to_french() {
   m_to_french->hide();
   show_texts(false);
   m_to_english->show();
   m_language = QStringLiteral("Fr");
   emit languageChanged(m_language);
 }
-
-void EulaDialog::accept_licence() { finish(LicenceAnswer::Accepted); }
-
-void EulaDialog::refuse_licence() { finish(LicenceAnswer::Refused); }
 
 void EulaDialog::finish(LicenceAnswer answer) {
   m_answer = answer;

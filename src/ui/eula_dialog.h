@@ -1,7 +1,8 @@
 #pragma once
 // The licence agreement shown on the first start: ten labels of agreement text, a
 // language choice (French or English) and the two answers, accept or refuse. It can be
-// closed only by one of those answers.
+// closed only by one of those answers. From the keyboard: Alt+A accepts, Alt+R refuses,
+// Ctrl+L switches the language.
 
 #include <QDialog>
 #include <QPixmap>
@@ -48,10 +49,9 @@ class EulaDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void show_english();
-  void show_french();
-  void accept_licence();
-  void refuse_licence();
+  // The agreement in the other language; the button offers the way back.
+  void switch_to_english();
+  void switch_to_french();
 
   void show_texts(bool english);
   void finish(LicenceAnswer answer);

@@ -8,6 +8,7 @@
 
 #include "core/puzzle/random.h"
 #include "core/game.h"
+#include "ui/accessibility.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/main_window.h"
 #include "ui/qt_clipboard.h"
@@ -27,6 +28,7 @@ int run_game(const ProgramFolders& folders) {
   QApplication::setDesktopFileName(QStringLiteral("gridlark"));
   // The window only goes away through Quit, which ends the program itself.
   QApplication::setQuitOnLastWindowClosed(false);
+  install_accessibility();
   QApplication::setWindowIcon(QIcon(QString::fromStdString((folders.program / "gridlark.png").string())));
 
   QtMessageBox messages;

@@ -1,38 +1,46 @@
 #pragma once
-// The game's main window: a thin view over the game object. It builds the controls at their
-// design places, shows what the game's view holds and hands every event to the game's
-// handlers; no rule of the game lives here. A menu bar above the design holds every command
-// of the game's one list of menu entries (the board's right-click menu shows the same
-// list). The window can be resized and maximised: the whole design below the menu bar
-// scales with it as one piece (see DesignMapping), while the game keeps working in twips.
+// The game's main window: a thin view over the game object. Its parts each show their part
+// of the game's view: the menus (the menu bar above the design and the board's right-click
+// menu, the same actions), the commands, the texts around them and the word list; the window
+// hands them the view, draws the board and the cell marker, and passes every event to the
+// game's handlers. No rule of the game lives here. The window can be resized and maximised:
+// the whole design below the menu bar scales with it as one piece (see DesignMapping), while
+// the game keeps working in twips.
 
-#include <QList>
-#include <QRect>
 #include <QWidget>
 
-#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
-#include <vector>
 
-#include "core/game.h"
+#include "ui/design_layout.h"
 #include "ui/design_mapping.h"
-#include "ui/help_window.h"
+#include "ui/shown_value.h"
 
 class QAction;
-class QActionGroup;
-class QLabel;
-class QMenu;
 class QMenuBar;
 class QPrinter;
 class QTimer;
 
+namespace gridlark {
+class Game;
+struct GameView;
+enum class MenuCommand;
+}  // namespace gridlark
+
 namespace gridlark::ui {
 
 class AboutWindow;
+class Announcer;
 class BoardWidget;
+class CommandButtons;
+class GameMenus;
+class HelpWindow;
 class PuzzleSharing;
-class ClickableLabel;
+class StatusPanel;
+class WordListPanel;
+enum class HelpTopic;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -44,10 +52,10 @@ class MainWindow : public QWidget {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Copies what changed in the game's view into the controls and makes the timers follow
-  // the game. Every event handler ends with it; call it too after driving the game from
-  // outside the window (the load sequence at start-up). With `now`, the changed controls
-  // are painted before it returns instead of at the next pass of the event loop.
+  // Hands the game's view to the window's parts, which show what changed, and makes the
+  // timers follow the game. Every event handler ends with it; call it too after driving the
+  // game from outside the window (the load sequence at start-up). With `now`, the changed
+  // controls are painted before it returns instead of at the next pass of the event loop.
   void sync(bool now = false);
 
   // What Print does once its dialog is accepted: the finished puzzle's two pages onto the
@@ -69,7 +77,7 @@ class MainWindow : public QWidget {
 
   // The menu bar, and the action of each command of the game's menus (nullptr for a command
   // the menus do not hold).
-  [[nodiscard]] QMenuBar* menu_bar() const { return m_menu_bar; }
+  [[nodiscard]] QMenuBar* menu_bar() const;
   [[nodiscard]] QAction* action_for(MenuCommand command) const;
   // The help window and About Gridlark, nullptr until first opened.
   [[nodiscard]] HelpWindow* help_window() const { return m_help; }
@@ -87,80 +95,55 @@ class MainWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   // Tab chooses the next word of the list; it never moves the focus.
   bool focusNextPrevChild(bool next) override;
+  // The selected cell takes the accessible focus with the window.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
-  ClickableLabel* add_label_button(const char* name, int left, int top, qreal points,
-                                   void (Game::*handler)());
-  QLabel* add_text_label(const char* name, int left, int top, int width, int height);
-  // A control at its design place (twips) with its design font size (points), kept so
-  // that lay_out can scale it with the window.
-  void place(QWidget* widget, QRect twips, qreal points, bool bold = false);
-  // Puts every control at its design place scaled to the window, with its font scaled.
+  void choose_word(int label_index);
+  void place_chosen_word(int label_index);
+  void run_menu_command(MenuCommand command);
+  void run(void (Game::*handler)());
+  void open_help(HelpTopic topic);
+  void open_about();
+  // Opens the statistics window over this one, modal, without waiting for it to close.
+  void show_statistics();
+  // Shows the help and About windows that are open in the game's language.
+  void retranslate_open_windows();
+
+  // Puts the menu bar above the design and every control at its design place scaled to the
+  // window.
   void lay_out();
   void place_marker();
-  void fit_word_font(ClickableLabel* label);
-  void run(void (Game::*handler)());
-  void show_change(QWidget* widget, bool now);
-
   // Gives the window the wanted size, or as much of it as the free area of its screen holds
   // with the desktop's frame around it, centred on that area. Nothing when it already fits.
   void fit_to_screen(QSize wanted);
-
-  void sync_menu();
-  // Puts each command's action into its menu of the menu bar; done when the list of
-  // commands changes.
-  void build_menus();
-  void run_menu_command(MenuCommand command);
-  void open_help(HelpTopic topic);
-  void open_about();
-  // Shows the help and About windows that are open in the game's language.
-  void retranslate_open_windows();
-  [[nodiscard]] int menu_bar_height() const;
-  // Opens the statistics window over this one, modal, without waiting for it to close.
-  void show_statistics();
-
-  struct Placed {
-    QWidget* widget;
-    QRect twips;
-    qreal points;
-    bool bold;
-  };
+  void show_title(const GameView& view);
+  void show_board(const GameView& view, bool now);
+  void follow_timers(const GameView& view);
 
   Game& m_game;
-  GameView m_shown;
-  std::vector<Placed> m_placed;
+  DesignLayout m_layout;
   QTimer* m_size_saver = nullptr;
-  std::array<WordLabel, kLabelCount> m_shown_labels{};
-  bool m_synced_once = false;
 
+  GameMenus* m_menus = nullptr;
   BoardWidget* m_board = nullptr;
   QWidget* m_marker = nullptr;
-  ClickableLabel* m_erase = nullptr;
-  ClickableLabel* m_generate = nullptr;
-  ClickableLabel* m_quit = nullptr;
-  ClickableLabel* m_switch_language = nullptr;
-  ClickableLabel* m_web_page = nullptr;
-  ClickableLabel* m_update = nullptr;
-  QLabel* m_across_length = nullptr;
-  QLabel* m_down_length = nullptr;
-  QLabel* m_copyright = nullptr;
-  QLabel* m_puzzle_label = nullptr;
+  CommandButtons* m_commands = nullptr;
+  StatusPanel* m_status = nullptr;
+  WordListPanel* m_words = nullptr;
+  Announcer* m_announcer = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
-  QLabel* m_clock = nullptr;
-  QTimer* m_clock_timer = nullptr;
-  QLabel* m_level = nullptr;
-  QLabel* m_daily = nullptr;
-  std::array<ClickableLabel*, kLabelCount> m_words{};
-  QTimer* m_turn_timer = nullptr;
-  QTimer* m_startup_timer = nullptr;
-  QMenuBar* m_menu_bar = nullptr;
-  std::array<QMenu*, kMenuGroupCount> m_menus{};
-  std::array<QActionGroup*, kMenuGroupCount> m_choices{};
-  // One action per command, in the order of the game's list, kept from sync to sync.
-  std::vector<std::pair<MenuCommand, QAction*>> m_actions;
-  std::vector<MenuGroup> m_action_groups;
   HelpWindow* m_help = nullptr;
   AboutWindow* m_about = nullptr;
+  QTimer* m_clock_timer = nullptr;
+  QTimer* m_turn_timer = nullptr;
+  QTimer* m_startup_timer = nullptr;
+
+  ShownValue<std::string> m_caption;
+  ShownValue<bool> m_close_command;
+  ShownValue<std::pair<int, int>> m_marker_place;  // twips
+  ShownValue<std::uint32_t> m_announcements;
+  ShownValue<std::string> m_speech_language;
 };
 
 }  // namespace gridlark::ui

@@ -27,4 +27,10 @@ QColor text_panel_fill() { return {22, 15, 10, 205}; }
 
 QColor text_panel_outline() { return {140, 110, 30}; }
 
+QColor control_border() { return {212, 175, 55}; }
+
+QColor selection_outer_ring() { return {80, 170, 255}; }
+
+QColor selection_inner_ring() { return {0, 0, 80}; }
+
 }  // namespace gridlark::ui

@@ -22,4 +22,14 @@ std::array<QRect, 2> text_panels();
 QColor text_panel_fill();     // see-through: the felt shows faintly through it
 QColor text_panel_outline();  // the board frame's dark gold
 
+// The borders of the label-buttons and of the chosen word: the board frame's gold, which
+// shows on the dark panels where black would not.
+QColor control_border();
+
+// The two rings of the frame over the selected cell: the outer one light against the black
+// grid lines, the inner one dark against the white cell, its black letter and the red frame
+// of a wrong letter.
+QColor selection_outer_ring();
+QColor selection_inner_ring();
+
 }  // namespace gridlark::ui

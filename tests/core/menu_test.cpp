@@ -29,7 +29,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
   const std::map<MenuCommand, std::string> shortcuts = {
       {NewPuzzle, "Ctrl+N"}, {DailyPuzzle, "Ctrl+D"}, {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
       {Quit, "Ctrl+Q"},      {Undo, "Ctrl+Z"},       {Redo, "Ctrl+Shift+Z; Ctrl+Y"},
-      {Check, "Ctrl+K"},     {RevealWord, "Ctrl+R"}, {HowToPlay, "F1"}};
+      {Check, "Ctrl+K"},     {RevealWord, "Ctrl+R"}, {HowToPlay, "F1"},
+      {CheckForUpdates, "Ctrl+U"}, {HomePage, "Ctrl+H"}};
   std::map<MenuCommand, std::string> english_captions;
   for (const std::string_view language : {kEnglishCode, kFrenchCode}) {
     SCOPED_TRACE(std::string(language));

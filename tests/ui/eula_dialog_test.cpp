@@ -61,59 +61,59 @@ TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
   QObject::connect(&dialog, &EulaDialog::languageChanged,
                    [&switches](const QString& language) { switches.push_back(language); });
   dialog.show();
-  QLabel* command3 = control(dialog, "command3");
-  QLabel* command4 = control(dialog, "Command4");
+  QLabel* to_english = control(dialog, "to_english");
+  QLabel* to_french = control(dialog, "to_french");
 
   EXPECT_EQ(dialog.language(), "Fr");
   EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
   EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseFr);
-  EXPECT_TRUE(command3->isVisible());
-  EXPECT_FALSE(command4->isVisible());
-  EXPECT_EQ(command3->text(), "English as default");
+  EXPECT_TRUE(to_english->isVisible());
+  EXPECT_FALSE(to_french->isVisible());
+  EXPECT_EQ(to_english->text(), "English as default");
   const std::vector<QString> french = agreement_texts(dialog);
 
-  click(command3);
+  click(to_english);
   EXPECT_EQ(dialog.language(), "En");
   EXPECT_EQ(dialog.windowTitle(), "Licence Agreement");
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptEn);
   EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseEn);
-  EXPECT_FALSE(command3->isVisible());
-  EXPECT_TRUE(command4->isVisible());
-  EXPECT_EQ(command4->text(), QString::fromUtf8("Logiciel en français s.v.p."));
+  EXPECT_FALSE(to_english->isVisible());
+  EXPECT_TRUE(to_french->isVisible());
+  EXPECT_EQ(to_french->text(), QString::fromUtf8("Logiciel en français s.v.p."));
   const std::vector<QString> english = agreement_texts(dialog);
   for (std::size_t i = 0; i < english.size(); ++i) {
     EXPECT_FALSE(english[i].isEmpty()) << "paragraph " << i + 1;
     EXPECT_NE(english[i], french[i]) << "paragraph " << i + 1;
   }
 
-  click(command4);
+  click(to_french);
   EXPECT_EQ(dialog.language(), "Fr");
   EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
   EXPECT_EQ(agreement_texts(dialog), french);
   EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
-  EXPECT_TRUE(command3->isVisible());
-  EXPECT_FALSE(command4->isVisible());
+  EXPECT_TRUE(to_english->isVisible());
+  EXPECT_FALSE(to_french->isVisible());
   EXPECT_EQ(switches, (std::vector<QString>{"En", "Fr"}));
 }
 
 TEST(EulaDialog, EveryTextFitsItsLabelInBothLanguages) {
   EulaDialog dialog;
   dialog.show();
-  for (const char* langue_button : {"command3", "Command4"}) {
+  for (const char* language_button : {"to_english", "to_french"}) {
     for (int i = 1; i <= 10; ++i) {
       const QLabel* label = control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData());
       EXPECT_LE(label->heightForWidth(label->width()), label->height())
           << dialog.language().toStdString() << " Label" << i << ": " << label->text().toStdString();
     }
-    for (const char* name : {"accept", "refuse", "command3", "Command4"}) {
+    for (const char* name : {"accept", "refuse", "to_english", "to_french"}) {
       const QLabel* button = control(dialog, name);
       EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
                 button->contentsRect().width())
           << dialog.language().toStdString() << " " << name;
       EXPECT_TRUE(button->font().bold()) << name;
     }
-    click(control(dialog, langue_button));
+    click(control(dialog, language_button));
   }
 }
 
@@ -127,7 +127,7 @@ TEST(EulaDialog, SitsAtTheDesignGeometryWithoutACloseButton) {
   } cases[] = {
       {"paragraph_1", {8, 8, 673, 17}},       {"paragraph_2", {8, 32, 673, 33}},
       {"paragraph_10", {8, 320, 673, 23}},    {"accept", {12, 368, 291, 18}},
-      {"command3", {306, 368, 147, 18}}, {"Command4", {306, 368, 147, 18}},
+      {"to_english", {306, 368, 147, 18}}, {"to_french", {306, 368, 147, 18}},
       {"refuse", {456, 368, 223, 18}},
   };
   for (const auto& c : cases) EXPECT_EQ(control(dialog, c.name)->geometry(), c.place) << c.name;
@@ -159,9 +159,9 @@ TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
   QTimer::singleShot(20, [] {
     EulaDialog* dialog = open_agreement();
     ASSERT_NE(dialog, nullptr);
-    click(control(*dialog, "command3"));
-    click(control(*dialog, "Command4"));
-    click(control(*dialog, "command3"));
+    click(control(*dialog, "to_english"));
+    click(control(*dialog, "to_french"));
+    click(control(*dialog, "to_english"));
     click(control(*dialog, "accept"));
   });
 

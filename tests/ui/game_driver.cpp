@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
   if (script == "refuse") {
     click_when_shown("refuse");
   } else if (script == "accept-en") {
-    click_when_shown("command3", [] { click_when_shown("accept", [] { click_when_shown("quit"); }); });
+    click_when_shown("to_english", [] { click_when_shown("accept", [] { click_when_shown("quit"); }); });
   } else if (script == "close-quit") {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, files] {
@@ -142,7 +142,7 @@ int main(int argc, char* argv[]) {
       QTimer::singleShot(1500, [] { click_when_shown("refuse"); });
     });
   } else if (script == "accept-en-finish") {
-    click_when_shown("command3", [files] {
+    click_when_shown("to_english", [files] {
       click_when_shown("accept", [files] {
         when([files] { return std::filesystem::exists(files / "entre.txt"); }, print_peak_memory_and_quit);
       });

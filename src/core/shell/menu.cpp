@@ -69,8 +69,8 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   entries.push_back({English, MenuGroup::Language, "English", "", true, !french});
   entries.push_back(entry(HowToPlay, MenuGroup::Help, Text::HowToPlayCommand, "F1"));
   entries.push_back(entry(KeyboardShortcuts, MenuGroup::Help, Text::KeyboardShortcutsCommand, ""));
-  entries.push_back(entry(CheckForUpdates, MenuGroup::Help, Text::CheckForUpdatesCommand, ""));
-  entries.push_back(entry(HomePage, MenuGroup::Help, Text::HomePageCommand, ""));
+  entries.push_back(entry(CheckForUpdates, MenuGroup::Help, Text::CheckForUpdatesCommand, "Ctrl+U"));
+  entries.push_back(entry(HomePage, MenuGroup::Help, Text::HomePageCommand, "Ctrl+H"));
   entries.push_back(entry(About, MenuGroup::Help, Text::AboutCommand, ""));
   return entries;
 }

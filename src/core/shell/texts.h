@@ -95,6 +95,28 @@ enum class Text {
   CloseButton,
   NoResultYet,
   ProgressNotKept,
+  // What a screen reader reads and is told.
+  BoardName,
+  WordListName,
+  EmptyCell,
+  BlockCell,
+  WrongLetter,
+  RowNumber,         // followed by the row's number
+  ColumnNumber,      // followed by the column's number
+  AcrossRun,         // followed by the length of the run across the selected cell
+  DownRun,           // followed by the length of the run down the selected cell
+  WordPlacedState,   // after a word of the list
+  WordsToPlace,      // after the heading's count of words left
+  WordPlaced,        // after the word
+  WordChosen,        // after the word
+  LetterErased,
+  MoveUndone,
+  MoveRedone,
+  LettersChecked,    // followed by the number of wrong letters
+  WordRevealed,
+  HintsSoFar,        // followed by the number of hints used
+  PuzzleSolvedShort,
+  PuzzleReady,       // followed by the number of words
   kCount
 };
 

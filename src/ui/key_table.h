@@ -1,0 +1,31 @@
+#pragma once
+// The keys the board answers to: the play keys (arrows, Enter, Backspace, Delete, Escape,
+// Tab) and the letters a player types.
+
+#include <optional>
+
+#include "core/game.h"
+
+class QKeyEvent;
+
+namespace gridlark::ui {
+
+// What a key press asks of the board: a play key, a letter, or neither.
+struct BoardKey {
+  std::optional<PlayKey> key;
+  // Upper case, in Windows-1252.
+  std::optional<char> letter;
+};
+
+class KeyTable {
+ public:
+  // A letter counts with no modifier but Shift, upper-cased, and only when the capital is
+  // one of Latin-1 (A to Z, the accented capitals), which Windows-1252 spells alike.
+  [[nodiscard]] static BoardKey look_up(const QKeyEvent& event);
+  // The play key a Qt key stands for; nothing for any other.
+  [[nodiscard]] static std::optional<PlayKey> play_key(int qt_key);
+  // A modifier pressed alone (Shift, Ctrl, Alt, Meta, the locks), which is no key of its own.
+  [[nodiscard]] static bool is_modifier(int qt_key);
+};
+
+}  // namespace gridlark::ui

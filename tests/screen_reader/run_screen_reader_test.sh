@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Plays the game as a screen reader user would: starts it on a virtual display (Xvfb) with a
+# D-Bus session and the accessibility bus, then runs screen_reader_test.py, which reads and
+# drives the window through AT-SPI only.
+#   run_screen_reader_test.sh GAME_EXECUTABLE VERSION
+# Exits 77 (skipped) only when no display server can be started; anything else missing is a
+# failure, since the project's set-up installs it (scripts/common.sh).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != "--inside-session" ]; then
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: no display server can be started here (Xvfb is not installed)."
+    exit 77
+  fi
+  for tool in dbus-run-session dbus-send; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (install dbus and dbus-x11)."; exit 1; }
+  done
+  exec dbus-run-session -- "$0" --inside-session "$@"
+fi
+shift
+game=$1
+version=$2
+
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (install python3-pyatspi)."; exit 1; }
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing (install at-spi2-core)."; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it once it takes connections.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+if ! read -r -t 20 display_number <"$work/display"; then
+  echo "SKIPPED: no display server can be started here (Xvfb did not start):"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+export DISPLAY=":$display_number"
+
+# The accessibility bus, switched on as a screen reader switches it on.
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+# The game with its files in a fresh folder, in English, the licence already accepted.
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[Settings]\r\nVersion=%s\r\nText language=En\r\n' "$version" >"$XDG_DATA_HOME/gridlark/grilmo.ini"
+QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+
+status=0
+"$python" "$here/screen_reader_test.py" "$game_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the game's output"
+  cat "$work/game.log"
+fi
+exit "$status"

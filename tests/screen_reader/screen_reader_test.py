@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""Gridlark as a screen reader sees it, through AT-SPI alone.
+
+Run by run_screen_reader_test.sh with the game's process id once the game is starting on a
+virtual display. It finds the game's window in the accessibility tree, checks that the board
+is a 20 x 20 table whose cells read as the board shows them, presses Generate through its
+accessible action, places a word with the keyboard, reads the word's letters back from the
+cells' names and checks that the word list reads it as placed and that the moves are
+announced. Prints what it checked; exits 1 at the first thing that is not as it should be.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+KEY_RIGHT = 0xFF53
+KEY_RETURN = 0xFF0D
+CONTROL_MASK = 1 << 2
+CELL_NAME = re.compile(r"^(?P<what>.+?)(?:, wrong)?, row (?P<row>\d+), column (?P<column>\d+)"
+                       r"(?:, across (?P<across>\d+))?(?:, down (?P<down>\d+))?$")
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok: " + message)
+
+
+# What the screen reader would hear. Listening is also what makes the game send the events.
+heard = []
+
+
+def on_event(event):
+    try:
+        heard.append((event.type, event.source.name, event.detail1))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        pump(0.05)
+    fail("timed out waiting for " + what)
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def find_app(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        try:
+            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def key(keysym, kind=pyatspi.KEY_SYM):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
+    pump(0.05)
+
+
+def type_text(letters):
+    for letter in letters.lower():
+        key(ord(letter))
+
+
+def press_with_control(keysym):
+    key(CONTROL_MASK, pyatspi.KEY_LOCKMODIFIERS)
+    key(keysym)
+    key(CONTROL_MASK, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def main():
+    game_pid = int(sys.argv[1])
+    pyatspi.Registry.registerEventListener(
+        on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
+        "object:property-change:accessible-name", "object:children-changed")
+
+    app = wait_for(lambda: find_app(game_pid), 30, "the game in the accessibility tree")
+    frame = app.getChildAtIndex(0)
+    check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name.startswith("Gridlark"),
+          "the window is a frame named after the game: %r" % frame.name)
+
+    def child_with(role, name=None):
+        for child in children(frame):
+            if child.getRole() == role and (name is None or child.name == name):
+                return child
+        return None
+
+    board = child_with(pyatspi.ROLE_TABLE)
+    check(board is not None and board.name == "Board", "the board is a table named Board")
+    table = board.queryTable()
+    check(table.nRows == 20 and table.nColumns == 20 and board.childCount == 400,
+          "the table has 20 rows and 20 columns of cells")
+
+    commands = [child.name for child in children(frame) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(commands == ["Erase", "Generate", "Quit", "Fran\u00e7ais", "Web Page", "Update"],
+          "the six commands are push buttons: %s" % ", ".join(commands))
+    menu_bar = child_with(pyatspi.ROLE_MENU_BAR)
+    check(menu_bar is not None, "the window has a menu bar")
+    menus = children(menu_bar)
+    check([menu.name for menu in menus] == ["Game", "Edit", "Hints", "Level", "Language", "Help"]
+          and all(menu.queryAction().nActions > 0 for menu in menus),
+          "its menus are named and each can be opened: %s" % ", ".join(menu.name for menu in menus))
+    entries = {item.name: item for item in children(menus[0].getChildAtIndex(0))}
+    new_puzzle = entries.get("New puzzle")
+    check(new_puzzle is not None and new_puzzle.queryAction().getKeyBinding(0) == "Ctrl+N",
+          "the Game menu holds New puzzle with its keys, Ctrl+N")
+    words = child_with(pyatspi.ROLE_LIST)
+    check(words is not None and words.name == "Words", "the word list is a list named Words")
+    announcer = child_with(pyatspi.ROLE_NOTIFICATION)
+    check(announcer is not None, "an announcer is there to be heard")
+
+    # The first puzzle is built at start-up.
+    wait_for(lambda: not has_state(board, pyatspi.STATE_BUSY) and words.childCount > 0, 120,
+             "the first puzzle")
+
+    def cell(row, column):
+        return table.getAccessibleAt(row - 1, column - 1)
+
+    def cell_reading(row, column):
+        match = CELL_NAME.match(cell(row, column).name)
+        if match is None:
+            fail("cell (%d, %d) reads %r" % (row, column, cell(row, column).name))
+        return match
+
+    for row, column in [(1, 1), (1, 20), (20, 1), (20, 20), (10, 11)]:
+        reading = cell_reading(row, column)
+        check(int(reading["row"]) == row and int(reading["column"]) == column
+              and reading["what"] in ("empty", "block"),
+              "cell (%d, %d) reads %r" % (row, column, cell(row, column).name))
+
+    # Generate, pressed as a screen reader presses it.
+    generate = child_with(pyatspi.ROLE_PUSH_BUTTON, "Generate")
+    action = generate.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names and action.getKeyBinding(names.index("Press")) == "Ctrl+N",
+          "Generate can be pressed, and its keys are Ctrl+N")
+    heard.clear()
+    action.doAction(names.index("Press"))
+    wait_for(lambda: any(kind == "object:state-changed:showing" and name.startswith("Puzzle ready")
+                         for kind, name, _ in heard),
+             120, "the announcement of the new puzzle")
+    check(not has_state(board, pyatspi.STATE_BUSY), "a new puzzle is ready: %r" % announcer.name)
+
+    # From the keyboard: a free cell whose two runs differ in length (a word as long as both
+    # would be refused there), the word typed, Enter.
+    frame.queryComponent().grabFocus()
+    pump(0.5)
+    for _ in range(40):
+        heard.clear()
+        key(KEY_RIGHT)
+        focused = wait_for(lambda: [name for kind, name, on in heard
+                                    if kind == "object:state-changed:focused" and on and CELL_NAME.match(name)],
+                           10, "the selected cell to take the focus")[-1]
+        reading = CELL_NAME.match(focused)
+        if reading["across"] != reading["down"]:
+            break
+    check(reading["what"] == "empty" and (reading["across"] or reading["down"]),
+          "the arrow moves the focus to a cell read with its runs: %r" % focused)
+    row, column = int(reading["row"]), int(reading["column"])
+    check(has_state(cell(row, column), pyatspi.STATE_SELECTED), "the focused cell is the selected one")
+
+    lengths = [int(n) for n in (reading["across"], reading["down"]) if n and int(n) > 1]
+    listed = [item.name for item in children(words)]
+    word = next((name for name in listed if re.fullmatch(r"[A-Z]+", name) and len(name) in lengths), None)
+    check(word is not None, "the list offers a word for one of the runs: %r" % word)
+    heard.clear()
+    type_text(word)
+    key(KEY_RETURN)
+    wait_for(lambda: announcer.name == word + " placed.", 10, "the announcement that %s is placed" % word)
+    check(True, "placing is announced: %r" % announcer.name)
+
+    def run_letters(step_row, step_column):
+        # Back to the run's first cell, then its letters to its end.
+        r, c = row, column
+        while 1 <= r - step_row and 1 <= c - step_column and cell_reading(r - step_row, c - step_column)["what"] != "block":
+            r, c = r - step_row, c - step_column
+        letters = ""
+        while r <= 20 and c <= 20 and cell_reading(r, c)["what"] != "block":
+            letters += cell_reading(r, c)["what"]
+            r, c = r + step_row, c + step_column
+        return letters
+
+    runs = (run_letters(0, 1), run_letters(1, 0))
+    check(word in runs, "the cells read the word's letters back: across %r, down %r" % runs)
+    item = next(item for item in children(words) if item.name.startswith(word + ","))
+    check(item.name == word + ", placed" and has_state(item, pyatspi.STATE_CHECKED),
+          "the list reads the word as placed: %r" % item.name)
+
+    # Undone from the keyboard, and told.
+    press_with_control(ord("z"))
+    wait_for(lambda: announcer.name == "Move undone.", 10, "the announcement of the undo")
+    runs = (run_letters(0, 1), run_letters(1, 0))
+    check(word not in runs and not has_state(item, pyatspi.STATE_CHECKED),
+          "the undo empties the word's cells and the list reads it as not placed")
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
