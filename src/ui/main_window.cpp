@@ -179,6 +179,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   lay_out();
   if (isVisible()) m_size_saver->start();
+  fit_after_restore();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  fit_after_restore();
+}
+
+void MainWindow::fit_after_restore() {
+  if (!m_restoring_until.hasExpired() && isVisible() && windowState() == Qt::WindowNoState) fit_to_screen(size());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -188,11 +198,12 @@ void MainWindow::changeEvent(QEvent* event) {
     sync();
     if (isVisible()) m_size_saver->start();
     // Back from maximised, the window's normal size meets its frame: both stay on the screen.
+    // The desktop hands back the normal geometry when it gets to it, so every move and
+    // resize for a short while after is fitted too.
     const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     if (isVisible() && (old_state & Qt::WindowMaximized) != 0 && windowState() == Qt::WindowNoState) {
-      QTimer::singleShot(0, this, [this] {
-        if (windowState() == Qt::WindowNoState) fit_to_screen(size());
-      });
+      m_restoring_until = QDeadlineTimer(kRestoreSettleMs);
+      QTimer::singleShot(0, this, [this] { fit_after_restore(); });
     }
   }
 }

@@ -7,6 +7,7 @@
 // the whole design below the menu bar scales with it as one piece (see DesignMapping), while
 // the game keeps working in twips.
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -91,6 +92,7 @@ class MainWindow : public QWidget {
   // agreement or anything else keeps it hidden.
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Tab chooses the next word of the list; it never moves the focus.
@@ -117,6 +119,8 @@ class MainWindow : public QWidget {
   // Gives the window the wanted size, or as much of it as the free area of its screen holds
   // with the desktop's frame around it, centred on that area. Nothing when it already fits.
   void fit_to_screen(QSize wanted);
+  // Fits the window again while the desktop is still handing back its normal geometry.
+  void fit_after_restore();
   void show_title(const GameView& view);
   void show_board(const GameView& view, bool now);
   void follow_timers(const GameView& view);
@@ -124,6 +128,10 @@ class MainWindow : public QWidget {
   Game& m_game;
   DesignLayout m_layout;
   QTimer* m_size_saver = nullptr;
+  // Until then, every move or resize of the normal window is fitted to the screen: the
+  // desktop restores the normal geometry some time after the window stops being maximised.
+  QDeadlineTimer m_restoring_until;
+  static constexpr int kRestoreSettleMs = 500;
 
   GameMenus* m_menus = nullptr;
   BoardWidget* m_board = nullptr;

@@ -176,8 +176,9 @@ int main(int argc, char* argv[]) {
       // A maximised window is made normal first: its normal size must fit too. What the
       // window does about its new state comes before the printing.
       if (window->isMaximized()) window->showNormal();
+      // The desktop hands the normal geometry back a moment later; the print waits for it.
       when([window] { return !window->isMaximized(); }, [quit, window] {
-        QTimer::singleShot(0, [quit, window] {
+        QTimer::singleShot(300, [quit, window] {
           const auto print = [](const char* what, const QRect& r) {
             std::printf("%s: %d %d %d %d\n", what, r.x(), r.y(), r.width(), r.height());
           };
