@@ -25,17 +25,8 @@ Game::Game(ProgramFolders folders, MessageBoxService& messages, std::uint32_t se
       m_store(m_folders.files),
       m_random(seed) {
   // The captions the window is designed with, before the language is known.
-  set_button_captions(kFrenchCode);
+  m_view.set_button_captions(kFrenchCode);
   m_view.language_button.caption = "Language";
-}
-
-void Game::set_button_captions(std::string_view language) {
-  m_view.quit_button.caption = text(language, Text::QuitButton);
-  m_view.erase_button.caption = text(language, Text::EraseButton);
-  m_view.generate_button.caption = text(language, Text::GenerateButton);
-  m_view.language_button.caption = text(language, Text::SwitchLanguageButton);
-  m_view.web_page_button.caption = text(language, Text::WebPageButton);
-  m_view.update_button.caption = text(language, Text::UpdateButton);
 }
 
 void Game::say(Text which, std::string_view detail) {
@@ -62,9 +53,7 @@ void Game::load() {
   set_texts();
   std::vector<std::string> own_files = PuzzleStore::file_names();
   own_files.emplace_back(kSettingsFileName);
-  own_files.emplace_back(kRecordFileName);
-  own_files.push_back(daily_file_name(kEnglishCode));
-  own_files.push_back(daily_file_name(kFrenchCode));
+  for (std::string& name : DailyPlay::file_names()) own_files.push_back(std::move(name));
   remove_stale_temporary_files(m_folders.files, own_files);
   if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
     remove_stale_temporary_files(*m_settings.folder(), own_files);
@@ -92,15 +81,11 @@ void Game::tell_if_progress_not_kept() {
 
 void Game::set_texts() {
   const std::string& language = language_code();
-  m_view.caption = text(language, Text::WindowTitle) + kAppVersion;
-  set_button_captions(language);
-  m_view.menu_titles.clear();
-  for (int group = 0; group < kMenuGroupCount; ++group)
-    m_view.menu_titles.push_back(menu_title(language, static_cast<MenuGroup>(group)));
+  m_view.set_language(language);
   update_menu();
   m_view.level_caption = m_identity.level_caption(language);
-  m_view.daily_caption = m_daily_day ? text(language, Text::DailyCaption) + day_text(language, *m_daily_day) : "";
-  m_view.speech.language_code = language;
+  const auto& day = m_daily.day_in_play();
+  m_view.daily_caption = day ? text(language, Text::DailyCaption) + day_text(language, *day) : "";
 }
 
 void Game::update_menu() {
@@ -164,19 +149,6 @@ void Game::set_draw_time_limit(std::chrono::milliseconds limit) {
   m_builder.set_draw_time_limit(limit);
 }
 
-void Game::mirror_used_words() {
-  const auto& words = m_builder.used_words();
-  if (words.size() == m_mirrored_words) return;
-  m_mirrored_words = words.size();
-  m_store.mirror_used_words(words);
-}
-
-void Game::show_marker_on_examined_cell() {
-  m_view.marker_left = (m_builder.examined_x() - 1) * kCellPitch + kBoardTop;
-  m_view.marker_top = (m_builder.examined_y() - 1) * kCellPitch + kBoardTop;
-  m_view.turn_timer_running = m_builder.turn_timer_running();
-}
-
 void Game::start_puzzle() {
   LevelNumberBounds bounds;
   bounds.max_time = m_draw_time_limit;
@@ -207,20 +179,15 @@ void Game::start_numbered_puzzle(const PuzzleNumber& number, std::optional<Calen
     return;
   }
   save_daily();  // the day's puzzle being left keeps its clock
-  m_daily_day.reset();
+  m_daily.start_building(day);
   m_view.daily_caption.clear();
-  m_building_daily = day;
   set_number(number);
   m_identity.forget_grade();
   m_view.level_caption.clear();
   m_play.stop_play();
   show({});
   m_view.word_list.clear_captions();
-  m_view.board.wipe();
-  m_mirrored_words = 0;
-  mirror_used_words();
-  m_view.board.paint_blocks_of(m_solution);
-  show_marker_on_examined_cell();
+  m_build_display.show_start();
 }
 
 void Game::tick() {
@@ -230,9 +197,7 @@ void Game::tick() {
     return;
   }
   if (result == PuzzleBuilder::Tick::Finished) finish_puzzle();
-  mirror_used_words();
-  m_view.board.paint_blocks_of(m_solution);
-  show_marker_on_examined_cell();
+  m_build_display.show_turn();
 }
 
 void Game::skip_build() {
@@ -243,7 +208,7 @@ void Game::skip_build() {
 }
 
 void Game::finish_puzzle() {
-  const std::optional<CalendarDate> day = std::exchange(m_building_daily, std::nullopt);
+  const std::optional<CalendarDate> day = m_daily.finish_building();
   m_view.board.paint_blocks_of(m_solution);
   if (save_puzzle()) {
     restore_last_puzzle(day);
@@ -283,7 +248,7 @@ void Game::restore_last_puzzle(std::optional<CalendarDate> day) {
         // A puzzle saved without its number (or numero.txt lost): its language is not known.
         set_number(PuzzleNumber::unnumbered(language_code()));
       }
-      take_up_puzzle(day ? day : day_of_daily_file(*bytes));
+      take_up_puzzle(day ? day : m_daily.day_of(m_identity.number(), *bytes));
       return;
     }
     // Kept for the player to look at; when it cannot be moved it stays, and the new
@@ -321,48 +286,25 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
 // --- Play -------------------------------------------------------------------------------
 
 void Game::show(const PlayNews& news) {
-  const auto shown = [](std::optional<int> length) {
-    return length ? std::to_string(*length) : std::string();
-  };
-  m_view.across_length = shown(m_play.across_run_length());
-  m_view.down_length = shown(m_play.down_run_length());
-  if (news.event == PlayEvent::Selected) {
-    m_view.marker_left = cell_left(m_play.selected_x());
-    m_view.marker_top = cell_top(m_play.selected_y());
-  }
-  clock_tick();
+  m_view.show_play(m_play, news);
   tell_if_progress_not_kept();
-  m_view.speech.follow(news, m_play, m_view.board);
-  if (news.event == PlayEvent::UseDifferentCell) say(Text::UseDifferentCell);
-  if (news.event == PlayEvent::DoesNotFit) say(Text::WordDoesNotFit);
-  if (news.event == PlayEvent::AlreadyInPlace) say(Text::WordAlreadyInPlace);
   // After a move the progress file holds the same, durably: the day's file need not wait.
   if (news.event != PlayEvent::Nothing && news.event != PlayEvent::Selected && news.event != PlayEvent::Chosen) {
     save_daily(false);
   }
-  if (news.solved && m_play.in_play() && !m_play.words().empty() &&
-      record().note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used())) {
-    m_record_store.save(record().record());
+  if (news.solved && m_play.in_play() && !m_play.words().empty()) {
+    m_daily.note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used());
   }
-  if (news.solved) {
-    const std::string& language = language_code();
-    const std::string level = m_identity.level_caption(language);
-    say(Text::PuzzleSolved, PlayClock::format(m_play.clock_seconds()) + text(language, Text::HintsUsed) +
-                                std::to_string(m_play.hints_used()) + "." +
-                                (level.empty() ? std::string() : " " + level + "."));
-  } else if (news.full_but_wrong) {
-    say(Text::BoardFullButWrong);
+  const std::string& language = language_code();
+  if (const auto message = play_message(language, news, m_play.clock_seconds(), m_play.hints_used(),
+                                        m_identity.level_caption(language))) {
+    m_messages.show(*message, "", MessageButtons::Ok);
   }
   update_menu();
 }
 
 void Game::press_at(int button, double x_twips, double y_twips) {
-  if (button != 1) return;
-  if (building()) {
-    skip_build();
-  } else {
-    show(m_play.press_at(x_twips, y_twips));
-  }
+  if (button == 1) play_unless_building([&] { return m_play.press_at(x_twips, y_twips); });
 }
 
 void Game::choose_word(int label_index) { show(m_play.choose_word(label_index)); }
@@ -372,45 +314,32 @@ void Game::place_chosen_word(int label_index) { show(m_play.place_chosen_word(la
 void Game::erase_selected_cell() { show(m_play.erase_selected_cell()); }
 
 void Game::press_key(PlayKey key) {
-  if (building()) {
-    skip_build();
-  } else {
-    show(m_play.press_key(key));
-  }
+  play_unless_building([&] { return m_play.press_key(key); });
 }
 
 void Game::type_letter(char letter) {
-  if (building()) {
-    skip_build();
-  } else {
-    show(m_play.type_letter(letter));
-  }
+  play_unless_building([&] { return m_play.type_letter(letter); });
 }
 
 void Game::run_menu_command(MenuCommand command) {
   switch (command) {
-    case MenuCommand::EasyLevel:
-      choose_level(Difficulty::Easy);
-      break;
-    case MenuCommand::MediumLevel:
-      choose_level(Difficulty::Medium);
-      break;
-    case MenuCommand::HardLevel:
-      choose_level(Difficulty::Hard);
-      break;
-    case MenuCommand::NewPuzzle:
-      start_puzzle();
-      break;
-    case MenuCommand::DailyPuzzle:
-      open_daily_puzzle();
-      break;
-    case MenuCommand::CopyResult:
-      if (const auto result = result_to_share()) {
-        if (m_clipboard != nullptr) m_clipboard->set_text(*result);
-      } else {
-        say(Text::NoResultYet);
-      }
-      break;
+    case MenuCommand::NewPuzzle: return start_puzzle();
+    case MenuCommand::DailyPuzzle: return open_daily_puzzle();
+    case MenuCommand::CopyResult: return copy_result();
+    case MenuCommand::Quit: return quit();
+    case MenuCommand::Undo: return show(m_play.undo());
+    case MenuCommand::Redo: return show(m_play.redo());
+    case MenuCommand::Check: return show(m_play.check_board());
+    case MenuCommand::RevealWord: return show(m_play.reveal_word());
+    case MenuCommand::EasyLevel: return choose_level(Difficulty::Easy);
+    case MenuCommand::MediumLevel: return choose_level(Difficulty::Medium);
+    case MenuCommand::HardLevel: return choose_level(Difficulty::Hard);
+    case MenuCommand::French:
+    case MenuCommand::English:
+      if (is_french(language_code()) != (command == MenuCommand::French)) switch_language();
+      return;
+    case MenuCommand::CheckForUpdates: return check_for_update();
+    case MenuCommand::HomePage: return open_home_page();
     case MenuCommand::OpenNumber:
     case MenuCommand::Print:
     case MenuCommand::ExportPdf:
@@ -418,36 +347,14 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::HowToPlay:
     case MenuCommand::KeyboardShortcuts:
     case MenuCommand::About:
-    case MenuCommand::Statistics:
-      break;  // the window's own dialogs and windows
-    case MenuCommand::Quit:
-      quit();
-      break;
-    case MenuCommand::French:
-      if (!is_french(language_code())) switch_language();
-      break;
-    case MenuCommand::English:
-      if (is_french(language_code())) switch_language();
-      break;
-    case MenuCommand::CheckForUpdates:
-      check_for_update();
-      break;
-    case MenuCommand::HomePage:
-      open_home_page();
-      break;
-    case MenuCommand::Undo:
-      show(m_play.undo());
-      break;
-    case MenuCommand::Redo:
-      show(m_play.redo());
-      break;
-    case MenuCommand::Check:
-      show(m_play.check_board());
-      break;
-    case MenuCommand::RevealWord:
-      show(m_play.reveal_word());
-      break;
+    case MenuCommand::Statistics: return;  // the window's own dialogs and windows
   }
+}
+
+void Game::copy_result() {
+  const auto result = result_to_share();
+  if (!result) return say(Text::NoResultYet);
+  if (m_clipboard != nullptr) m_clipboard->set_text(*result);
 }
 
 void Game::clock_tick() { m_view.clock = m_play.clock_text(); }
@@ -459,19 +366,12 @@ void Game::set_minimized(bool minimized) {
 
 // --- The puzzle of the day and the player's record -----------------------------------------
 
-std::filesystem::path Game::daily_path(std::string_view language_code) const {
-  return m_folders.files / daily_file_name(language_code);
-}
-
 void Game::open_daily_puzzle() {
-  const CalendarDate today = m_today();
+  const CalendarDate today = m_daily.today();
   const std::string language = language_code();
   const bool same_language = m_identity.number().language_code() == language;
-  if (same_language && (m_daily_day == today || m_building_daily == today)) return;
-  if (const auto bytes = read_file(daily_path(language), kLargestDailyFile)) {
-    const auto save = read_daily(*bytes, language);
-    if (save && save->day == today && bring_back_daily(*save)) return;
-  }
+  if (same_language && (m_daily.day_in_play() == today || m_daily.day_being_built() == today)) return;
+  if (const auto save = m_daily.todays_save(language); save && bring_back_daily(*save)) return;
   start_numbered_puzzle(find_daily_puzzle(today, language, m_lists).number, today);
 }
 
@@ -483,56 +383,36 @@ bool Game::bring_back_daily(const DailySave& save) {
   }
   m_store.save_number(save.number, save.puzzle_bytes);
   m_builder.stop();
-  m_building_daily.reset();
+  (void)m_daily.finish_building();
   m_view.turn_timer_running = false;
   restore_last_puzzle(save.day);
   if (m_play.restore_progress()) show({});
   return true;
 }
 
-std::optional<CalendarDate> Game::day_of_daily_file(std::string_view puzzle_bytes) const {
-  const PuzzleNumber& number = m_identity.number();
-  if (!number.numbered()) return std::nullopt;
-  const auto bytes = read_file(daily_path(number.language_code()), kLargestDailyFile);
-  if (!bytes) return std::nullopt;
-  const auto save = read_daily(*bytes, number.language_code());
-  if (!save || save->number != number || save->puzzle_bytes != puzzle_bytes) return std::nullopt;
-  return save->day;
-}
-
 void Game::take_up_puzzle(std::optional<CalendarDate> day) {
-  m_daily_day = m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt;
+  m_daily.set_day_in_play(m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt);
   set_texts();
-  if (m_play.in_play() && !m_play.words().empty() && record().note_started(recorded_identity())) {
-    m_record_store.save(record().record());
-  }
+  if (m_play.in_play() && !m_play.words().empty()) m_daily.note_started(recorded_identity());
 }
 
 void Game::save_daily(bool durable) const {
-  if (!m_daily_day) return;
+  if (!m_daily.day_in_play()) return;
   const auto progress = m_play.progress();
   const auto bytes = m_store.read();
   if (!progress || !bytes || puzzle_digest(*bytes) != progress->puzzle_digest) return;
-  const PuzzleNumber& number = m_identity.number();
-  write_file_atomically(daily_path(number.language_code()), format_daily({*m_daily_day, number, *bytes, *progress}),
-                        durable);
+  m_daily.save(m_identity.number(), *bytes, *progress, durable);
 }
 
 RecordedIdentity Game::recorded_identity() const {
-  return {record_key(m_identity.number(), m_play.digest(), m_daily_day), m_identity.graded_level(), m_daily_day};
+  const auto& day = m_daily.day_in_play();
+  return {record_key(m_identity.number(), m_play.digest(), day), m_identity.graded_level(), day};
 }
-
-RecordBook& Game::record() {
-  if (!m_record) m_record.emplace(m_record_store.load());
-  return *m_record;
-}
-
-RecordSummary Game::record_summary() { return record().summary(m_today()); }
 
 std::optional<std::string> Game::result_to_share() const {
   if (!m_play.in_play() || !m_play.solved()) return std::nullopt;
   return result_text(language_code(), m_identity.number(), m_identity.graded_level(), m_play.clock_seconds(),
-                     m_play.hints_used(), m_daily_day);
+                     m_play.hints_used(), m_daily.day_in_play());
 }
 
 }  // namespace gridlark

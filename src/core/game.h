@@ -17,15 +17,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/files/daily_file.h"
-#include "core/files/player_record.h"
+#include "core/build_display.h"
 #include "core/files/program_folders.h"
 #include "core/files/puzzle_store.h"
 #include "core/files/word_lists.h"
 #include "core/game_view.h"
 #include "core/platform/platform.h"
+#include "core/play/daily_play.h"
 #include "core/play/play_controller.h"
-#include "core/play/record_book.h"
 #include "core/puzzle/calendar_date.h"
 #include "core/puzzle/grid.h"
 #include "core/puzzle/numbered_puzzle.h"
@@ -143,7 +142,7 @@ class Game {
   // --- The puzzle of the day and the player's record ------------------------------------
   // The player's local date, read for the puzzle of the day and the streak; local_today
   // until another source is given.
-  void set_date_source(std::function<CalendarDate()> today) { m_today = std::move(today); }
+  void set_date_source(std::function<CalendarDate()> today) { m_daily.set_date_source(std::move(today)); }
   // The clipboard Copy result writes to; until one is given, Copy result writes nothing.
   void set_clipboard(Clipboard& clipboard) { m_clipboard = &clipboard; }
   // Sets out today's puzzle in the window's language (see find_daily_puzzle). When that
@@ -153,9 +152,9 @@ class Game {
   // being built already.
   void open_daily_puzzle();
   // The day whose puzzle is in play; nothing for any other puzzle.
-  [[nodiscard]] const std::optional<CalendarDate>& daily_day() const { return m_daily_day; }
+  [[nodiscard]] const std::optional<CalendarDate>& daily_day() const { return m_daily.day_in_play(); }
   // The record's figures as they stand today, for the statistics window.
-  [[nodiscard]] RecordSummary record_summary();
+  [[nodiscard]] RecordSummary record_summary() { return m_daily.record_summary(); }
   // What Copy result puts on the clipboard (see result_text); nothing while the puzzle in
   // play is not solved.
   [[nodiscard]] std::optional<std::string> result_to_share() const;
@@ -198,7 +197,6 @@ class Game {
   void set_texts();
   // The menus follow the play: what can be undone, checked, printed.
   void update_menu();
-  void set_button_captions(std::string_view language);
   void choose_level(Difficulty level);
   // Starts building the puzzle; `day` names the day when it is that day's puzzle.
   void start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day = std::nullopt);
@@ -208,28 +206,33 @@ class Game {
   // A puzzle is set out for play: it becomes the puzzle of `day` (or of no day), and the
   // record counts it started.
   void take_up_puzzle(std::optional<CalendarDate> day);
-  // The day of the daily file of the puzzle's language when it holds these puzzle bytes.
-  [[nodiscard]] std::optional<CalendarDate> day_of_daily_file(std::string_view puzzle_bytes) const;
   // Sets out a day's puzzle from its daily file, with its progress; false when the files
   // folder cannot take it (nothing then changed).
   bool bring_back_daily(const DailySave& save);
   // Keeps the day's puzzle in play, with the progress on it, in its daily file; `durable`
   // waits for the disk (see write_file_atomically).
   void save_daily(bool durable = true) const;
-  [[nodiscard]] std::filesystem::path daily_path(std::string_view language_code) const;
   [[nodiscard]] RecordedIdentity recorded_identity() const;
-  // The player's record, read from its file the first time it is needed.
-  RecordBook& record();
+  // Puts the result of the solved puzzle on the clipboard; tells the player there is none
+  // yet otherwise.
+  void copy_result();
   void set_number(const PuzzleNumber& number);
   void finish_puzzle();
   bool save_puzzle();
   void set_out_for_play(std::string_view puzzle_bytes);
-  void show_marker_on_examined_cell();
-  void show_marker_on_selection();
-  void mirror_used_words();
   // Shows what the play changed (the run lengths, the clock) and tells the player what the
   // event did when it calls for a message.
   void show(const PlayNews& news);
+  // An event of the board: while a puzzle is being built it finishes the build at once;
+  // otherwise `event` plays it and its news is shown.
+  template <typename PlayEventFunction>
+  void play_unless_building(PlayEventFunction event) {
+    if (building()) {
+      skip_build();
+    } else {
+      show(event());
+    }
+  }
   void say(Text which, std::string_view detail = {});
   void tell_if_settings_not_kept();
   // Tells the player, once a run, that the progress on the puzzle could not be saved.
@@ -252,7 +255,7 @@ class Game {
   PuzzleBuilder m_builder{m_solution, m_lists};
   PlayController m_play{m_solution, m_view.board, m_view.word_list, m_store, m_view.copyright_colour};
   PuzzleIdentity m_identity;
-  std::size_t m_mirrored_words = 0;
+  BuildDisplay m_build_display{m_builder, m_solution, m_store, m_view};
   Colour m_highlight = 0;
   std::function<void()> m_repaint;
   ShellHost* m_shell = nullptr;
@@ -264,12 +267,8 @@ class Game {
   bool m_told_settings_not_kept = false;
   bool m_told_progress_not_kept = false;
   bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
-  std::function<CalendarDate()> m_today = local_today;
   Clipboard* m_clipboard = nullptr;
-  std::optional<CalendarDate> m_daily_day;       // the day of the puzzle in play
-  std::optional<CalendarDate> m_building_daily;  // the day of the puzzle being built
-  RecordStore m_record_store{m_folders.files};
-  std::optional<RecordBook> m_record;
+  DailyPlay m_daily{m_folders.files};
 };
 
 }  // namespace gridlark

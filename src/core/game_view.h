@@ -3,10 +3,12 @@
 // in twips; texts are Windows-1252.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/play/colour.h"
 #include "core/play/painted_board.h"
+#include "core/play/play_controller.h"
 #include "core/play/speech.h"
 #include "core/play/word_list_labels.h"
 #include "core/shell/menu.h"
@@ -52,6 +54,14 @@ struct GameView {
   PaintedBoard board;
   std::string clock;  // the time spent on the puzzle in play, "" when none is
   Speech speech;      // what a screen reader reads of the play and is told of it
+
+  // The texts that depend on the language alone: the window's caption, the commands'
+  // captions, the menus' titles and the language the speech is in.
+  void set_language(std::string_view language_code);
+  void set_button_captions(std::string_view language_code);
+  // Shows the play as an event left it: the run lengths through the selected cell, the
+  // marker on a newly selected cell, the clock, and what the speech says of the event.
+  void show_play(const PlayController& play, const PlayNews& news);
 };
 
 }  // namespace gridlark

@@ -37,4 +37,20 @@ std::string result_text(std::string_view language_code, const PuzzleNumber& numb
   return result;
 }
 
+std::optional<std::string> play_message(std::string_view language_code, const PlayNews& news, std::int64_t seconds,
+                                        int hints, const std::string& level_caption) {
+  if (news.solved) {
+    return text(language_code, Text::PuzzleSolved) + PlayClock::format(seconds) +
+           text(language_code, Text::HintsUsed) + std::to_string(hints) + "." +
+           (level_caption.empty() ? std::string() : " " + level_caption + ".");
+  }
+  if (news.full_but_wrong) return text(language_code, Text::BoardFullButWrong);
+  switch (news.event) {
+    case PlayEvent::UseDifferentCell: return text(language_code, Text::UseDifferentCell);
+    case PlayEvent::DoesNotFit: return text(language_code, Text::WordDoesNotFit);
+    case PlayEvent::AlreadyInPlace: return text(language_code, Text::WordAlreadyInPlace);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace gridlark

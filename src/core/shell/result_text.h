@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/play/play_controller.h"
 #include "core/puzzle/calendar_date.h"
 #include "core/puzzle/difficulty.h"
 #include "core/puzzle/puzzle_number.h"
@@ -23,5 +24,12 @@ std::string day_text(std::string_view language_code, const CalendarDate& day);
 // language. A level of Any is left out, and so is the number of an unnumbered puzzle.
 std::string result_text(std::string_view language_code, const PuzzleNumber& number, Difficulty level,
                         std::int64_t seconds, int hints, const std::optional<CalendarDate>& day = std::nullopt);
+
+// What the player is told of a play event, in Windows-1252: that the cell cannot take the
+// word, that the word does not fit or is in place already, that the puzzle is solved (in
+// `seconds` with `hints`, at the level the caption names when there is one) or that the
+// full board holds a wrong letter. Nothing for an event the board shows by itself.
+std::optional<std::string> play_message(std::string_view language_code, const PlayNews& news, std::int64_t seconds,
+                                        int hints, const std::string& level_caption);
 
 }  // namespace gridlark
