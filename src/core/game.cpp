@@ -16,11 +16,7 @@ namespace gridlark {
 Game::Game(ProgramFolders folders, MessageBoxService& messages, std::uint32_t seed)
     : m_folders(std::move(folders)),
       m_messages(messages),
-      m_settings([this] {
-        std::vector<std::filesystem::path> chain{m_folders.files};
-        chain.insert(chain.end(), m_folders.later.begin(), m_folders.later.end());
-        return chain;
-      }()),
+      m_settings(m_folders.files_chain()),
       m_word_lists(m_folders.program),
       m_store(m_folders.files),
       m_random(seed) {
@@ -58,7 +54,7 @@ void Game::load() {
   if (m_settings.folder() && *m_settings.folder() != m_folders.files) {
     remove_stale_temporary_files(*m_settings.folder(), own_files);
   }
-  tell_if_settings_not_kept();
+  tell_once(m_told_settings_not_kept, m_settings.kept(), Text::SettingsNotKept);
 }
 
 void Game::choose_level(Difficulty level) {
@@ -67,16 +63,10 @@ void Game::choose_level(Difficulty level) {
   set_texts();
 }
 
-void Game::tell_if_settings_not_kept() {
-  if (m_settings.kept() || m_told_settings_not_kept) return;
-  m_told_settings_not_kept = true;
-  say(Text::SettingsNotKept);
-}
-
-void Game::tell_if_progress_not_kept() {
-  if (m_play.progress_kept() || m_told_progress_not_kept) return;
-  m_told_progress_not_kept = true;
-  say(Text::ProgressNotKept);
+void Game::tell_once(bool& told, bool kept, Text which) {
+  if (kept || told) return;
+  told = true;
+  say(which);
 }
 
 void Game::set_texts() {
@@ -89,27 +79,19 @@ void Game::set_texts() {
 }
 
 void Game::update_menu() {
-  MenuState state;
-  state.chosen_level = m_identity.chosen_level();
-  state.finished_puzzle = !m_play.words().empty();
-  state.can_undo = m_play.can_undo();
-  state.can_redo = m_play.can_redo();
-  state.can_check = m_play.in_play() && !m_play.solved();
-  state.can_reveal = state.can_check && m_play.selected_x() != 0;
-  state.solved = m_play.in_play() && m_play.solved();
-  m_view.board_menu = menu_entries(language_code(), state);
+  m_view.board_menu = menu_entries(language_code(), menu_state(m_play, m_identity.chosen_level()));
 }
 
 void Game::switch_language() {
   m_settings.switch_language();
   set_texts();
-  tell_if_settings_not_kept();
+  tell_once(m_told_settings_not_kept, m_settings.kept(), Text::SettingsNotKept);
 }
 
 void Game::quit() {
   m_settings.save();
   m_play.save_progress();
-  save_daily();
+  m_daily.save();
   m_can_close = true;
   if (m_shell != nullptr) m_shell->fade_out();
   end_program();
@@ -144,14 +126,9 @@ void Game::open_home_page() {
 
 // --- Building and restoring puzzles -------------------------------------------------------
 
-void Game::set_draw_time_limit(std::chrono::milliseconds limit) {
-  m_draw_time_limit = limit;
-  m_builder.set_draw_time_limit(limit);
-}
-
 void Game::start_puzzle() {
   LevelNumberBounds bounds;
-  bounds.max_time = m_draw_time_limit;
+  bounds.max_time = m_builder.draw_time_limit();
   start_numbered_puzzle(
       search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds,
                           m_settings.word_choice())
@@ -178,7 +155,7 @@ void Game::start_numbered_puzzle(const PuzzleNumber& number, std::optional<Calen
         word_list_file_name(language_code(), draw.missing_length));
     return;
   }
-  save_daily();  // the day's puzzle being left keeps its clock
+  m_daily.save();  // the day's puzzle being left keeps its clock
   m_daily.start_building(day);
   m_view.daily_caption.clear();
   set_number(number);
@@ -210,50 +187,34 @@ void Game::skip_build() {
 void Game::finish_puzzle() {
   const std::optional<CalendarDate> day = m_daily.finish_building();
   m_view.board.paint_blocks_of(m_solution);
-  if (save_puzzle()) {
+  if (m_store.save(m_solution, m_builder.used_words(), m_identity.number())) {
     restore_last_puzzle(day);
   } else {
     // The old file stays as it was; the new puzzle is still played from memory. The player
-    // was just told it is not kept, which says its progress will not be either.
+    // is told it is not kept, which says its progress will not be either.
+    say(Text::PuzzleNotSaved, cp1252_text(m_store.puzzle_path().string()));
     m_told_progress_not_kept = true;
     m_highlight = kHighlight;
     set_out_for_play(format_puzzle(m_solution, m_builder.used_words()));
     take_up_puzzle(day);
   }
   m_play.save_progress();
-  save_daily();
-  tell_if_progress_not_kept();
+  m_daily.save();
+  tell_once(m_told_progress_not_kept, m_play.progress_kept(), Text::ProgressNotKept);
 }
-
-bool Game::save_puzzle() {
-  if (!m_damaged_file_stays && m_store.save(m_solution, m_builder.used_words())) {
-    m_store.save_number(m_identity.number(), m_store.read().value_or(std::string()));
-    return true;
-  }
-  say(Text::PuzzleNotSaved, cp1252_text(m_store.puzzle_path().string()));
-  return false;
-}
-
-void Game::restore_puzzle() { restore_last_puzzle(std::nullopt); }
 
 void Game::restore_last_puzzle(std::optional<CalendarDate> day) {
   m_highlight = kHighlight;
-  if (m_store.exists()) {
-    const std::optional<std::string> bytes = m_store.read();
-    if (bytes && is_playable(read_puzzle(*bytes))) {
-      set_out_for_play(*bytes);
-      if (const auto number = m_store.read_number(*bytes)) {
-        set_number(*number);
-      } else if (!m_builder.finishing()) {
-        // A puzzle saved without its number (or numero.txt lost): its language is not known.
-        set_number(PuzzleNumber::unnumbered(language_code()));
-      }
-      take_up_puzzle(day ? day : m_daily.day_of(m_identity.number(), *bytes));
-      return;
+  if (const std::optional<std::string> bytes = m_store.read_playable()) {
+    set_out_for_play(*bytes);
+    if (const auto number = m_store.read_number(*bytes)) {
+      set_number(*number);
+    } else if (!m_builder.finishing()) {
+      // A puzzle saved without its number (or numero.txt lost): its language is not known.
+      set_number(PuzzleNumber::unnumbered(language_code()));
     }
-    // Kept for the player to look at; when it cannot be moved it stays, and the new
-    // puzzle is played from memory rather than written over it.
-    if (!m_store.keep_damaged()) m_damaged_file_stays = true;
+    take_up_puzzle(day ? day : m_daily.day_of(*bytes));
+    return;
   }
   start_puzzle();
   set_out_for_play({});
@@ -287,14 +248,12 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
 
 void Game::show(const PlayNews& news) {
   m_view.show_play(m_play, news);
-  tell_if_progress_not_kept();
+  tell_once(m_told_progress_not_kept, m_play.progress_kept(), Text::ProgressNotKept);
   // After a move the progress file holds the same, durably: the day's file need not wait.
   if (news.event != PlayEvent::Nothing && news.event != PlayEvent::Selected && news.event != PlayEvent::Chosen) {
-    save_daily(false);
+    m_daily.save(false);
   }
-  if (news.solved && m_play.in_play() && !m_play.words().empty()) {
-    m_daily.note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used());
-  }
+  if (news.solved) m_daily.note_solved();
   const std::string& language = language_code();
   if (const auto message = play_message(language, news, m_play.clock_seconds(), m_play.hints_used(),
                                         m_identity.level_caption(language))) {
@@ -313,13 +272,9 @@ void Game::place_chosen_word(int label_index) { show(m_play.place_chosen_word(la
 
 void Game::erase_selected_cell() { show(m_play.erase_selected_cell()); }
 
-void Game::press_key(PlayKey key) {
-  play_unless_building([&] { return m_play.press_key(key); });
-}
+void Game::press_key(PlayKey key) { play_unless_building([&] { return m_play.press_key(key); }); }
 
-void Game::type_letter(char letter) {
-  play_unless_building([&] { return m_play.type_letter(letter); });
-}
+void Game::type_letter(char letter) { play_unless_building([&] { return m_play.type_letter(letter); }); }
 
 void Game::run_menu_command(MenuCommand command) {
   switch (command) {
@@ -352,7 +307,7 @@ void Game::run_menu_command(MenuCommand command) {
 }
 
 void Game::copy_result() {
-  const auto result = result_to_share();
+  const auto result = m_daily.result(language_code());
   if (!result) return say(Text::NoResultYet);
   if (m_clipboard != nullptr) m_clipboard->set_text(*result);
 }
@@ -376,12 +331,8 @@ void Game::open_daily_puzzle() {
 }
 
 bool Game::bring_back_daily(const DailySave& save) {
-  save_daily();  // a day's puzzle of the other language keeps its clock
-  if (m_damaged_file_stays || !write_file_atomically(m_store.puzzle_path(), save.puzzle_bytes) ||
-      !m_store.save_progress(save.progress)) {
-    return false;
-  }
-  m_store.save_number(save.number, save.puzzle_bytes);
+  m_daily.save();  // a day's puzzle of the other language keeps its clock
+  if (!m_store.save(save.puzzle_bytes, save.number) || !m_store.save_progress(save.progress)) return false;
   m_builder.stop();
   (void)m_daily.finish_building();
   m_view.turn_timer_running = false;
@@ -391,28 +342,8 @@ bool Game::bring_back_daily(const DailySave& save) {
 }
 
 void Game::take_up_puzzle(std::optional<CalendarDate> day) {
-  m_daily.set_day_in_play(m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt);
+  m_daily.take_up(day);
   set_texts();
-  if (m_play.in_play() && !m_play.words().empty()) m_daily.note_started(recorded_identity());
-}
-
-void Game::save_daily(bool durable) const {
-  if (!m_daily.day_in_play()) return;
-  const auto progress = m_play.progress();
-  const auto bytes = m_store.read();
-  if (!progress || !bytes || puzzle_digest(*bytes) != progress->puzzle_digest) return;
-  m_daily.save(m_identity.number(), *bytes, *progress, durable);
-}
-
-RecordedIdentity Game::recorded_identity() const {
-  const auto& day = m_daily.day_in_play();
-  return {record_key(m_identity.number(), m_play.digest(), day), m_identity.graded_level(), day};
-}
-
-std::optional<std::string> Game::result_to_share() const {
-  if (!m_play.in_play() || !m_play.solved()) return std::nullopt;
-  return result_text(language_code(), m_identity.number(), m_identity.graded_level(), m_play.clock_seconds(),
-                     m_play.hints_used(), m_daily.day_in_play());
 }
 
 }  // namespace gridlark

@@ -97,7 +97,7 @@ class Game {
   // that is no playable puzzle (or is larger than any puzzle) counts as none: it is kept
   // beside as entre.txt.damaged and a new puzzle is started. The puzzle's number comes
   // back from numero.txt when that file was written for this entre.txt.
-  void restore_puzzle();
+  void restore_puzzle() { restore_last_puzzle(std::nullopt); }
   // Builds puzzle `number` (1 to PuzzleNumber::kLargest) in the current language, turn by
   // turn as any new puzzle; a number out of range changes nothing. start_puzzle draws the
   // number from the game's random source, from 1 to PuzzleNumber::kLargestDrawn.
@@ -111,7 +111,7 @@ class Game {
   void set_draw_filter(bool on) { m_builder.set_draw_filter(on); }
   // The time a start may spend looking for a puzzle: for a good draw, and for a number whose
   // puzzle is of the player's level.
-  void set_draw_time_limit(std::chrono::milliseconds limit);
+  void set_draw_time_limit(std::chrono::milliseconds limit) { m_builder.set_draw_time_limit(limit); }
 
   // --- Play ---------------------------------------------------------------------------
   // A press on the window at (x, y) twips with the given button (1 = left): a left press on
@@ -157,7 +157,7 @@ class Game {
   [[nodiscard]] RecordSummary record_summary() { return m_daily.record_summary(); }
   // What Copy result puts on the clipboard (see result_text); nothing while the puzzle in
   // play is not solved.
-  [[nodiscard]] std::optional<std::string> result_to_share() const;
+  [[nodiscard]] std::optional<std::string> result_to_share() const { return m_daily.result(language_code()); }
 
   // --- The parts ----------------------------------------------------------------------
   [[nodiscard]] const PlayController& play() const { return m_play; }
@@ -209,16 +209,11 @@ class Game {
   // Sets out a day's puzzle from its daily file, with its progress; false when the files
   // folder cannot take it (nothing then changed).
   bool bring_back_daily(const DailySave& save);
-  // Keeps the day's puzzle in play, with the progress on it, in its daily file; `durable`
-  // waits for the disk (see write_file_atomically).
-  void save_daily(bool durable = true) const;
-  [[nodiscard]] RecordedIdentity recorded_identity() const;
   // Puts the result of the solved puzzle on the clipboard; tells the player there is none
   // yet otherwise.
   void copy_result();
   void set_number(const PuzzleNumber& number);
   void finish_puzzle();
-  bool save_puzzle();
   void set_out_for_play(std::string_view puzzle_bytes);
   // Shows what the play changed (the run lengths, the clock) and tells the player what the
   // event did when it calls for a message.
@@ -234,9 +229,9 @@ class Game {
     }
   }
   void say(Text which, std::string_view detail = {});
-  void tell_if_settings_not_kept();
-  // Tells the player, once a run, that the progress on the puzzle could not be saved.
-  void tell_if_progress_not_kept();
+  // Tells the player `which`, once a run, when something is not kept: the settings, the
+  // progress on the puzzle.
+  void tell_once(bool& told, bool kept, Text which);
   void end_program();
   [[nodiscard]] WebContext web_context();
   void repaint() const {
@@ -260,15 +255,13 @@ class Game {
   std::function<void()> m_repaint;
   ShellHost* m_shell = nullptr;
   std::optional<WebCommands> m_web;
-  std::chrono::milliseconds m_draw_time_limit{300};
   bool m_can_close = false;
   bool m_ended = false;
   bool m_loading = false;  // the load is waiting on the licence agreement
   bool m_told_settings_not_kept = false;
   bool m_told_progress_not_kept = false;
-  bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
   Clipboard* m_clipboard = nullptr;
-  DailyPlay m_daily{m_folders.files};
+  DailyPlay m_daily{m_folders.files, m_play, m_identity, m_store};
 };
 
 }  // namespace gridlark

@@ -18,6 +18,13 @@ struct ProgramFolders {
   // The folders that come after `files` in the chain of places for the game's files, in
   // order: where the settings go when they cannot be kept in `files`.
   std::vector<std::filesystem::path> later = {};
+
+  // `files`, then the folders after it.
+  [[nodiscard]] std::vector<std::filesystem::path> files_chain() const {
+    std::vector<std::filesystem::path> chain{files};
+    chain.insert(chain.end(), later.begin(), later.end());
+    return chain;
+  }
 };
 
 // The per-user data folder: $XDG_DATA_HOME/gridlark, else $HOME/.local/share/gridlark.

@@ -10,8 +10,14 @@
 
 namespace gridlark {
 
-bool PuzzleStore::save(const Grid& grid, const std::vector<std::string>& words) const {
-  return write_file_atomically(puzzle_path(), format_puzzle(grid, words));
+bool PuzzleStore::save(const Grid& grid, const std::vector<std::string>& words, const PuzzleNumber& number) {
+  return save(format_puzzle(grid, words), number);
+}
+
+bool PuzzleStore::save(std::string_view puzzle_bytes, const PuzzleNumber& number) {
+  if (m_damaged_file_stays || !write_file_atomically(puzzle_path(), puzzle_bytes)) return false;
+  save_number(number, puzzle_bytes);
+  return true;
 }
 
 bool PuzzleStore::exists() const { return file_exists(puzzle_path()); }
@@ -21,6 +27,14 @@ std::optional<std::string> PuzzleStore::read() const {
 }
 
 std::optional<std::filesystem::path> PuzzleStore::keep_damaged() const { return keep_damaged_file(puzzle_path()); }
+
+std::optional<std::string> PuzzleStore::read_playable() {
+  if (!exists()) return std::nullopt;
+  std::optional<std::string> bytes = read();
+  if (bytes && is_playable(read_puzzle(*bytes))) return bytes;
+  if (!keep_damaged()) m_damaged_file_stays = true;
+  return std::nullopt;
+}
 
 void PuzzleStore::mirror_used_words(const std::vector<std::string>& words) const {
   std::string lines;

@@ -23,15 +23,22 @@ class PuzzleStore {
  public:
   explicit PuzzleStore(std::filesystem::path files_folder) : m_files(std::move(files_folder)) {}
 
-  // Saves the finished grid and its words as the last puzzle. Returns false when the file
-  // could not be written, in which case the old file is left as it was.
-  bool save(const Grid& grid, const std::vector<std::string>& words) const;
+  // Saves the finished grid and its words as the last puzzle, and its number beside it.
+  // Returns false when the puzzle could not be written, in which case the old file is left
+  // as it was; so it is, always, once a damaged file could not be moved aside.
+  bool save(const Grid& grid, const std::vector<std::string>& words, const PuzzleNumber& number);
+  // The same for a puzzle file's bytes.
+  bool save(std::string_view puzzle_bytes, const PuzzleNumber& number);
 
   // True when a last puzzle exists.
   [[nodiscard]] bool exists() const;
   // The bytes of the last puzzle; nothing when it cannot be read or is larger than
   // kLargestPuzzleFile.
   [[nodiscard]] std::optional<std::string> read() const;
+  // The bytes of the last puzzle when it is a playable one (see is_playable); nothing when
+  // there is none. A file that is not is moved aside (see keep_damaged), or, when it cannot
+  // be, left where it is and never written over.
+  [[nodiscard]] std::optional<std::string> read_playable();
 
   // Moves a damaged last puzzle out of the way, never deleting it: entre.txt becomes
   // entre.txt.damaged, or entre.txt.damaged-2, -3 ... when that name is taken. Returns the
@@ -66,6 +73,7 @@ class PuzzleStore {
 
  private:
   std::filesystem::path m_files;
+  bool m_damaged_file_stays = false;  // a damaged entre.txt that could not be moved aside
 };
 
 }  // namespace gridlark

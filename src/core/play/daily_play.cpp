@@ -2,6 +2,7 @@
 
 #include "core/files/file_io.h"
 #include "core/language.h"
+#include "core/shell/result_text.h"
 
 namespace gridlark {
 
@@ -22,7 +23,8 @@ std::optional<DailySave> DailyPlay::todays_save(std::string_view language_code) 
   return save;
 }
 
-std::optional<CalendarDate> DailyPlay::day_of(const PuzzleNumber& number, std::string_view puzzle_bytes) const {
+std::optional<CalendarDate> DailyPlay::day_of(std::string_view puzzle_bytes) const {
+  const PuzzleNumber& number = m_identity.number();
   if (!number.numbered()) return std::nullopt;
   const auto bytes = read_file(daily_path(number.language_code()), kLargestDailyFile);
   if (!bytes) return std::nullopt;
@@ -31,11 +33,19 @@ std::optional<CalendarDate> DailyPlay::day_of(const PuzzleNumber& number, std::s
   return save->day;
 }
 
-void DailyPlay::save(const PuzzleNumber& number, const std::string& puzzle_bytes, const Progress& progress,
-                     bool durable) const {
+void DailyPlay::save(bool durable) const {
   if (!m_in_play) return;
-  write_file_atomically(daily_path(number.language_code()), format_daily({*m_in_play, number, puzzle_bytes, progress}),
+  const auto progress = m_play.progress();
+  const auto bytes = m_store.read();
+  if (!progress || !bytes || puzzle_digest(*bytes) != progress->puzzle_digest) return;
+  const PuzzleNumber& number = m_identity.number();
+  write_file_atomically(daily_path(number.language_code()), format_daily({*m_in_play, number, *bytes, *progress}),
                         durable);
+}
+
+void DailyPlay::take_up(std::optional<CalendarDate> day) {
+  m_in_play = m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt;
+  if (recorded() && record().note_started(recorded_identity())) m_record_store.save(record().record());
 }
 
 std::vector<std::string> DailyPlay::file_names() {
@@ -47,12 +57,20 @@ RecordBook& DailyPlay::record() {
   return *m_record;
 }
 
-void DailyPlay::note_started(const RecordedIdentity& puzzle) {
-  if (record().note_started(puzzle)) m_record_store.save(record().record());
+void DailyPlay::note_solved() {
+  if (recorded() && record().note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used())) {
+    m_record_store.save(record().record());
+  }
 }
 
-void DailyPlay::note_solved(const RecordedIdentity& puzzle, std::int64_t seconds, int hints) {
-  if (record().note_solved(puzzle, seconds, hints)) m_record_store.save(record().record());
+RecordedIdentity DailyPlay::recorded_identity() const {
+  return {record_key(m_identity.number(), m_play.digest(), m_in_play), m_identity.graded_level(), m_in_play};
+}
+
+std::optional<std::string> DailyPlay::result(std::string_view language_code) const {
+  if (!m_play.in_play() || !m_play.solved()) return std::nullopt;
+  return result_text(language_code, m_identity.number(), m_identity.graded_level(), m_play.clock_seconds(),
+                     m_play.hints_used(), m_in_play);
 }
 
 }  // namespace gridlark

@@ -2,9 +2,9 @@
 // The puzzle of the day as the game keeps it, and the player's record: which day's puzzle is
 // in play or being built, the daily files that bring a day's board back however many puzzles
 // were played since, and the record of the player's puzzles, read from its file the first
-// time it is needed and written back after every change.
+// time it is needed and written back after every change. It follows the puzzle in play
+// through its play, its identity and its store.
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,16 +15,21 @@
 
 #include "core/files/daily_file.h"
 #include "core/files/player_record.h"
+#include "core/files/puzzle_store.h"
+#include "core/play/play_controller.h"
 #include "core/play/record_book.h"
 #include "core/puzzle/calendar_date.h"
 #include "core/puzzle/puzzle_number.h"
+#include "core/shell/puzzle_identity.h"
 
 namespace gridlark {
 
 class DailyPlay {
  public:
-  // The daily files and the record are kept in `files`.
-  explicit DailyPlay(std::filesystem::path files) : m_files(files), m_record_store(std::move(files)) {}
+  // The daily files and the record are kept in `files`; the others must outlive this.
+  DailyPlay(std::filesystem::path files, const PlayController& play, const PuzzleIdentity& identity,
+            const PuzzleStore& store)
+      : m_files(files), m_play(play), m_identity(identity), m_store(store), m_record_store(std::move(files)) {}
 
   // The player's local date (local_today until another source is given).
   void set_date_source(std::function<CalendarDate()> today) { m_today = std::move(today); }
@@ -40,35 +45,43 @@ class DailyPlay {
   // The puzzle being built is finished: the day it belongs to, if any, and it is no longer
   // being built.
   [[nodiscard]] std::optional<CalendarDate> finish_building() { return std::exchange(m_being_built, std::nullopt); }
-  // The puzzle set out for play is the puzzle of `day`, or of no day.
-  void set_day_in_play(std::optional<CalendarDate> day) { m_in_play = day; }
+  // The puzzle set out for play is the puzzle of `day`, or of no day (always of none when it
+  // has no number or is not in play); the record counts it started.
+  void take_up(std::optional<CalendarDate> day);
 
   // Today's save in the daily file of the language, when that file is whole and holds
   // today's puzzle.
   [[nodiscard]] std::optional<DailySave> todays_save(std::string_view language_code) const;
-  // The day of the daily file of the number's language when it holds these puzzle bytes
-  // under this number; nothing for an unnumbered puzzle.
-  [[nodiscard]] std::optional<CalendarDate> day_of(const PuzzleNumber& number, std::string_view puzzle_bytes) const;
-  // Keeps the day's puzzle in play (number and bytes) with the progress on it in its
-  // language's daily file; nothing when no day's puzzle is in play. `durable` waits for the
-  // disk (see write_file_atomically).
-  void save(const PuzzleNumber& number, const std::string& puzzle_bytes, const Progress& progress,
-            bool durable) const;
+  // The day of the daily file of the puzzle's language when it holds these puzzle bytes
+  // under the puzzle's number; nothing for an unnumbered puzzle.
+  [[nodiscard]] std::optional<CalendarDate> day_of(std::string_view puzzle_bytes) const;
+  // Keeps the day's puzzle in play with the progress on it in its language's daily file;
+  // nothing when no day's puzzle is in play or its progress is not the stored puzzle's.
+  // `durable` waits for the disk (see write_file_atomically).
+  void save(bool durable = true) const;
   // The names of the files kept here, for clearing the stale temporary files beside them.
   [[nodiscard]] static std::vector<std::string> file_names();
 
-  // The record counts the puzzle started, or solved in `seconds` with `hints`; either is
-  // written to the record file when it changed the record.
-  void note_started(const RecordedIdentity& puzzle);
-  void note_solved(const RecordedIdentity& puzzle, std::int64_t seconds, int hints);
+  // The record counts the puzzle in play solved, with its time and hints; written to the
+  // record file when that changed the record.
+  void note_solved();
   // The record's figures as they stand today.
   [[nodiscard]] RecordSummary record_summary() { return record().summary(today()); }
+  // What Copy result puts on the clipboard (see result_text), in the language of the code;
+  // nothing while the puzzle in play is not solved.
+  [[nodiscard]] std::optional<std::string> result(std::string_view language_code) const;
 
  private:
   [[nodiscard]] std::filesystem::path daily_path(std::string_view language_code) const;
   RecordBook& record();
+  [[nodiscard]] RecordedIdentity recorded_identity() const;
+  // A puzzle with words is in play: the record counts it.
+  [[nodiscard]] bool recorded() const { return m_play.in_play() && !m_play.words().empty(); }
 
   std::filesystem::path m_files;
+  const PlayController& m_play;
+  const PuzzleIdentity& m_identity;
+  const PuzzleStore& m_store;
   std::function<CalendarDate()> m_today = local_today;
   std::optional<CalendarDate> m_in_play;
   std::optional<CalendarDate> m_being_built;

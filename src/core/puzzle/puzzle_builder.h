@@ -70,6 +70,7 @@ class PuzzleBuilder {
   // search that ends on its draw bound, not on the clock, keeps the same draw for the same
   // seed on every machine: tests and the headless generator give it all the time it needs.
   void set_draw_time_limit(std::chrono::milliseconds limit) { m_bounds.max_time = limit; }
+  [[nodiscard]] std::chrono::milliseconds draw_time_limit() const { return m_bounds.max_time; }
   // What the last start learnt about the draw it kept (all zero before the first start).
   [[nodiscard]] const DrawStats& last_draw_stats() const { return m_stats; }
 

@@ -3,9 +3,22 @@
 #include <utility>
 
 #include "core/language.h"
+#include "core/play/play_controller.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
+
+MenuState menu_state(const PlayController& play, Difficulty chosen_level) {
+  MenuState state;
+  state.chosen_level = chosen_level;
+  state.finished_puzzle = !play.words().empty();
+  state.can_undo = play.can_undo();
+  state.can_redo = play.can_redo();
+  state.can_check = play.in_play() && !play.solved();
+  state.can_reveal = state.can_check && play.selected_x() != 0;
+  state.solved = play.in_play() && play.solved();
+  return state;
+}
 
 std::string level_name(std::string_view language_code, Difficulty level) {
   switch (level) {

@@ -11,6 +11,8 @@
 
 namespace gridlark {
 
+class PlayController;
+
 // A command of the game's menus.
 // The sharing commands (open a number, print, export) and Statistics need the window's
 // dialogs: the window runs them, through Game::open_puzzle_number, Game::puzzle_to_share and
@@ -52,6 +54,10 @@ struct MenuState {
 // The entries in the language of the code, menu by menu. The language entries name each
 // language in itself ("Français", "English"), the game's language checked.
 std::vector<MenuEntry> menu_entries(std::string_view language_code, const MenuState& state);
+
+// What the menus depend on while `play` is the play of the puzzle in play and `chosen_level`
+// the player's level.
+MenuState menu_state(const PlayController& play, Difficulty chosen_level);
 
 // The title of a menu in the language of the code, with '&' before the letter that opens it
 // with Alt ("&Game").
