@@ -103,15 +103,12 @@ void PrintTo(const Shown& shown, std::ostream* out) {
   *out << shown.text << " / buttons " << static_cast<int>(shown.buttons);
 }
 
-class FakeMessages : public MessageBoxService {
- public:
-  MessageAnswer show(std::string_view text, std::string_view, MessageButtons buttons) override {
-    shown.push_back({std::string(text), buttons});
-    return answer;
-  }
-  MessageAnswer answer = MessageAnswer::Yes;
-  std::vector<Shown> shown;
-};
+// What the message boxes showed, as the cases list it.
+std::vector<Shown> shown(const RecordingMessages& messages) {
+  std::vector<Shown> result;
+  for (const auto& message : messages.shown) result.push_back({message.text, message.buttons});
+  return result;
+}
 
 const Shown kNothing{"Can't contact server, please try again later.", MessageButtons::Ok};
 const Shown kDiffer{
@@ -123,6 +120,7 @@ const Shown kEqual{"There is no newer version of this program available. ",
 class WebUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    m_messages.answer = MessageAnswer::Yes;
     m_server.answer("/cardlot/Grilup.zip", ok("PK"));
     point_webid_at(m_server.url("/cardlot/Grilup.zip"), m_server.url("/files/Grilup.txt"));
   }
@@ -146,7 +144,7 @@ class WebUpdateTest : public ::testing::Test {
   TempFolder m_folder;
   CannedServer m_server;
   FakeLauncher m_launcher;
-  FakeMessages m_messages;
+  RecordingMessages m_messages;
   std::uint32_t m_caption = kNormalColour;
 };
 
@@ -180,7 +178,7 @@ TEST_F(WebUpdateTest, WhatTheServerSaysDecidesTheMessage) {
 
     check();
 
-    EXPECT_EQ(m_messages.shown, std::vector<Shown>{c.expected});
+    EXPECT_EQ(shown(m_messages), std::vector<Shown>{c.expected});
     EXPECT_EQ(m_launcher.opened,
               c.opens_package ? std::vector<std::string>{m_server.url("/cardlot/Grilup.zip")}
                               : std::vector<std::string>{});
@@ -196,7 +194,7 @@ TEST_F(WebUpdateTest, ARedirectOnTheSameServerIsFollowed) {
                          ""));
   m_server.answer("/new/v.txt", ok("1.00.18b"));
   check();
-  EXPECT_EQ(m_messages.shown, std::vector<Shown>{kEqual});
+  EXPECT_EQ(shown(m_messages), std::vector<Shown>{kEqual});
   EXPECT_EQ(m_server.requested(), (std::vector<QByteArray>{"/files/Grilup.txt", "/new/v.txt"}));
 }
 
@@ -204,7 +202,7 @@ TEST_F(WebUpdateTest, ARefusedConnectionIsNothingFetched) {
   point_webid_at(m_server.url("/cardlot/Grilup.zip"),
                  "http://127.0.0.1:" + std::to_string(closed_port()) + "/files/Grilup.txt");
   check();
-  EXPECT_EQ(m_messages.shown, std::vector<Shown>{kNothing});
+  EXPECT_EQ(shown(m_messages), std::vector<Shown>{kNothing});
   EXPECT_TRUE(m_launcher.opened.empty());
 }
 
@@ -227,7 +225,7 @@ TEST_F(WebUpdateTest, AServerThatNeverAnswersTimesOutWhileTheWindowStaysAlive) {
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_EQ(seen, std::vector<std::uint32_t>{kHighlightColour});
   EXPECT_EQ(m_server.requested().size(), 1u);
-  EXPECT_EQ(m_messages.shown, std::vector<Shown>{kNothing});
+  EXPECT_EQ(shown(m_messages), std::vector<Shown>{kNothing});
   EXPECT_EQ(m_caption, kNormalColour);
 }
 
@@ -267,7 +265,7 @@ TEST_F(WebUpdateTest, QuotedAddressesWithBlanksInTheOverrideFile) {
                  " " + m_server.url("/files/Grilup.txt"));
   check();
   EXPECT_EQ(m_server.requested(), std::vector<QByteArray>{"/files/Grilup.txt"});
-  EXPECT_EQ(m_messages.shown, std::vector<Shown>{kDiffer});
+  EXPECT_EQ(shown(m_messages), std::vector<Shown>{kDiffer});
   EXPECT_EQ(m_launcher.opened, std::vector<std::string>{m_server.url("/cardlot/Grilup.zip")});
 }
 
@@ -280,7 +278,7 @@ TEST_F(WebUpdateTest, HostileAddressesNeverReachTheBrowserOrTheFetch) {
     m_messages.shown.clear();
     check();
     EXPECT_TRUE(m_launcher.opened.empty());
-    EXPECT_EQ(m_messages.shown, (std::vector<Shown>{
+    EXPECT_EQ(shown(m_messages), (std::vector<Shown>{
                                     kDiffer, {"The address is not valid: " + package,
                                               MessageButtons::Ok}}));
   }

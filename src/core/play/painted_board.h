@@ -36,7 +36,7 @@ class PaintedBoard {
 
  private:
   void set(int x, int y, CellPaint paint, char letter);
-  static std::size_t index(int x, int y) { return static_cast<std::size_t>((y - 1) * kGridSize + (x - 1)); }
+  static std::size_t index(int x, int y) { return static_cast<std::size_t>(cell_index(x, y)); }
   std::array<CellPaint, kGridSize * kGridSize> m_paint{};
   std::array<char, kGridSize * kGridSize> m_letter{};
   std::array<bool, kGridSize * kGridSize> m_wrong{};

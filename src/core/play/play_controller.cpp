@@ -214,7 +214,7 @@ PlayNews PlayController::redo() {
 PlayNews PlayController::check_board() {
   if (!m_in_play) return {};
   m_board.clear_marks();
-  for (const CellPosition& cell : m_session.wrong_cells()) m_board.mark_wrong(cell.x, cell.y);
+  for (const GridPosition& cell : m_session.wrong_cells()) m_board.mark_wrong(cell.x, cell.y);
   count_hint();
   save_progress();
   return {PlayEvent::Checked};

@@ -67,8 +67,8 @@ bool PlaySession::board_full() const {
 
 bool PlaySession::solved() const { return board_full() && wrong_cells().empty(); }
 
-std::vector<CellPosition> PlaySession::wrong_cells() const {
-  std::vector<CellPosition> wrong;
+std::vector<GridPosition> PlaySession::wrong_cells() const {
+  std::vector<GridPosition> wrong;
   for_each_cell([&](int x, int y) {
     const char placed = m_player.at(x, y);
     if (is_lettered(placed) && placed != m_solution.at(x, y)) wrong.push_back({x, y});
@@ -79,17 +79,17 @@ std::vector<CellPosition> PlaySession::wrong_cells() const {
 Reveal PlaySession::reveal_word() {
   if (!on_board(m_selected_x, m_selected_y) || !m_across || !m_down) return Reveal::Ignored;
   const bool across = *m_across >= *m_down;
-  const auto step = [&](int k) { return across ? CellPosition{k, m_selected_y} : CellPosition{m_selected_x, k}; };
+  const auto step = [&](int k) { return across ? GridPosition{k, m_selected_y} : GridPosition{m_selected_x, k}; };
   int first = across ? m_selected_x : m_selected_y;
   while (first > 1) {
-    const CellPosition before = step(first - 1);
+    const GridPosition before = step(first - 1);
     if (is_blocked(m_solution.at(before.x, before.y))) break;
     --first;
   }
   bool changed = false;
   m_revealed.clear();
   for (int k = first; k <= kGridSize; ++k) {
-    const CellPosition cell = step(k);
+    const GridPosition cell = step(k);
     const char letter = m_solution.at(cell.x, cell.y);
     if (is_blocked(letter)) break;
     if (is_lettered(letter)) m_revealed.push_back(letter);

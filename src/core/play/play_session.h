@@ -14,12 +14,6 @@
 
 namespace gridlark {
 
-struct CellPosition {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
-
 enum class Reveal {
   Revealed,
   AlreadyInPlace,  // the run already holds the solution's word
@@ -89,7 +83,7 @@ class PlaySession {
   // True when the player's board holds every letter of the solution.
   [[nodiscard]] bool solved() const;
   // The cells whose letter differs from the solution's, row by row.
-  [[nodiscard]] std::vector<CellPosition> wrong_cells() const;
+  [[nodiscard]] std::vector<GridPosition> wrong_cells() const;
   // Writes the solution's word into the run through the selected cell (the longer run;
   // across when both are as long) and repaints the player's letters.
   Reveal reveal_word();
