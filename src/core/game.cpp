@@ -207,7 +207,7 @@ void Game::restore_last_puzzle(std::optional<CalendarDate> day) {
   m_highlight = kHighlight;
   if (const std::optional<std::string> bytes = m_store.read_playable()) {
     set_out_for_play(*bytes);
-    if (const auto number = m_store.read_number(*bytes)) {
+    if (const auto number = m_store.read_number(*bytes); number && names_puzzle_in_play(*number)) {
       set_number(*number);
     } else if (!m_builder.finishing()) {
       // A puzzle saved without its number (or numero.txt lost): its language is not known.
@@ -218,6 +218,13 @@ void Game::restore_last_puzzle(std::optional<CalendarDate> day) {
   }
   start_puzzle();
   set_out_for_play({});
+}
+
+bool Game::names_puzzle_in_play(const PuzzleNumber& number) {
+  // The puzzle just built was numbered as it started; any other is built again to be sure.
+  if (m_builder.finishing()) return true;
+  StoreLanguageLists lists(m_word_lists, number.language_code());
+  return m_builder.builds(number, lists, m_solution, m_play.words());
 }
 
 std::optional<NumberedPuzzle> Game::puzzle_to_share() {
@@ -265,12 +272,6 @@ void Game::show(const PlayNews& news) {
 void Game::press_at(int button, double x_twips, double y_twips) {
   if (button == 1) play_unless_building([&] { return m_play.press_at(x_twips, y_twips); });
 }
-
-void Game::choose_word(int label_index) { show(m_play.choose_word(label_index)); }
-
-void Game::place_chosen_word(int label_index) { show(m_play.place_chosen_word(label_index)); }
-
-void Game::erase_selected_cell() { show(m_play.erase_selected_cell()); }
 
 void Game::press_key(PlayKey key) { play_unless_building([&] { return m_play.press_key(key); }); }
 

@@ -119,10 +119,10 @@ class Game {
   // finishes it at once (skip_build).
   void press_at(int button, double x_twips, double y_twips);
   // A click on a word label chooses its word (headings and empty labels do nothing).
-  void choose_word(int label_index);
+  void choose_word(int label_index) { show(m_play.choose_word(label_index)); }
   // A double-click on a word label places the chosen word through the selected cell.
-  void place_chosen_word(int label_index);
-  void erase_selected_cell();
+  void place_chosen_word(int label_index) { show(m_play.place_chosen_word(label_index)); }
+  void erase_selected_cell() { show(m_play.erase_selected_cell()); }
   // A command of the game's menus.
   void run_menu_command(MenuCommand command);
   // A key of the board (see PlayController::press_key); while a puzzle is being built, any
@@ -213,6 +213,9 @@ class Game {
   // yet otherwise.
   void copy_result();
   void set_number(const PuzzleNumber& number);
+  // True when the number names the puzzle in play: its language's lists build this puzzle
+  // from it. A number file that says otherwise (edited, or the lists changed) is not shown.
+  bool names_puzzle_in_play(const PuzzleNumber& number);
   void finish_puzzle();
   void set_out_for_play(std::string_view puzzle_bytes);
   // Shows what the play changed (the run lengths, the clock) and tells the player what the

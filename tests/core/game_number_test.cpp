@@ -72,6 +72,17 @@ TEST(GameNumber, ANumberFileThatDoesNotMatchThePuzzleGivesNoNumber) {
          fx.write("entre.txt", other.read("entre.txt"));
        }},
       {"numero.txt damaged", [](GameFixture& fx) { fx.write("numero.txt", "12\r\n"); }},
+      // Files that check out against entre.txt but name a puzzle these lists do not build.
+      {"another number", [](GameFixture& fx) {
+         const PuzzleNumber number = fx.game->identity().number();
+         fx.write("numero.txt", format_puzzle_number_file(PuzzleNumber(number.value() + 1, number.language_code()),
+                                                          fx.read("entre.txt")));
+       }},
+      {"another language", [](GameFixture& fx) {
+         const PuzzleNumber number = fx.game->identity().number();
+         const char* other = number.french() ? "En" : "Fr";
+         fx.write("numero.txt", format_puzzle_number_file(PuzzleNumber(number.value(), other), fx.read("entre.txt")));
+       }},
   };
   for (const Case& c : cases) {
     GameFixture fx(7);

@@ -80,6 +80,19 @@ struct UnusableWordList {
 // nullopt when every one of them gives words. Each list is read (and indexed) by the store.
 std::optional<UnusableWordList> first_unusable_list(WordListStore& store, std::string_view language_code);
 
+// The lists of one language from a store the caller keeps, which must outlive them.
+class StoreLanguageLists : public WordSource {
+ public:
+  StoreLanguageLists(WordListStore& store, std::string language_code)
+      : m_store(store), m_language(std::move(language_code)) {}
+  const WordList* word_list(int length) override { return m_store.load(m_language, length); }
+  const WordIndex* word_index(int length) override { return m_store.index(m_language, length); }
+
+ private:
+  WordListStore& m_store;
+  std::string m_language;
+};
+
 // The lists of one language read from a folder: the word source of a generation run
 // without the window (benchmarks, tests, tools).
 class LanguageWordLists : public WordSource {

@@ -2,6 +2,8 @@
 
 #include "core/puzzle/numbered_draw.h"
 
+#include <algorithm>
+
 namespace gridlark {
 
 DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
@@ -14,6 +16,17 @@ DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
 
 DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists, WordChoice choice) {
   return begin(search_numbered_draw(number, lists, m_bounds, choice));
+}
+
+bool PuzzleBuilder::builds(const PuzzleNumber& number, WordSource& lists, const Grid& grid,
+                           std::vector<std::string> words) const {
+  std::sort(words.begin(), words.end());
+  for (const WordChoice choice : {WordChoice::Varied, WordChoice::Classic}) {
+    DrawResult draw = search_numbered_draw(number, lists, m_bounds, choice);
+    std::sort(draw.words.begin(), draw.words.end());
+    if (draw.seed && draw.grid == grid && draw.words == words) return true;
+  }
+  return false;
 }
 
 DrawResult PuzzleBuilder::begin(DrawResult draw) {

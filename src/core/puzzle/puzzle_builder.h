@@ -40,6 +40,11 @@ class PuzzleBuilder {
   DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists,
                             WordChoice choice = WordChoice::Varied);
 
+  // True when start_numbered, with either word choice, builds puzzle `number` over `lists`
+  // into `grid` with `words` (in any order): the number names that puzzle here.
+  [[nodiscard]] bool builds(const PuzzleNumber& number, WordSource& lists, const Grid& grid,
+                            std::vector<std::string> words) const;
+
   // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
   Tick tick();
   // Gives up the puzzle being built: the turn timer stops until the next start. The grid
