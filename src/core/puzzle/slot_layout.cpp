@@ -22,8 +22,7 @@ std::string slot_text(const Grid& grid, const Slot& slot) {
   std::string text;
   text.reserve(at(slot.length));
   for (int p = 0; p < slot.length; ++p) {
-    const auto [x, y] = slot.cell(p);
-    text.push_back(grid.at(x, y));
+    text.push_back(slot.across ? grid.at(slot.x + p, slot.y) : grid.at(slot.x, slot.y + p));
   }
   return text;
 }

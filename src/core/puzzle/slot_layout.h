@@ -77,7 +77,8 @@ class SlotLayout {
     int bits_offset = 0;     // where its bitset starts among the groups' bitsets
   };
 
-  struct SlotCells {
+  // 128 bytes (aligned to 8), so that the searches reach a slot by its number with a shift.
+  struct alignas(8) SlotCells {
     Slot slot;
     int group = 0;        // the group of the slot's length
     int bits_offset = 0;  // where its bitset starts among the slots' bitsets
@@ -120,6 +121,7 @@ class SlotLayout {
   }
 
  private:
+  static_assert(sizeof(SlotCells) == 128);
   std::vector<SlotCells> m_slots;
   std::vector<Group> m_groups;
   std::vector<std::string_view> m_sorted;

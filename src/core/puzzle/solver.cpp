@@ -15,10 +15,11 @@ bool in_some_slot(const Grid& grid, int x, int y) {
 }  // namespace
 
 bool is_consistent(const Grid& grid, const std::vector<std::string>& words) {
-  const auto outside_every_slot = [&grid](int x, int y) {
-    return !is_blocked(grid.at(x, y)) && !in_some_slot(grid, x, y);
-  };
-  if (find_cell(outside_every_slot)) return false;
+  // Written out rather than through find_cell: the draw search checks every draw, and this
+  // loop compiles to fewer instructions.
+  for (int y = 1; y <= kGridSize; ++y)
+    for (int x = 1; x <= kGridSize; ++x)
+      if (!is_blocked(grid.at(x, y)) && !in_some_slot(grid, x, y)) return false;
   std::vector<std::string> texts;
   texts.reserve(words.size());
   for_each_slot(grid, [&](const Slot& slot) { texts.push_back(slot_text(grid, slot)); });
