@@ -33,15 +33,8 @@ Grid twice_grid() {
   return grid_from_text(rows);
 }
 
-class PlayControllerTest : public ::testing::Test {
+class PlayControllerTest : public ::testing::Test, protected PlayBench {
  protected:
-  void start(const Grid& grid, std::vector<std::string> words) {
-    m_solution = grid;
-    m_board.wipe();
-    const std::string bytes = format_puzzle(grid, words);
-    m_play.start_play(read_puzzle(bytes).words, puzzle_digest(bytes));
-  }
-  void select(int x, int y) { m_play.press_at(cell_left(x) + 140.0, cell_top(y) + 140.0); }
   PlayNews place(int label) {
     m_play.choose_word(label);
     return m_play.place_chosen_word(label);
@@ -52,13 +45,6 @@ class PlayControllerTest : public ::testing::Test {
       if (!label.caption.empty() && label.caption.front() != ' ') out.push_back(label.struck);
     return out;
   }
-
-  TempFolder m_folder;
-  PuzzleStore m_store{m_folder.path()};
-  Grid m_solution;
-  PaintedBoard m_board;
-  WordListLabels m_list;
-  PlayController m_play{m_solution, m_board, m_list, m_store, kLightYellow};
 };
 
 TEST_F(PlayControllerTest, RevealMarksTheFirstUnplacedCopyOfAWordListedTwice) {

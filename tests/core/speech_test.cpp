@@ -20,17 +20,15 @@ namespace {
 
 // The corner puzzle (CAT across and CAR down from the corner, ZOO on row 3; ZOOMS listed
 // too), played through its controller with the speech following each event.
-class SpeechTest : public ::testing::Test {
+class SpeechTest : public ::testing::Test, protected PlayBench {
  protected:
   void SetUp() override {
     m_speech.language_code = "En";
-    m_solution = corner_grid();
-    const std::string bytes = corner_puzzle();
-    m_play.start_play(read_puzzle(bytes).words, puzzle_digest(bytes));
+    start(corner_grid(), {"CAT", "CAR", "ZOO", "ZOOMS"});
     follow({});
   }
   void follow(const PlayNews& news) { m_speech.follow(news, m_play, m_board); }
-  void select(int x, int y) { follow(m_play.press_at(cell_left(x) + 140.0, cell_top(y) + 140.0)); }
+  void select(int x, int y) { follow(PlayBench::select(x, y)); }
   void place(int label) {
     follow(m_play.choose_word(label));
     follow(m_play.place_chosen_word(label));
@@ -38,12 +36,6 @@ class SpeechTest : public ::testing::Test {
   [[nodiscard]] std::string cell(int x, int y) const { return m_speech.cell_name(m_board, x, y); }
   [[nodiscard]] std::string label(int i) const { return m_speech.label_name(m_list.labels()[static_cast<std::size_t>(i)]); }
 
-  TempFolder m_folder;
-  PuzzleStore m_store{m_folder.path()};
-  Grid m_solution;
-  PaintedBoard m_board;
-  WordListLabels m_list;
-  PlayController m_play{m_solution, m_board, m_list, m_store, kLightYellow};
   Speech m_speech;
 };
 

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core/files/puzzle_file.h"
+#include "core/files/puzzle_store.h"
 #include "core/play/board_geometry.h"
+#include "core/play/play_controller.h"
 #include "tests/support/grid_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace gridlark {
 
@@ -39,5 +42,26 @@ inline std::string graded_corner_puzzle() {
   rows[2] = "RODE0000000000000000";
   return format_puzzle(grid_from_text(rows), {"CAT", "CAR", "RODE"});
 }
+
+// A play controller over its own board, list and store (in a temporary folder), for the
+// tests that drive the play of a small puzzle straight through it.
+struct PlayBench {
+  // Starts the play of the puzzle with this grid and these words.
+  void start(const Grid& grid, const std::vector<std::string>& words) {
+    m_solution = grid;
+    m_board.wipe();
+    const std::string bytes = format_puzzle(grid, words);
+    m_play.start_play(read_puzzle(bytes).words, puzzle_digest(bytes));
+  }
+  // A click in the middle of cell (x, y).
+  PlayNews select(int x, int y) { return m_play.press_at(cell_left(x) + 140.0, cell_top(y) + 140.0); }
+
+  TempFolder m_folder;
+  PuzzleStore m_store{m_folder.path()};
+  Grid m_solution;
+  PaintedBoard m_board;
+  WordListLabels m_list;
+  PlayController m_play{m_solution, m_board, m_list, m_store, kLightYellow};
+};
 
 }  // namespace gridlark
