@@ -75,4 +75,15 @@ void print_number_line(std::string& out, int value) {
   out.append(" \r\n");
 }
 
+std::optional<std::vector<std::string_view>> crlf_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
 }  // namespace gridlark

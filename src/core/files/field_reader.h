@@ -7,6 +7,7 @@
 // between the quotes, commas included; an empty line is one empty entry; a final line
 // break adds no entry. Bytes are kept as they are (Windows-1252 text).
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,20 @@ class FieldReader {
 
 // Every entry of the text, in order.
 std::vector<std::string> read_fields(std::string_view text);
+
+// The lines of the text, each ended by CR LF; nothing when the last one is not ended.
+std::optional<std::vector<std::string_view>> crlf_lines(std::string_view text);
+
+// A whole number written in decimal digits only (no sign, no blank), from 0 to `most`;
+// nothing otherwise.
+template <typename Number>
+std::optional<Number> digits_number(std::string_view text, Number most) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > most) return std::nullopt;
+  return value;
+}
 
 // Appends the text and a CR LF, as the classic sequential print writes a string.
 void print_line(std::string& out, std::string_view text);

@@ -1,11 +1,11 @@
 #include "core/files/player_record.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <system_error>
 
 #include "core/files/damaged_file.h"
+#include "core/files/field_reader.h"
 #include "core/files/file_io.h"
 
 namespace gridlark {
@@ -14,18 +14,6 @@ namespace {
 constexpr std::string_view kHeader = "Gridlark record 1";
 constexpr std::array<std::string_view, kRecordRows> kRowNames = {"easy", "medium", "hard", "daily"};
 constexpr std::string_view kNone = "-";
-
-// The lines of the bytes, each ended by CR LF; nothing when the last one is not ended.
-std::optional<std::vector<std::string_view>> lines_of(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const auto end = bytes.find("\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    lines.push_back(bytes.substr(0, end));
-    bytes.remove_prefix(end + 2);
-  }
-  return lines;
-}
 
 // The comma-separated fields after "key=", exactly `count` of them; nothing otherwise.
 std::optional<std::vector<std::string_view>> fields_of(std::string_view line, std::string_view key,
@@ -41,16 +29,6 @@ std::optional<std::vector<std::string_view>> fields_of(std::string_view line, st
   }
   if (fields.size() != count) return std::nullopt;
   return fields;
-}
-
-// Digits only (no sign, no blank), from 0 to `most`.
-template <typename Number>
-std::optional<Number> whole(std::string_view text, Number most) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > most) return std::nullopt;
-  return value;
 }
 
 // A day written YYYY-MM-DD, or "-" for none: nullopt inside when none, nothing when wrong.
@@ -74,15 +52,15 @@ std::optional<RowTotals> read_totals(std::string_view line, std::string_view nam
   const auto fields = fields_of(line, name, 4);
   if (!fields) return std::nullopt;
   RowTotals totals;
-  const auto started = whole<int>((*fields)[0], kMostRecordedCount);
-  const auto solved = whole<int>((*fields)[1], kMostRecordedCount);
-  const auto clean = whole<int>((*fields)[2], kMostRecordedCount);
+  const auto started = digits_number<int>((*fields)[0], kMostRecordedCount);
+  const auto solved = digits_number<int>((*fields)[1], kMostRecordedCount);
+  const auto clean = digits_number<int>((*fields)[2], kMostRecordedCount);
   if (!started || !solved || !clean || *clean > *solved || *solved > *started) return std::nullopt;
   totals.started = *started;
   totals.solved = *solved;
   totals.solved_without_hints = *clean;
   if ((*fields)[3] != kNone) {
-    const auto best = whole<std::int64_t>((*fields)[3], kMostRecordedSeconds);
+    const auto best = digits_number<std::int64_t>((*fields)[3], kMostRecordedSeconds);
     if (!best) return std::nullopt;
     totals.best_seconds = *best;
   }
@@ -94,8 +72,8 @@ std::optional<RowTotals> read_totals(std::string_view line, std::string_view nam
 std::optional<DailyStreak> read_streak(std::string_view line) {
   const auto fields = fields_of(line, "streak", 3);
   if (!fields) return std::nullopt;
-  const auto current = whole<int>((*fields)[0], kMostRecordedCount);
-  const auto longest = whole<int>((*fields)[1], kMostRecordedCount);
+  const auto current = digits_number<int>((*fields)[0], kMostRecordedCount);
+  const auto longest = digits_number<int>((*fields)[1], kMostRecordedCount);
   const auto last_day = day_field((*fields)[2]);
   if (!current || !longest || !last_day || *current > *longest) return std::nullopt;
   if ((*current > 0) != last_day->has_value()) return std::nullopt;
@@ -116,8 +94,8 @@ std::optional<RecordedPuzzle> read_puzzle(std::string_view line) {
   puzzle.day = *day;
   if ((*fields)[3] != "started" && (*fields)[3] != "solved") return std::nullopt;
   puzzle.solved = (*fields)[3] == "solved";
-  const auto seconds = whole<std::int64_t>((*fields)[4], kMostRecordedSeconds);
-  const auto hints = whole<int>((*fields)[5], kMostRecordedCount);
+  const auto seconds = digits_number<std::int64_t>((*fields)[4], kMostRecordedSeconds);
+  const auto hints = digits_number<int>((*fields)[5], kMostRecordedCount);
   if (!seconds || !hints) return std::nullopt;
   if (!puzzle.solved && (*seconds != 0 || *hints != 0)) return std::nullopt;
   puzzle.seconds = *seconds;
@@ -129,10 +107,7 @@ std::optional<RecordedPuzzle> read_puzzle(std::string_view line) {
 
 std::string format_record(const PlayerRecord& record) {
   std::string out;
-  const auto line = [&](std::string_view text) {
-    out.append(text);
-    out.append("\r\n");
-  };
+  const auto line = [&](std::string_view text) { print_line(out, text); };
   line(kHeader);
   for (std::size_t row = 0; row < kRecordRows; ++row) {
     const RowTotals& totals = record.totals[row];
@@ -152,7 +127,7 @@ std::string format_record(const PlayerRecord& record) {
 
 std::optional<PlayerRecord> read_record(std::string_view bytes) {
   if (bytes.size() > kLargestRecordFile) return std::nullopt;
-  const auto lines = lines_of(bytes);
+  const auto lines = crlf_lines(bytes);
   constexpr std::size_t kHeadLines = 2 + kRecordRows;
   if (!lines || lines->size() < kHeadLines || lines->size() > kHeadLines + kMostPuzzlesKept ||
       (*lines)[0] != kHeader) {

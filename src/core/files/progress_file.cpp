@@ -1,8 +1,9 @@
 #include "core/files/progress_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
+
+#include "core/files/field_reader.h"
 
 namespace gridlark {
 namespace {
@@ -10,36 +11,17 @@ namespace {
 constexpr std::string_view kHeader = "Gridlark progress 1";
 constexpr int kMostLabel = 100;
 
-// The lines of the bytes, each ended by CR LF; nothing when the last one is not ended.
-std::optional<std::vector<std::string_view>> lines_of(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const auto end = bytes.find("\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    lines.push_back(bytes.substr(0, end));
-    bytes.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
 template <typename Number>
 std::optional<Number> field(std::string_view line, std::string_view key, Number most) {
   if (line.substr(0, key.size()) != key || line.size() == key.size()) return std::nullopt;
-  line.remove_prefix(key.size());
-  Number value{};
-  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-  if (error != std::errc() || end != line.data() + line.size() || value < 0 || value > most) return std::nullopt;
-  return value;
+  return digits_number(line.substr(key.size()), most);
 }
 
 }  // namespace
 
 std::string format_progress(const Progress& progress) {
   std::string out;
-  const auto line = [&](std::string_view text) {
-    out.append(text);
-    out.append("\r\n");
-  };
+  const auto line = [&](std::string_view text) { print_line(out, text); };
   line(kHeader);
   line("puzzle=" + progress.puzzle_digest);
   line("seconds=" + std::to_string(std::clamp<std::int64_t>(progress.seconds, 0, kMostProgressSeconds)));
@@ -63,7 +45,7 @@ std::string format_progress(const Progress& progress) {
 
 std::optional<Progress> read_progress(std::string_view bytes, std::string_view expected_digest,
                                       const Grid& solution) {
-  const auto lines = lines_of(bytes);
+  const auto lines = crlf_lines(bytes);
   if (!lines || lines->size() != 5 + kGridSize || (*lines)[0] != kHeader) return std::nullopt;
   Progress progress;
   if ((*lines)[1] != "puzzle=" + std::string(expected_digest)) return std::nullopt;
