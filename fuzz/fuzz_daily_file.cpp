@@ -2,8 +2,10 @@
 // Puzzle of the day with the bytes laid down as gridlark-daily-en.txt, on the day the file
 // names when it is read. Whatever the file holds: no crash. A file the reader accepts holds a
 // playable puzzle and its progress, writes back to the same save, and brings the board back
-// as the progress holds it, without a word; any other file is passed over, and the day's
-// puzzle is built afresh (which, with no word list here, says so).
+// as the progress holds it (but for letters play could not have made), without a word; with
+// no word list here its number cannot be confirmed (no list builds the puzzle from it), so
+// the board comes back unnumbered and as no day's puzzle. Any other file is passed over, and
+// the day's puzzle is built afresh (which, with no word list here, says so).
 
 #include <cstddef>
 #include <cstdint>
@@ -51,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.run_menu_command(MenuCommand::DailyPuzzle);
   if (save) {
     FUZZ_CHECK(messages.shown.empty());
-    FUZZ_CHECK(game.daily_day() == save->day);
-    FUZZ_CHECK(game.identity().number() == save->number);
-    FUZZ_CHECK(game.play().player_grid() == save->progress.player);
+    FUZZ_CHECK(!game.daily_day().has_value());
+    FUZZ_CHECK(!game.identity().number().numbered());
+    const auto words = read_puzzle(save->puzzle_bytes).words;
+    FUZZ_CHECK(words && fuzz::restored_as_play_could_make(game.play().player_grid(), save->progress.player, *words));
     FUZZ_CHECK(game.play().hints_used() == save->progress.hints);
   } else {
     FUZZ_CHECK(!game.daily_day().has_value());

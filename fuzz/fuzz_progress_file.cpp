@@ -66,19 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(game.play().words() == *content.words);
   const Grid& board = game.play().player_grid();
   if (accepted) {
-    // Kept cell for cell, but for letters that are none of the words' (play could not have
-    // made them), which come back as free cells.
-    const auto a_word_letter = [&](char letter) {
-      for (const std::string& word : *content.words)
-        if (word.find(letter) != std::string::npos) return true;
-      return false;
-    };
-    for (int y = 1; y <= kGridSize; ++y)
-      for (int x = 1; x <= kGridSize; ++x) {
-        const char read = accepted->player.at(x, y);
-        const bool dropped = is_lettered(read) && !a_word_letter(read);
-        FUZZ_CHECK(board.at(x, y) == (dropped ? kFreeCell : read));
-      }
+    FUZZ_CHECK(fuzz::restored_as_play_could_make(board, accepted->player, *content.words));
     FUZZ_CHECK(game.play().hints_used() == accepted->hints);
     FUZZ_CHECK(game.play().clock_seconds() >= accepted->seconds);
     std::size_t placed = 0;

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -50,6 +52,24 @@ inline void play_a_little(Game& game, const std::uint8_t* data, std::size_t size
     game.place_chosen_word(label);
     if (data[i + 2] & 1) game.erase_selected_cell();
   }
+}
+
+// True when the board restored from a progress is the progress's board cell for cell, but
+// for letters that are none of the words' (play could not have made them), which come back
+// as free cells.
+inline bool restored_as_play_could_make(const Grid& board, const Grid& read, const std::vector<std::string>& words) {
+  const auto a_word_letter = [&](char letter) {
+    for (const std::string& word : words)
+      if (word.find(letter) != std::string::npos) return true;
+    return false;
+  };
+  bool same = true;
+  for_each_cell([&](int x, int y) {
+    const char cell = read.at(x, y);
+    const bool dropped = is_lettered(cell) && !a_word_letter(cell);
+    same = same && board.at(x, y) == (dropped ? kFreeCell : cell);
+  });
+  return same;
 }
 
 }  // namespace gridlark::fuzz
