@@ -51,8 +51,9 @@ TEST(SlotLayout, MergesEqualWordsAndGroupsThemByLength) {
   const Grid pattern = pattern_of({"..0..0...",
                                    "000000000",
                                    "..0..0000"});
+  const std::vector<std::string> list = {"ZZZ", "BA", "CD", "AB", "BA"};  // the layout keeps views of it
   SlotLayout layout;
-  ASSERT_TRUE(layout.lay_out(pattern, {"ZZZ", "BA", "CD", "AB", "BA"}));
+  ASSERT_TRUE(layout.lay_out(pattern, list));
 
   const std::vector<std::string_view> distinct = {"AB", "BA", "CD", "ZZZ"};
   EXPECT_EQ(layout.words(), distinct);
@@ -126,8 +127,9 @@ TEST(SlotLayout, CrossingsNameTheOtherSlotAndTheCellsPlaceInIt) {
   const Grid pattern = pattern_of({"00.0",
                                    "....",
                                    "00.0"});
+  const std::vector<std::string> list = {"ADS", "RODE"};
   SlotLayout layout;
-  ASSERT_TRUE(layout.lay_out(pattern, {"ADS", "RODE"}));
+  ASSERT_TRUE(layout.lay_out(pattern, list));
   ASSERT_EQ(layout.slot_cells().size(), 2u);
   const SlotLayout::SlotCells& across = layout.slot_cells()[0];
   const SlotLayout::SlotCells& down = layout.slot_cells()[1];
@@ -163,7 +165,8 @@ TEST(SlotLayout, RefusesWordsThatCannotMatchTheSlotsOneForOne) {
   SlotLayout layout;
   for (const Case& c : cases) EXPECT_EQ(layout.lay_out(atlas, c.words), c.laid_out) << c.name;
 
-  ASSERT_TRUE(layout.lay_out(pattern_of({}), {})) << "no slot, no word";
+  const std::vector<std::string> no_words;
+  ASSERT_TRUE(layout.lay_out(pattern_of({}), no_words)) << "no slot, no word";
   EXPECT_TRUE(layout.slot_cells().empty());
   EXPECT_TRUE(layout.groups().empty());
   EXPECT_EQ(layout.slot_bits_size(), 0);

@@ -93,6 +93,8 @@ class SlotLayout {
   // the layout unusable, when a word is shorter than 2 or longer than 20, or when the
   // numbers of words and of slots of some length differ.
   bool lay_out(const Grid& pattern, const std::vector<std::string>& words);
+  // The layout would keep views of a list about to be destroyed.
+  bool lay_out(const Grid& pattern, std::vector<std::string>&& words) = delete;
 
   // In the order of for_each_slot.
   [[nodiscard]] const std::vector<SlotCells>& slot_cells() const { return m_slots; }
