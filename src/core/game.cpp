@@ -335,7 +335,7 @@ bool Game::bring_back_daily(const DailySave& save) {
   m_daily.save();  // a day's puzzle of the other language keeps its clock
   if (!m_store.save(save.puzzle_bytes, save.number) || !m_store.save_progress(save.progress)) return false;
   m_builder.stop();
-  (void)m_daily.finish_building();
+  m_daily.stop_building();
   m_view.turn_timer_running = false;
   restore_last_puzzle(save.day);
   if (m_play.restore_progress()) show({});

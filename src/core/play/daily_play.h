@@ -45,6 +45,8 @@ class DailyPlay {
   // The puzzle being built is finished: the day it belongs to, if any, and it is no longer
   // being built.
   [[nodiscard]] std::optional<CalendarDate> finish_building() { return std::exchange(m_being_built, std::nullopt); }
+  // The puzzle being built is given up.
+  void stop_building() { m_being_built.reset(); }
   // The puzzle set out for play is the puzzle of `day`, or of no day (always of none when it
   // has no number or is not in play); the record counts it started.
   void take_up(std::optional<CalendarDate> day);
