@@ -5,6 +5,7 @@
 
 #include "core/files/word_lists.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/puzzle_checks.h"
 
 namespace gridlark {
 namespace {
@@ -15,11 +16,11 @@ using ::testing::ElementsAre;
 // then the agreement is accepted or refused. `during` runs while the dialog waits.
 class ScriptedShell : public ShellHost {
  public:
-  bool show_licence_agreement(const std::function<void(const std::string&)>& set_langue) override {
+  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override {
     ++dialogs;
-    set_langue("Fr");
+    set_language("Fr");
     if (during) during();
-    for (const auto& language : switches) set_langue(language);
+    for (const auto& language : switches) set_language(language);
     return accept;
   }
   void fade_out() override { calls.push_back("fade"); }
@@ -114,20 +115,8 @@ TEST_F(Shell, NothingIsMadeOrWrittenBeforeTheAgreementIsAccepted) {
   game().startup_tick();
   EXPECT_EQ(game().builder().used_words().front(), seed) << "the start-up tick comes once";
 
-  // Every word of the first puzzle is English, and some are words French lacks, so that the
-  // check tells the languages apart.
   fx.run_ticks();
-  WordListStore lists(GRIDLARK_DATA);
-  int english_only = 0;
-  for (const auto& word : game().builder().used_words()) {
-    const int length = static_cast<int>(word.size());
-    const WordList* english = lists.load("En", length);
-    const WordList* french = lists.load("Fr", length);
-    ASSERT_TRUE(english != nullptr && french != nullptr);
-    EXPECT_NE(std::find(english->begin(), english->end(), word), english->end()) << word << " is no English word";
-    if (std::find(french->begin(), french->end(), word) == french->end()) ++english_only;
-  }
-  EXPECT_GT(english_only, 0);
+  EXPECT_TRUE(english_words(game().builder().used_words()));
 }
 
 TEST_F(Shell, ARefusalAfterALongWaitLeavesTheFolderAsItWas) {

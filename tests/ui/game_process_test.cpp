@@ -19,6 +19,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/files/word_lists.h"
 #include "tests/support/peak_memory.h"
+#include "tests/support/puzzle_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace gridlark {
@@ -116,17 +117,7 @@ TEST(GameProcess, AcceptingInEnglishMakesAnEnglishFirstPuzzle) {
   ASSERT_TRUE(run.finished);
   const PuzzleFileContent puzzle = read_puzzle(read_file(folder.path() / "entre.txt").value_or(""));
   ASSERT_TRUE(puzzle.words.has_value() && !puzzle.words->empty());
-  WordListStore lists(GRIDLARK_DATA);
-  int english_only = 0;
-  for (const auto& word : *puzzle.words) {
-    const int length = static_cast<int>(word.size());
-    const WordList* english = lists.load("En", length);
-    const WordList* french = lists.load("Fr", length);
-    ASSERT_TRUE(english != nullptr && french != nullptr);
-    EXPECT_NE(std::find(english->begin(), english->end(), word), english->end()) << word << " is no English word";
-    if (std::find(french->begin(), french->end(), word) == french->end()) ++english_only;
-  }
-  EXPECT_GT(english_only, 0);
+  EXPECT_TRUE(english_words(*puzzle.words));
 }
 
 // A rectangle the driver printed after "what: ".
