@@ -5,7 +5,6 @@
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
 #include "core/language.h"
-#include "core/play/board_geometry.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/level_number_search.h"
 #include "core/shell/result_text.h"
