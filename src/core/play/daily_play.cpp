@@ -15,10 +15,13 @@ std::filesystem::path DailyPlay::daily_path(std::string_view language_code) cons
   return m_files / daily_file_name(language_code);
 }
 
-std::optional<DailySave> DailyPlay::todays_save(std::string_view language_code) const {
+std::optional<DailySave> DailyPlay::read_save(std::string_view language_code) const {
   const auto bytes = read_file(daily_path(language_code), kLargestDailyFile);
-  if (!bytes) return std::nullopt;
-  auto save = read_daily(*bytes, language_code);
+  return bytes ? read_daily(*bytes, language_code) : std::nullopt;
+}
+
+std::optional<DailySave> DailyPlay::todays_save(std::string_view language_code) const {
+  auto save = read_save(language_code);
   if (!save || save->day != today()) return std::nullopt;
   return save;
 }
@@ -26,9 +29,7 @@ std::optional<DailySave> DailyPlay::todays_save(std::string_view language_code) 
 std::optional<CalendarDate> DailyPlay::day_of(std::string_view puzzle_bytes) const {
   const PuzzleNumber& number = m_identity.number();
   if (!number.numbered()) return std::nullopt;
-  const auto bytes = read_file(daily_path(number.language_code()), kLargestDailyFile);
-  if (!bytes) return std::nullopt;
-  const auto save = read_daily(*bytes, number.language_code());
+  const auto save = read_save(number.language_code());
   if (!save || save->number != number || save->puzzle_bytes != puzzle_bytes) return std::nullopt;
   return save->day;
 }

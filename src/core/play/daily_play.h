@@ -75,6 +75,8 @@ class DailyPlay {
 
  private:
   [[nodiscard]] std::filesystem::path daily_path(std::string_view language_code) const;
+  // The save in the daily file of the language, when that file is whole.
+  [[nodiscard]] std::optional<DailySave> read_save(std::string_view language_code) const;
   RecordBook& record();
   [[nodiscard]] RecordedIdentity recorded_identity() const;
   // A puzzle with words is in play: the record counts it.
