@@ -62,6 +62,18 @@ void Game::choose_level(Difficulty level) {
   set_texts();
 }
 
+void Game::choose_look(Look look) {
+  m_settings.choose_look(look);
+  m_view.look = look;
+  update_menu();
+}
+
+void Game::choose_scheme(ColourScheme scheme) {
+  m_settings.choose_scheme(scheme);
+  m_view.scheme = scheme;
+  update_menu();
+}
+
 void Game::tell_once(bool& told, bool kept, Text which) {
   if (kept || told) return;
   told = true;
@@ -71,6 +83,9 @@ void Game::tell_once(bool& told, bool kept, Text which) {
 void Game::set_texts() {
   const std::string& language = language_code();
   m_view.set_language(language);
+  m_view.look = m_settings.look();
+  m_view.scheme = m_settings.scheme();
+  m_view.show_runs(m_play);
   update_menu();
   m_view.level_caption = m_identity.level_caption(language);
   const auto& day = m_daily.day_in_play();
@@ -78,7 +93,8 @@ void Game::set_texts() {
 }
 
 void Game::update_menu() {
-  m_view.board_menu = menu_entries(language_code(), menu_state(m_play, m_identity.chosen_level()));
+  m_view.board_menu = menu_entries(
+      language_code(), menu_state(m_play, m_identity.chosen_level(), m_settings.look(), m_settings.scheme()));
 }
 
 void Game::switch_language() {
@@ -293,6 +309,12 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::English:
       if (is_french(language_code()) != (command == MenuCommand::French)) switch_language();
       return;
+    case MenuCommand::Erase: return erase_selected_cell();
+    case MenuCommand::ModernLook: return choose_look(Look::Modern);
+    case MenuCommand::ClassicLook: return choose_look(Look::Classic);
+    case MenuCommand::SystemColours: return choose_scheme(ColourScheme::System);
+    case MenuCommand::LightColours: return choose_scheme(ColourScheme::Light);
+    case MenuCommand::DarkColours: return choose_scheme(ColourScheme::Dark);
     case MenuCommand::CheckForUpdates: return check_for_update();
     case MenuCommand::HomePage: return open_home_page();
     case MenuCommand::OpenNumber:

@@ -198,6 +198,9 @@ class Game {
   // The menus follow the play: what can be undone, checked, printed.
   void update_menu();
   void choose_level(Difficulty level);
+  // The window's look and colours, kept in the settings and shown at once.
+  void choose_look(Look look);
+  void choose_scheme(ColourScheme scheme);
   // Starts building the puzzle; `day` names the day when it is that day's puzzle.
   void start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day = std::nullopt);
   // restore_puzzle, the puzzle being the puzzle of `day` when one is given; otherwise the

@@ -11,6 +11,7 @@
 #include "core/play/play_controller.h"
 #include "core/play/speech.h"
 #include "core/play/word_list_labels.h"
+#include "core/shell/look.h"
 #include "core/shell/menu.h"
 
 namespace gridlark {
@@ -53,6 +54,15 @@ struct GameView {
   std::string daily_caption;
   PaintedBoard board;
   std::string clock;  // the time spent on the puzzle in play, "" when none is
+  // The window's look and the Modern look's colours, as the player chose them.
+  Look look = kDefaultLook;
+  ColourScheme scheme = kDefaultScheme;
+  // The Modern look's texts: the runs through the selected cell in the words of the trade
+  // ("Across 5", "" when there is no such run) and the hints used on the puzzle in play
+  // ("Hints: 2", "" while none is in play).
+  std::string across_run;
+  std::string down_run;
+  std::string hints_caption;
   Speech speech;      // what a screen reader reads of the play and is told of it
 
   // The texts that depend on the language alone: the window's caption, the commands'
@@ -62,6 +72,12 @@ struct GameView {
   // Shows the play as an event left it: the run lengths through the selected cell, the
   // marker on a newly selected cell, the clock, and what the speech says of the event.
   void show_play(const PlayController& play, const PlayNews& news);
+  // The run lengths through the selected cell, in both forms, and the hints used.
+  void show_runs(const PlayController& play);
+  // What a label of the word list reads in the Modern look: a word as it is, a heading as
+  // its length and the number of its words left ("5 letters · 3 to place"); "" for an
+  // empty label.
+  [[nodiscard]] std::string list_text(const WordLabel& label) const;
 };
 
 }  // namespace gridlark

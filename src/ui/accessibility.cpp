@@ -162,10 +162,8 @@ class WindowAccessible : public QAccessibleWidget {
   }
   // Where the keyboard plays: the selected cell of the board.
   QAccessibleInterface* focusChild() const override {
-    for (QWidget* child : visible_children(widget())) {
-      if (auto* board = qobject_cast<BoardWidget*>(child)) {
-        if (QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(board)->focusChild()) return cell;
-      }
+    if (auto* board = widget()->findChild<BoardWidget*>()) {
+      if (QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(board)->focusChild()) return cell;
     }
     return QAccessibleWidget::focusChild();
   }

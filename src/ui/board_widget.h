@@ -41,7 +41,7 @@ class BoardWidget : public QWidget {
   // the design size).
   static QRect cell_rect(int x, int y);
   // The same in the widget's logical pixels at its present size.
-  [[nodiscard]] QRect scaled_cell_rect(int x, int y) const;
+  [[nodiscard]] virtual QRect scaled_cell_rect(int x, int y) const;
 
   // How assistive technology reads cell (x, y), 1 to 20; nothing until it is given.
   void set_cell_names(std::function<QString(int x, int y)> names) {
@@ -64,6 +64,9 @@ class BoardWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  [[nodiscard]] const PaintedBoard& painted() const { return m_board; }
+  // Marks the board's present state as painted.
+  void take_version() { m_shown_version = m_board.version(); }
 
  private:
   const PaintedBoard& m_board;

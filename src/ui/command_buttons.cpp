@@ -56,7 +56,7 @@ CommandButtons::CommandButtons(QWidget& window, DesignLayout& layout, std::funct
     const QKeySequence keys(QString::fromLatin1(command.keys));
     set_press_shortcut(label, keys);
     if (command.own_keys) {
-      auto* action = new QAction(&window);
+      auto* action = new QAction(this);
       action->setObjectName(QStringLiteral("%1_keys").arg(QString::fromLatin1(command.name)));
       action->setShortcut(keys);
       action->setShortcutContext(Qt::WindowShortcut);

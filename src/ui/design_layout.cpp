@@ -26,4 +26,11 @@ void DesignLayout::apply(const DesignMapping& mapping) const {
   }
 }
 
+std::vector<QWidget*> DesignLayout::widgets() const {
+  std::vector<QWidget*> all;
+  all.reserve(m_placed.size());
+  for (const Placed& placed : m_placed) all.push_back(placed.widget);
+  return all;
+}
+
 }  // namespace gridlark::ui

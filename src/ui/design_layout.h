@@ -24,6 +24,8 @@ class DesignLayout {
   // The widget must live as long as the layout is applied.
   void add(QWidget* widget, QRect twips, qreal points, bool bold = false);
   void apply(const DesignMapping& mapping) const;
+  // Every widget added, in the order added.
+  [[nodiscard]] std::vector<QWidget*> widgets() const;
 
  private:
   struct Placed {

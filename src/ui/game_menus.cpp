@@ -18,11 +18,14 @@ GameMenus::GameMenus(QWidget& window) : QObject(&window), m_window(window) {
   m_menu_bar->setObjectName(QStringLiteral("menu_bar"));
   m_menu_bar->setNativeMenuBar(false);
   m_menu_bar->setFont(QApplication::font(m_menu_bar));
-  const char* const menu_names[kMenuGroupCount] = {"menu_game", "menu_edit", "menu_hints",
-                                                   "menu_level", "menu_language", "menu_help"};
+  const char* const menu_names[kMenuGroupCount] = {"menu_game",     "menu_edit", "menu_view",
+                                                   "menu_hints",    "menu_level", "menu_language",
+                                                   "menu_help",     "menu_colours"};
   for (int group = 0; group < kMenuGroupCount; ++group) {
-    QMenu* menu = m_menu_bar->addMenu(QString::fromLatin1(menu_names[group]));
-    menu->setObjectName(QString::fromLatin1(menu_names[group]));
+    const QString name = QString::fromLatin1(menu_names[group]);
+    // A menu inside another is filled in with its parent's entries (see build_menus).
+    QMenu* menu = parent_menu(static_cast<MenuGroup>(group)) ? new QMenu(name, m_menu_bar) : m_menu_bar->addMenu(name);
+    menu->setObjectName(name);
     m_menus[static_cast<std::size_t>(group)] = menu;
   }
 }
@@ -99,6 +102,13 @@ void GameMenus::build_menus(const std::vector<MenuEntry>& entries) {
         // A set of choices: one is always chosen, picking it again keeps it.
         if (m_choices[group] == nullptr) m_choices[group] = new QActionGroup(menu);
         m_choices[group]->addAction(action);
+      }
+    }
+    // The menus inside this one, after its own entries.
+    for (std::size_t inner = 0; inner < m_menus.size(); ++inner) {
+      if (parent_menu(static_cast<MenuGroup>(inner)) == static_cast<MenuGroup>(group)) {
+        if (!menu->isEmpty()) menu->addSeparator();
+        menu->addMenu(m_menus[inner]);
       }
     }
   }

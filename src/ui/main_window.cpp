@@ -13,6 +13,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/game.h"
 #include "core/play/board_geometry.h"
@@ -21,16 +22,16 @@
 #include "ui/about_window.h"
 #include "ui/accessibility.h"
 #include "ui/board_widget.h"
-#include "ui/command_buttons.h"
+#include "ui/classic_look.h"
+#include "ui/desktop_scheme.h"
+#include "ui/design_layout.h"
 #include "ui/game_menus.h"
 #include "ui/help_window.h"
 #include "ui/key_table.h"
+#include "ui/modern_look.h"
 #include "ui/puzzle_sharing.h"
-#include "ui/selection_marker.h"
 #include "ui/statistics_window.h"
-#include "ui/status_panel.h"
 #include "ui/text.h"
-#include "ui/word_list_panel.h"
 
 namespace gridlark::ui {
 namespace {
@@ -39,12 +40,8 @@ constexpr int kTimerMilliseconds = 100;
 constexpr int kClockMilliseconds = 250;
 // The size is saved once the player has stopped resizing for this long.
 constexpr int kSizeSaveMilliseconds = 500;
-// The window shrinks to three quarters of the design size at the least.
-constexpr qreal kSmallestScale = 0.75;
 
 constexpr qreal kWindowPoints = 9.75;
-
-constexpr int kMarkerSize = kCellInterior;  // twips
 
 }  // namespace
 
@@ -59,30 +56,11 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_menus = new GameMenus(*this);
   connect(m_menus, &GameMenus::commandChosen, this, &MainWindow::run_menu_command);
 
-  const auto picture = [this](const char* name) {
-    return QPixmap(QString::fromStdString((m_game.folders().program / name).string()));
-  };
-  m_board = new BoardWidget(m_game.view().board, picture("fond.jpg"), this);
-  m_board->set_large_background(picture("fond@2x.jpg"));
-  m_board->setObjectName(QStringLiteral("board"));
-  m_board->setGeometry(rect());
-  m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_board->set_cell_names([this](int x, int y) {
-    const GameView& view = m_game.view();
-    return to_qstring(view.speech.cell_name(view.board, x, y));
-  });
-
-  m_commands = new CommandButtons(*this, m_layout, [this](void (Game::*handler)()) { run(handler); });
-  m_status = new StatusPanel(*this, m_layout);
+  m_desktop = new DesktopScheme(this);
+  // The look of the view as it stands; the load may ask for the other, which the first sync
+  // after it puts in its place.
+  m_look = make_look(m_game.view().look);
   m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
-  m_words = new WordListPanel(*this, m_layout);
-  connect(m_words, &WordListPanel::wordClicked, this, &MainWindow::choose_word);
-  connect(m_words, &WordListPanel::wordDoubleClicked, this, &MainWindow::place_chosen_word);
-
-  m_marker = new SelectionMarker(this);
-  m_marker->setObjectName(QStringLiteral("marker"));
-  m_marker->raise();
-  hide_from_assistive_technology(m_marker);
   m_announcer = new Announcer(this);
 
   m_size_saver = new QTimer(this);
@@ -114,9 +92,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   m_game.set_repaint_callback([this] { sync(true); });
   // The menus take their titles, and the menu bar its height, from the first view.
   sync();
-  const QSize design = DesignMapping::design_size();
-  resize(window_size_for(design));
-  setMinimumSize(window_size_for((QSizeF(design) * kSmallestScale).toSize()));
+  resize(window_size_for(m_look->default_size()));
+  setMinimumSize(window_size_for(m_look->smallest_size()));
   lay_out();
 }
 
@@ -131,23 +108,56 @@ QRect MainWindow::design_rect() const { return rect().adjusted(0, m_menus->menu_
 QSize MainWindow::window_size_for(QSize design) const { return design + QSize(0, m_menus->menu_bar_height()); }
 
 void MainWindow::lay_out() {
-  const DesignMapping map = mapping();
   menu_bar()->setGeometry(0, 0, width(), m_menus->menu_bar_height());
-  m_board->setGeometry(design_rect());
-  m_layout.apply(map);
-  m_words->fit_fonts(map.scale());
-  place_marker();
+  m_look->lay_out(design_rect());
 }
 
-void MainWindow::place_marker() {
-  const GameView& view = m_game.view();
-  m_marker->setGeometry(mapping().to_window_rect(view.marker_left, view.marker_top, kMarkerSize, kMarkerSize));
+std::unique_ptr<WindowLook> MainWindow::make_look(Look look) {
+  LookHooks hooks{
+      .press_board = [this](int button, QPointF twips) {
+        m_game.press_at(button, twips.x(), twips.y());
+        sync();
+      },
+      .choose_word = [this](int label_index) { choose_word(label_index); },
+      .place_word = [this](int label_index) { place_chosen_word(label_index); },
+  };
+  std::unique_ptr<WindowLook> made;
+  switch (look) {
+    case Look::Modern:
+      made = std::make_unique<ModernLook>(*this, m_game, *m_menus, *m_desktop, std::move(hooks));
+      break;
+    case Look::Classic:
+      made = std::make_unique<ClassicLook>(
+          *this, m_game, [this](void (Game::*handler)()) { run(handler); }, std::move(hooks));
+      break;
+  }
+  BoardWidget* board = made->board();
+  board->set_cell_names([this](int x, int y) {
+    const GameView& view = m_game.view();
+    return to_qstring(view.speech.cell_name(view.board, x, y));
+  });
+  return made;
+}
+
+void MainWindow::switch_look(Look look) {
+  m_look.reset();
+  m_look = make_look(look);
+  m_speech_language = {};
+  // A smaller smallest size first, so that the window may keep its size.
+  setMinimumSize(window_size_for(m_look->smallest_size()).boundedTo(minimumSize()));
+  setMinimumSize(window_size_for(m_look->smallest_size()));
+  lay_out();
+  // The announcer stays the window's last child, after the look's controls, as assistive
+  // technology lists them.
+  const bool shown = m_announcer->isVisibleTo(this);
+  m_announcer->setParent(this);
+  m_announcer->setVisible(shown);
 }
 
 void MainWindow::show_at_remembered_size() {
   const RememberedWindow remembered = m_game.settings().remembered_window();
-  const QSize design = DesignMapping::design_size();
-  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height) : window_size_for(design));
+  fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height)
+                                : window_size_for(m_look->default_size()));
   if (remembered.maximised) {
     showMaximized();
   } else {
@@ -213,7 +223,7 @@ bool MainWindow::focusNextPrevChild(bool /*next*/) { return false; }
 void MainWindow::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   // After Qt tells of the window's own focus.
-  QTimer::singleShot(0, this, [this] { m_board->tell_changes(true, true); });
+  QTimer::singleShot(0, this, [this] { m_look->board()->tell_changes(true, true); });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -250,10 +260,9 @@ void MainWindow::place_chosen_word(int label_index) {
 
 void MainWindow::sync(bool now) {
   const GameView& view = m_game.view();
+  if (view.look != m_look->kind()) switch_look(view.look);
   show_title(view);
-  m_commands->show_view(view, now);
-  m_status->show_view(view, now);
-  m_words->show_view(view, now);
+  m_look->show_view(view, now);
   show_board(view, now);
   m_menus->show_view(view);
   follow_timers(view);
@@ -272,19 +281,15 @@ void MainWindow::show_title(const GameView& view) {
 }
 
 void MainWindow::show_board(const GameView& view, bool now) {
-  if (m_marker_place.change_to({view.marker_left, view.marker_top})) {
-    const QRect before = m_marker->geometry();
-    place_marker();
-    if (now) repaint(before.united(m_marker->geometry()));
-  }
-  if (m_board->refresh() && now) m_board->repaint();
+  BoardWidget* board = m_look->board();
+  if (board->refresh() && now) board->repaint();
   if (m_speech_language.change_to(view.speech.language_code)) {
-    m_board->setAccessibleName(to_qstring(view.speech.board_name()));
-    m_board->rename_cells();
+    board->setAccessibleName(to_qstring(view.speech.board_name()));
+    board->rename_cells();
   }
-  m_board->set_selection({view.speech.selected_x, view.speech.selected_y});
-  m_board->set_busy(view.turn_timer_running && !view.speech.in_play);
-  m_board->tell_changes(isActiveWindow());
+  board->set_selection({view.speech.selected_x, view.speech.selected_y});
+  board->set_busy(view.turn_timer_running && !view.speech.in_play);
+  board->tell_changes(isActiveWindow());
   if (m_announcements.change_to(view.speech.announcements) && !view.speech.announcement.empty())
     m_announcer->announce(to_qstring(view.speech.announcement));
 }
@@ -319,8 +324,9 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
       QWidget::mousePressEvent(event);
       return;
   }
-  const QPointF twips = mapping().to_twips(event->position());
-  m_game.press_at(button, twips.x(), twips.y());
+  const std::optional<QPointF> twips = m_look->twips_at(event->position());
+  if (!twips) return QWidget::mousePressEvent(event);
+  m_game.press_at(button, twips->x(), twips->y());
   sync();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The game's main window: a thin view over the game object. Its parts each show their part
-// of the game's view: the menus (the menu bar above the design and the board's right-click
-// menu, the same actions), the commands, the texts around them and the word list; the window
-// hands them the view, draws the board and the cell marker, and passes every event to the
-// game's handlers. No rule of the game lives here. The window can be resized and maximised:
-// the whole design below the menu bar scales with it as one piece (see DesignMapping), while
-// the game keeps working in twips.
+// The game's main window: a thin view over the game object. It holds the menus (the menu
+// bar and the board's right-click menu, the same actions), the timers, the keys, the dialogs
+// and the announcements, and one look (see WindowLook): the Modern look or the Classic design
+// window, whichever the view asks for, which shows the board, the commands, the texts and the
+// word list. The window hands the view to them and passes every event to the game's
+// handlers. No rule of the game lives here. The window can be resized and maximised; the
+// game keeps working in twips.
 
 #include <QDeadlineTimer>
 #include <QWidget>
@@ -15,9 +15,10 @@
 #include <string>
 #include <utility>
 
-#include "ui/design_layout.h"
+#include "core/shell/look.h"
 #include "ui/design_mapping.h"
 #include "ui/shown_value.h"
+#include "ui/window_look.h"
 
 class QAction;
 class QMenuBar;
@@ -35,12 +36,10 @@ namespace gridlark::ui {
 class AboutWindow;
 class Announcer;
 class BoardWidget;
-class CommandButtons;
+class DesktopScheme;
 class GameMenus;
 class HelpWindow;
 class PuzzleSharing;
-class StatusPanel;
-class WordListPanel;
 enum class HelpTopic;
 
 class MainWindow : public QWidget {
@@ -69,12 +68,17 @@ class MainWindow : public QWidget {
   // the screen's free area, never off it.
   void show_at_remembered_size();
 
-  // Where the design lies in the window at its present size: in the part below the menu bar.
+  // Where the Classic design lies in the window at its present size: in the part below the
+  // menu bar.
   [[nodiscard]] DesignMapping mapping() const { return DesignMapping(design_rect()); }
-  // The part of the window the design fills: all of it below the menu bar.
+  // The part of the window the look fills: all of it below the menu bar.
   [[nodiscard]] QRect design_rect() const;
-  // The window's size for a design area of the given size (the menu bar's height added).
+  // The window's size for a look's area of the given size (the menu bar's height added).
   [[nodiscard]] QSize window_size_for(QSize design) const;
+  // The look shown now, and its board.
+  [[nodiscard]] WindowLook& look() const { return *m_look; }
+  [[nodiscard]] BoardWidget* board() const { return m_look->board(); }
+  [[nodiscard]] DesktopScheme& desktop_scheme() const { return *m_desktop; }
 
   // The menu bar, and the action of each command of the game's menus (nullptr for a command
   // the menus do not hold).
@@ -112,10 +116,11 @@ class MainWindow : public QWidget {
   // Shows the help and About windows that are open in the game's language.
   void retranslate_open_windows();
 
-  // Puts the menu bar above the design and every control at its design place scaled to the
-  // window.
+  // Puts the menu bar at the top and the look below it.
   void lay_out();
-  void place_marker();
+  // Replaces the look by the one asked for; the game and everything the window holds stay.
+  void switch_look(Look look);
+  [[nodiscard]] std::unique_ptr<WindowLook> make_look(Look look);
   // Gives the window the wanted size, or as much of it as the free area of its screen holds
   // with the desktop's frame around it, centred on that area. Nothing when it already fits.
   void fit_to_screen(QSize wanted);
@@ -126,7 +131,8 @@ class MainWindow : public QWidget {
   void follow_timers(const GameView& view);
 
   Game& m_game;
-  DesignLayout m_layout;
+  std::unique_ptr<WindowLook> m_look;
+  DesktopScheme* m_desktop = nullptr;
   QTimer* m_size_saver = nullptr;
   // Until then, every move or resize of the normal window is fitted to the screen: the
   // desktop restores the normal geometry some time after the window stops being maximised.
@@ -134,11 +140,6 @@ class MainWindow : public QWidget {
   static constexpr int kRestoreSettleMs = 500;
 
   GameMenus* m_menus = nullptr;
-  BoardWidget* m_board = nullptr;
-  QWidget* m_marker = nullptr;
-  CommandButtons* m_commands = nullptr;
-  StatusPanel* m_status = nullptr;
-  WordListPanel* m_words = nullptr;
   Announcer* m_announcer = nullptr;
   std::unique_ptr<PuzzleSharing> m_sharing;
   HelpWindow* m_help = nullptr;
@@ -149,7 +150,6 @@ class MainWindow : public QWidget {
 
   ShownValue<std::string> m_caption;
   ShownValue<bool> m_close_command;
-  ShownValue<std::pair<int, int>> m_marker_place;  // twips
   ShownValue<std::uint32_t> m_announcements;
   ShownValue<std::string> m_speech_language;
 };

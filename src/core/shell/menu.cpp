@@ -1,5 +1,6 @@
 #include "core/shell/menu.h"
 
+#include <tuple>
 #include <utility>
 
 #include "core/language.h"
@@ -8,8 +9,10 @@
 
 namespace gridlark {
 
-MenuState menu_state(const PlayController& play, Difficulty chosen_level) {
+MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look look, ColourScheme scheme) {
   MenuState state;
+  state.look = look;
+  state.scheme = scheme;
   state.chosen_level = chosen_level;
   state.finished_puzzle = !play.words().empty();
   state.can_undo = play.can_undo();
@@ -17,6 +20,7 @@ MenuState menu_state(const PlayController& play, Difficulty chosen_level) {
   state.can_check = play.in_play() && !play.solved();
   state.can_reveal = state.can_check && play.selected_x() != 0;
   state.solved = play.in_play() && play.solved();
+  state.can_erase = play.in_play() && play.selected_x() != 0;
   return state;
 }
 
@@ -48,6 +52,10 @@ std::string menu_title(std::string_view language_code, MenuGroup group) {
       return text(language_code, Text::LanguageMenu);
     case MenuGroup::Help:
       return text(language_code, Text::HelpMenu);
+    case MenuGroup::View:
+      return text(language_code, Text::ViewMenu);
+    case MenuGroup::Colours:
+      return text(language_code, Text::ColoursMenu);
   }
   return {};
 }
@@ -70,9 +78,16 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
       entry(Quit, MenuGroup::Game, Text::QuitButton, "Ctrl+Q"),
       entry(Undo, MenuGroup::Edit, Text::UndoCommand, "Ctrl+Z", state.can_undo),
       entry(Redo, MenuGroup::Edit, Text::RedoCommand, "Ctrl+Shift+Z; Ctrl+Y", state.can_redo),
+      // The board's Delete key erases too; the entry gives the command a place in the menus.
+      entry(Erase, MenuGroup::Edit, Text::EraseButton, "", state.can_erase),
       entry(Check, MenuGroup::Hints, Text::CheckCommand, "Ctrl+K", state.can_check),
       entry(RevealWord, MenuGroup::Hints, Text::RevealWordCommand, "Ctrl+R", state.can_reveal),
   };
+  const auto choice = [&](MenuCommand command, MenuGroup group, Text caption, bool checked) {
+    return MenuEntry{command, group, text(language, caption), "", true, checked, true};
+  };
+  entries.push_back(choice(ModernLook, MenuGroup::View, Text::ModernLook, state.look == Look::Modern));
+  entries.push_back(choice(ClassicLook, MenuGroup::View, Text::ClassicLook, state.look == Look::Classic));
   const std::pair<MenuCommand, Difficulty> levels[] = {
       {EasyLevel, Difficulty::Easy}, {MediumLevel, Difficulty::Medium}, {HardLevel, Difficulty::Hard}};
   for (const auto& [command, level] : levels)
@@ -85,6 +100,12 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   entries.push_back(entry(CheckForUpdates, MenuGroup::Help, Text::CheckForUpdatesCommand, "Ctrl+U"));
   entries.push_back(entry(HomePage, MenuGroup::Help, Text::HomePageCommand, "Ctrl+H"));
   entries.push_back(entry(About, MenuGroup::Help, Text::AboutCommand, ""));
+  const std::tuple<MenuCommand, Text, ColourScheme> schemes[] = {
+      {SystemColours, Text::SystemScheme, ColourScheme::System},
+      {LightColours, Text::LightScheme, ColourScheme::Light},
+      {DarkColours, Text::DarkScheme, ColourScheme::Dark}};
+  for (const auto& [command, caption, scheme] : schemes)
+    entries.push_back(choice(command, MenuGroup::Colours, caption, state.scheme == scheme));
   return entries;
 }
 

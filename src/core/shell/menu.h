@@ -1,13 +1,15 @@
 #pragma once
 // The game's commands as data: one list of menu entries, in the game's language, grouped in
-// the window's menus (Game, Edit, Hints, Level, Language, Help), that every menu of the
+// the window's menus (Game, Edit, View, Hints, Level, Language, Help), that every menu of the
 // window shows. Each entry says whether it can act now, so that a menu can disable it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/puzzle/difficulty.h"
+#include "core/shell/look.h"
 
 namespace gridlark {
 
@@ -21,12 +23,17 @@ class PlayController;
 enum class MenuCommand {
   NewPuzzle, DailyPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
   CopyResult, Statistics, EasyLevel, MediumLevel, HardLevel,
-  Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About
+  Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About,
+  Erase, ModernLook, ClassicLook, SystemColours, LightColours, DarkColours
 };
 
-// The menus, in the order the menu bar shows them.
-enum class MenuGroup { Game, Edit, Hints, Level, Language, Help };
-inline constexpr int kMenuGroupCount = 6;
+// The menus, in the order the menu bar shows them; Colours is a menu inside View.
+enum class MenuGroup { Game, Edit, View, Hints, Level, Language, Help, Colours };
+inline constexpr int kMenuGroupCount = 8;
+// The menu a group's menu opens from, when it is not on the menu bar itself.
+constexpr std::optional<MenuGroup> parent_menu(MenuGroup group) {
+  return group == MenuGroup::Colours ? std::optional(MenuGroup::View) : std::nullopt;
+}
 
 struct MenuEntry {
   MenuCommand command;
@@ -49,15 +56,19 @@ struct MenuState {
   bool can_check = false;   // a puzzle is in play and not solved yet
   bool can_reveal = false;  // ... and a cell is selected
   bool solved = false;      // the puzzle in play is solved: its result can be copied
+  bool can_erase = false;   // a cell is selected
+  Look look = kDefaultLook;
+  ColourScheme scheme = kDefaultScheme;
 };
 
 // The entries in the language of the code, menu by menu. The language entries name each
 // language in itself ("Français", "English"), the game's language checked.
 std::vector<MenuEntry> menu_entries(std::string_view language_code, const MenuState& state);
 
-// What the menus depend on while `play` is the play of the puzzle in play and `chosen_level`
-// the player's level.
-MenuState menu_state(const PlayController& play, Difficulty chosen_level);
+// What the menus depend on while `play` is the play of the puzzle in play, `chosen_level`
+// the player's level, and the window shows `look` in `scheme`.
+MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look look = kDefaultLook,
+                     ColourScheme scheme = kDefaultScheme);
 
 // The title of a menu in the language of the code, with '&' before the letter that opens it
 // with Alt ("&Game").

@@ -29,6 +29,8 @@ bool can_keep_settings(const std::filesystem::path& folder) {
 
 constexpr const char* kLevelKey = "Difficulty";
 constexpr const char* kWordChoiceKey = "Word choice";
+constexpr const char* kLookKey = "Look";
+constexpr const char* kSchemeKey = "Scheme";
 
 bool is_level(Difficulty level) {
   return level == Difficulty::Easy || level == Difficulty::Medium || level == Difficulty::Hard;
@@ -55,6 +57,10 @@ bool Settings::load(ShellHost* host) {
     m_word_choice = word_choice_from_name(
                         access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kWordChoiceKey))
                         .value_or(kDefaultWordChoice);
+    m_look = look_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kLookKey))
+                 .value_or(kDefaultLook);
+    m_scheme = scheme_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kSchemeKey))
+                   .value_or(kDefaultScheme);
     if (file_exists(*m_folder / kSettingsFileName)) return true;
   }
   if (!m_agreed && host != nullptr &&
@@ -87,6 +93,18 @@ void Settings::choose_level(Difficulty level) {
   m_level = level;
   if (m_folder) {
     access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", kLevelKey, std::string(difficulty_name(level)));
+  }
+}
+
+void Settings::choose_look(Look look) {
+  m_look = look;
+  if (m_folder) access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", kLookKey, std::string(look_name(look)));
+}
+
+void Settings::choose_scheme(ColourScheme scheme) {
+  m_scheme = scheme;
+  if (m_folder) {
+    access_ini_key(*m_folder, kSettingsFileName, "write", "Settings", kSchemeKey, std::string(scheme_name(scheme)));
   }
 }
 

@@ -3,8 +3,9 @@
 // (section "Settings", keys "Version" and "Text language"), the puzzle level (key
 // "Difficulty", written only once the player has chosen one), the word choice of numbered
 // puzzles (key "Word choice", only ever read: a player who wants the classic choice writes
-// "Word choice=classic" there), and the first-run licence agreement, which the absence of
-// that file calls for.
+// "Word choice=classic" there), the window's look and colours (keys "Look" and "Scheme",
+// written only once the player has chosen them), and the first-run licence agreement, which
+// the absence of that file calls for.
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "core/platform/platform.h"
 #include "core/puzzle/difficulty.h"
+#include "core/shell/look.h"
 #include "core/shell/window_memory.h"
 #include "core/puzzle/word_choice.h"
 
@@ -68,6 +70,14 @@ class Settings {
   // Nothing in the program writes it.
   [[nodiscard]] WordChoice word_choice() const { return m_word_choice; }
 
+  // The window's look and the Modern look's colours: as the settings file says (in any
+  // case), else Modern and the desktop's. Choosing one writes it at once, as choose_level
+  // does; without a folder that keeps the settings it is remembered until the program ends.
+  [[nodiscard]] Look look() const { return m_look; }
+  void choose_look(Look look);
+  [[nodiscard]] ColourScheme scheme() const { return m_scheme; }
+  void choose_scheme(ColourScheme scheme);
+
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
 
@@ -85,6 +95,8 @@ class Settings {
   bool m_kept = true;
   Difficulty m_level = kDefaultLevel;
   WordChoice m_word_choice = kDefaultWordChoice;
+  Look m_look = kDefaultLook;
+  ColourScheme m_scheme = kDefaultScheme;
 };
 
 }  // namespace gridlark

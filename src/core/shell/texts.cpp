@@ -117,6 +117,18 @@ constexpr Table kEnglish{
     " Hints used: ",
     "Puzzle solved.",
     "Puzzle ready. Words: ",
+    "&View",
+    "&Colours",
+    "Modern",
+    "Classic",
+    "As the desktop",
+    "Light",
+    "Dark",
+    "Across",
+    "Down",
+    " · ",
+    "all placed",
+    "Hints: ",
 };
 
 constexpr Table kFrench{
@@ -225,6 +237,18 @@ constexpr Table kFrench{
     " Indices utilisés : ",
     "Grille résolue.",
     "Grille prête. Mots : ",
+    "Affic&hage",
+    "&Couleurs",
+    "Moderne",
+    "Classique",
+    "Comme le bureau",
+    "Clair",
+    "Sombre",
+    "Horizontal",
+    "Vertical",
+    " · ",
+    "tous placés",
+    "Indices : ",
 };
 
 }  // namespace

@@ -117,6 +117,19 @@ enum class Text {
   HintsSoFar,        // followed by the number of hints used
   PuzzleSolvedShort,
   PuzzleReady,       // followed by the number of words
+  // The window's looks.
+  ViewMenu,
+  ColoursMenu,
+  ModernLook,
+  ClassicLook,
+  SystemScheme,
+  LightScheme,
+  DarkScheme,
+  AcrossCaption,     // the run across the selected cell, in the words of the trade
+  DownCaption,
+  HeadingSeparator,  // between a heading's length and its count of words left
+  AllPlaced,         // after a heading's length and separator: none of its words left
+  HintsCaption,      // followed by the number of hints used
   kCount
 };
 
