@@ -52,7 +52,7 @@ TEST(CommandLine, BothProgramsTellTheirVersionWithoutADisplay) {
   const Case cases[] = {
       {GRIDLARK_GAME, {QStringLiteral("--version")}, QStringLiteral("Gridlark ") + version + '\n'},
       {GRIDLARK_GAME, {QStringLiteral("-v")}, QStringLiteral("Gridlark ") + version + '\n'},
-      {GRIDLARK_GEN, {QStringLiteral("--version")}, QStringLiteral("gridlark-gen ") + version + '\n'},
+      {GRIDLARK_GEN, {QStringLiteral("--version")}, QString::fromStdString(version_line("gridlark-gen")) + '\n'},
   };
   for (const Case& c : cases) {
     const Outcome result = run(c.program, c.arguments);
