@@ -78,13 +78,17 @@ grep -q '<launchable type="desktop-id">gridlark.desktop</launchable>' \
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
 
-# Both programs tell their version, the one CMakeLists.txt defines, without a display.
+# Both programs tell their version, the one CMakeLists.txt defines, without a display, and
+# the package's after it where the package writes it otherwise.
 app_version=$(sed -n 's/^set(GRIDLARK_APP_VERSION "\(.*\)")$/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+package_version=$(dpkg-deb -f "$deb" Version)
+expected_version=$app_version
+[ "$package_version" = "$app_version" ] || expected_version="$app_version (package $package_version)"
 for program in gridlark gridlark-gen; do
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programs/$program" --version) ||
     fail "the installed $program --version failed"
-  [ -n "$app_version" ] && [[ "$version" == *" $app_version" ]] ||
-    fail "the installed $program --version says \"$version\", not version $app_version"
+  [ -n "$app_version" ] && [[ "$version" == *" $expected_version" ]] ||
+    fail "the installed $program --version says \"$version\", not version $expected_version"
 done
 
 # The headless generator, installed: it finds the word lists in /usr/share/gridlark.

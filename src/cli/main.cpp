@@ -33,86 +33,38 @@ namespace {
 
 using namespace gridlark;
 
+// The short help: what each option does in a line or two, the exit statuses and a few
+// examples. The rules behind them (output files, --stats lines, levels) are in
+// gridlark-gen(6). Every line fits in 79 columns.
 constexpr std::string_view kUsage =
-    "Usage: gridlark-gen [--lang en|fr] [--number N | --seed N | --daily DATE] [--count K] [--data DIR]\n"
-    "                    [--format text|ipuz|pdf] [--output FILE] [--any-draw]\n"
-    "                    [--difficulty any|easy|medium|hard] [--fitting classic|varied]\n"
-    "                    [--stats]\n"
+    "Usage: gridlark-gen [OPTION]...\n"
+    "Print Gridlark fill-in puzzles without the game's window: as the game's puzzle\n"
+    "file (text, Windows-1252, CR LF), as ipuz, or as a PDF booklet.\n"
     "\n"
-    "Builds K fill-in puzzles (default 1) the way Gridlark does, without pausing between\n"
-    "turns, and prints each one to standard output exactly as its puzzle file would hold\n"
-    "it: 20 grid rows ('0' marks a block), the word count, then the words sorted by\n"
-    "length and character code, lines ended by CR LF, in Windows-1252. Puzzles are\n"
-    "separated by one empty line.\n"
+    "  --lang en|fr        language of the word lists (default en)\n"
+    "  --number N          puzzle number N, 1 to 999999999, as the game opens it\n"
+    "  --daily YYYY-MM-DD  the puzzle of that day, at its weekday's level\n"
+    "  --seed N            seed of the draws, 0 to 4294967295 (default: the clock)\n"
+    "  --count K           K puzzles, 1 to 1000000 (default 1); with --number or\n"
+    "                      --daily, the next numbers or days as well\n"
+    "  --format F          text (default); ipuz, documents separated by an empty\n"
+    "                      line; pdf, at most 10000 puzzles, needs --output\n"
+    "  --output FILE       write FILE, whole or not at all, not standard output\n"
+    "  --data DIR          folder of the word lists (default: the program's own)\n"
+    "  --difficulty L      any (default), easy, medium or hard\n"
+    "  --fitting F         classic or varied choice of the crossing words\n"
+    "  --any-draw          keep the first draw (unnumbered text only)\n"
+    "  --stats             one line about each puzzle on standard error\n"
+    "  -h, --help          show this help\n"
+    "  -V, --version       show the version\n"
+    "An option's value follows it as --option VALUE or --option=VALUE.\n"
+    "Exit status: 0 done, 1 a word list is unusable, 2 bad arguments, 3 the output\n"
+    "file could not be written. The details are in gridlark-gen(6).\n"
     "\n"
-    "Like the game, each puzzle comes from a seed draw whose finished puzzle is consistent\n"
-    "(every run of two or more letters is one of its words) and has exactly one solution;\n"
-    "draws are tried until one is, and when none is found in time the best one tried is\n"
-    "kept.\n"
-    "\n"
-    "  --lang en|fr  language of the word lists (default en)\n"
-    "  --number N    the puzzle numbered N, as the game's Open puzzle number builds it\n"
-    "                (1 to 999999999); with --count K, puzzles N to N+K-1. The same\n"
-    "                number and language give the same puzzle on every machine with the\n"
-    "                same word lists\n"
-    "  --daily DATE  the puzzle of the day DATE (YYYY-MM-DD), as the game's Puzzle of\n"
-    "                the day builds it: its level follows the day of the week (Easy on\n"
-    "                Monday and Tuesday, Medium from Wednesday to Friday, Hard on Saturday\n"
-    "                and Sunday); with --count K, the puzzles of K days from DATE on\n"
-    "  --seed N      seed of the random draws; the same seed gives the same puzzles\n"
-    "                on every machine (default: taken from the clock). For text, the\n"
-    "                puzzles come straight from the draws; ipuz and pdf name each puzzle\n"
-    "                by a number drawn from the seed, and build that puzzle\n"
-    "  --count K     number of puzzles, 1 to 1000000 (default 1); one PDF takes at most\n"
-    "                10000\n"
-    "  --format F    text (default): the puzzle file's text as above;\n"
-    "                ipuz: an ipuz fill puzzle (UTF-8 JSON), one document per puzzle,\n"
-    "                separated by an empty line; with --output, one puzzle only;\n"
-    "                pdf: two pages per puzzle (the puzzle, then its solution) in one\n"
-    "                document on the locale's paper (A4, or Letter); needs --output\n"
-    "  --output FILE write to FILE instead of standard output, each puzzle as it is built,\n"
-    "                by one rule for every format. FILE is followed through links. A\n"
-    "                regular file there, or none, is replaced whole once everything is\n"
-    "                written, or not at all, and keeps its permissions; a link to it stays\n"
-    "                a link. A character device or a FIFO (/dev/stdout, /dev/null, a pipe)\n"
-    "                takes the puzzles as they come; a FIFO that nothing reads from is\n"
-    "                refused. A folder, a link to nothing and any other special file (a\n"
-    "                block device, a socket) are refused and left as they are\n"
-    "  --data DIR    folder holding the word lists words2.txt..words14.txt and\n"
-    "                mots2.txt..mots14.txt (default: the program's folder, or share/gridlark\n"
-    "                beside an installed bin/)\n"
-    "  --any-draw    keep the first draw, whatever its puzzle is like (text without\n"
-    "                --number only)\n"
-    "  --difficulty any|easy|medium|hard\n"
-    "                keep only a puzzle that can also be solved by reasoning alone (no\n"
-    "                word ever has to be tried) and is graded at that level; any (the\n"
-    "                default) keeps the puzzle chosen without grading. Puzzles with numbers\n"
-    "                (ipuz, pdf) are drawn number after number until one is of the level;\n"
-    "                not with --number, whose puzzle is the number's own\n"
-    "  --fitting classic|varied\n"
-    "                how each crossing word is chosen among those that fit: classic, the\n"
-    "                first in the word list's order (the default for --seed text output),\n"
-    "                or varied, one of them at random from the puzzle's own draws (the\n"
-    "                default for numbered puzzles: --number, ipuz and pdf, as in the game)\n"
-    "  --stats       after each puzzle, print one line to standard error:\n"
-    "                  puzzle=N draws=D consistent=yes|no solutions=0|1|2+|? words=W filled=F\n"
-    "                  level=easy|medium|hard|none score=S\n"
-    "                N counts from 1, D is the number of draws tried, solutions counts\n"
-    "                the ways its words fill its blocks (2+ for two or more, ? when the\n"
-    "                count was cut off by its step budget: taken as not unique), W is\n"
-    "                the number of words and F the number of lettered cells; level is the\n"
-    "                puzzle's grade (none when reasoning alone cannot solve it) and S its\n"
-    "                difficulty score (higher is harder)\n"
-    "  --help        show this help\n"
-    "  --version     show the version\n"
-    "\n"
-    "Exit status: 0 done; 1 a puzzle could not be built (a word list missing, empty or\n"
-    "too large: every list is checked before the first puzzle); 2 bad arguments (an\n"
-    "empty --output, more than one ipuz puzzle in one file or more than 10000 puzzles\n"
-    "in one PDF among them); 3 the output file could not be written (nothing is left\n"
-    "under its name).\n"
-    "\n"
-    "Nothing is written to disk but the --output file.\n";
+    "Examples:\n"
+    "  gridlark-gen --lang fr --seed 42 --count 3\n"
+    "  gridlark-gen --number 48213 --format=ipuz --output 48213.ipuz\n"
+    "  gridlark-gen --daily 2025-03-15 --count 7 --format pdf --output week.pdf\n";
 
 struct Options {
   std::string language = "En";
@@ -148,13 +100,23 @@ Options parse(int argc, char** argv) {
   Options options;
   options.data = find_program_folder(executable_folder());
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
+    std::string_view arg = argv[i];
+    // GNU's --option=VALUE is the same as --option VALUE.
+    std::optional<std::string_view> attached;
+    if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+      attached = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    const bool help = arg == "--help" || arg == "-h";
+    const bool version = arg == "--version" || arg == "-V";
+    if (attached && (help || version || arg == "--any-draw" || arg == "--stats"))
+      fail(std::string(arg) + " takes no value");
+    if (help) {
       std::cout << kUsage;
       std::exit(0);
     }
-    if (arg == "--version") {
-      std::cout << "gridlark-gen " << kAppVersion << '\n';
+    if (version) {
+      std::cout << version_line("gridlark-gen") << '\n';
       std::exit(0);
     }
     if (arg == "--any-draw") {
@@ -167,10 +129,10 @@ Options parse(int argc, char** argv) {
     }
     if (arg != "--lang" && arg != "--seed" && arg != "--count" && arg != "--data" && arg != "--number" &&
         arg != "--format" && arg != "--output" && arg != "--difficulty" && arg != "--fitting" && arg != "--daily") {
-      fail("unknown argument: " + std::string(arg));
+      fail("unknown argument: " + std::string(argv[i]));
     }
-    if (i + 1 >= argc) fail("missing value after " + std::string(arg));
-    const std::string_view value = argv[++i];
+    if (!attached && i + 1 >= argc) fail("missing value after " + std::string(arg));
+    const std::string_view value = attached ? *attached : std::string_view(argv[++i]);
     if (arg == "--lang") {
       if (value == "en") {
         options.language = "En";

@@ -31,6 +31,8 @@
 #include "core/game.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/draw_search.h"
+#include "core/version.h"
+#include "tests/support/command_line_text.h"
 #include "tests/support/fakes.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
@@ -66,11 +68,13 @@ std::string command_output(const std::string& command) {
   return out;
 }
 
-GenRun gen(const std::string& arguments) {
+// Runs gridlark-gen on the frozen word lists, in `folder` when one is given.
+GenRun gen(const std::string& arguments, const std::filesystem::path& folder = {}) {
   const TempFolder scratch;
   const auto err_file = scratch.path() / "stderr";
-  const std::string command = std::string(GRIDLARK_GEN) + " --data " + quoted(GRIDLARK_WORDLISTS) + " " +
-                              arguments + " 2>" + quoted(err_file.string());
+  const std::string command = (folder.empty() ? std::string() : "cd " + quoted(folder.string()) + " && ") +
+                              std::string(GRIDLARK_GEN) + " --data " + quoted(GRIDLARK_WORDLISTS) + " " + arguments +
+                              " 2>" + quoted(err_file.string());
   GenRun run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -242,13 +246,16 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists("/proc/gridlark.pdf"));
 }
 
-// --help states the rule every output follows and the booklet's cap.
-TEST(GenOutput, HelpStatesTheOutputRuleAndTheBookletCap) {
+// --help is short: the booklet's cap and the exit statuses stay there; the rule every output
+// follows is in the man page.
+TEST(GenOutput, TheHelpAndTheManPageStateTheOutputRuleAndTheBookletCap) {
   const GenRun help = gen("--help");
   ASSERT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("10000"), std::string::npos);
+  const std::string page = manual_page_text(std::string(GRIDLARK_MAN) + "/gridlark-gen.6");
   for (const char* said : {"10000", "character device or a FIFO", "keeps its permissions", "link to nothing",
                            "every list is checked before the first puzzle"})
-    EXPECT_NE(help.out.find(said), std::string::npos) << said;
+    EXPECT_NE(page.find(said), std::string::npos) << said;
 }
 
 unsigned mode_of(const std::filesystem::path& path) {
@@ -609,6 +616,176 @@ TEST(GenDaily, AMalformedOrImpossibleDateIsRefusedWithExitStatusTwo) {
     const GenRun refused = gen(bad);
     EXPECT_EQ(refused.exit_code, 2) << bad;
     EXPECT_TRUE(refused.out.empty()) << bad;
+  }
+}
+
+// GNU's --option=VALUE says what --option VALUE says, for every option that takes a value;
+// -h and -V are --help and --version. A switch given a value, or a value left empty, is
+// refused like any bad argument.
+TEST(GenArguments, AValueAfterAnEqualsSignIsTheSameAsTheNextArgument) {
+  const TempFolder folder;
+  const auto file = folder.path() / "a=b.txt";
+  struct Pair {
+    std::string spaced;
+    std::string joined;
+  };
+  const Pair pairs[] = {
+      {"--lang fr --number 48213 --count 2 --format ipuz", "--lang=fr --number=48213 --count=2 --format=ipuz"},
+      {"--seed 7 --fitting varied --difficulty easy",
+       "--seed=7 --fitting=varied --difficulty=easy --data=" + quoted(GRIDLARK_WORDLISTS)},
+      {"--daily 2025-03-15 --stats", "--daily=2025-03-15 --stats"},
+      {"-h", "--help"},
+      {"-V", "--version"},
+  };
+  for (const Pair& p : pairs) {
+    const GenRun spaced = gen(p.spaced);
+    const GenRun joined = gen(p.joined);
+    ASSERT_EQ(spaced.exit_code, 0) << p.spaced << "\n" << spaced.err;
+    EXPECT_EQ(joined.exit_code, 0) << p.joined << "\n" << joined.err;
+    EXPECT_FALSE(spaced.out.empty()) << p.spaced;
+    EXPECT_EQ(joined.out, spaced.out) << p.joined;
+    EXPECT_EQ(joined.err, spaced.err) << p.joined;
+  }
+  const GenRun to_file = gen("--number 5 --output=" + quoted(file.string()));
+  EXPECT_EQ(to_file.exit_code, 0) << to_file.err;
+  EXPECT_EQ(read_file(file), gen("--number 5").out) << "the value is everything after the first '='";
+
+  struct Refused {
+    const char* arguments;
+    const char* says;
+  };
+  for (const Refused& c : {Refused{"--stats=yes", "--stats takes no value"},
+                           Refused{"--any-draw=1", "--any-draw takes no value"},
+                           Refused{"--version=2", "--version takes no value"},
+                           Refused{"--output=", "--output needs a file name"},
+                           Refused{"--lang=", "--lang takes en or fr"},
+                           Refused{"--lang=de", "--lang takes en or fr, not de"},
+                           Refused{"--colour=red", "unknown argument: --colour=red"},
+                           Refused{"-V5", "unknown argument: -V5"}}) {
+    const GenRun refused = gen(c.arguments);
+    EXPECT_EQ(refused.exit_code, 2) << c.arguments;
+    EXPECT_NE(refused.err.find(c.says), std::string::npos) << c.arguments << "\n" << refused.err;
+    EXPECT_TRUE(refused.out.empty()) << c.arguments;
+  }
+}
+
+// The version is the program's; the package's follows in brackets where it is written
+// otherwise (1.00.18b ships as 1.0.18).
+TEST(GenArguments, TheVersionNamesTheProgramsAndThePackagesVersions) {
+  const GenRun run = gen("--version");
+  ASSERT_EQ(run.exit_code, 0);
+  const std::string program = std::string("gridlark-gen ") + kAppVersion;
+  EXPECT_EQ(run.out, std::string(kPackageVersion) == kAppVersion
+                         ? program + "\n"
+                         : program + " (package " + kPackageVersion + ")\n");
+}
+
+// The numbers the help promises, each at its bound: the largest puzzle number is a puzzle
+// (alone, and as the last of a run), one past it is refused, and so is a number of ten
+// digits or more, which must never wrap around to a small one (2^32 + 1 is not puzzle 1).
+TEST(GenArguments, NumbersAndCountsAreTakenUpToTheirBoundsAndRefusedPastThem) {
+  const GenRun largest = gen("--number 999999999");
+  const GenRun last_two = gen("--number 999999998 --count 2");
+  ASSERT_EQ(largest.exit_code, 0) << largest.err;
+  ASSERT_EQ(last_two.exit_code, 0) << last_two.err;
+  EXPECT_TRUE(read_puzzle(largest.out).has_grid());
+  EXPECT_TRUE(last_two.out.ends_with("\r\n" + largest.out)) << "the run ends with puzzle 999999999";
+
+  struct Refused {
+    const char* arguments;
+    const char* says;
+  };
+  for (const Refused& c : {Refused{"--count 0", "--count takes a number from 1 to 1000000"},
+                           Refused{"--count=0", "--count takes a number from 1 to 1000000"},
+                           Refused{"--count 1000001", "--count takes a number from 1 to 1000000"},
+                           Refused{"--number 0", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number 1000000000", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number 4294967296", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number 4294967297", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number 8589934597", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number 999999999 --count 2", "goes past puzzle 999999999"},
+                           Refused{"--seed 4294967296", "--seed takes a whole number up to 4294967295"}}) {
+    const GenRun refused = gen(c.arguments);
+    EXPECT_EQ(refused.exit_code, 2) << c.arguments;
+    EXPECT_NE(refused.err.find(c.says), std::string::npos) << c.arguments << "\n" << refused.err;
+    EXPECT_TRUE(refused.out.empty()) << c.arguments;
+  }
+}
+
+// Several ipuz documents on standard output are separated by an empty line, as --help says,
+// each whole: a reader splits them there and parses every one.
+TEST(GenIpuz, DocumentsOnStandardOutputAreSeparatedByAnEmptyLine) {
+  const GenRun run = gen("--number 5 --count 3 --format ipuz");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::vector<std::string> documents;
+  for (std::size_t start = 0; start < run.out.size();) {
+    const std::size_t gap = run.out.find("\n\n", start);
+    documents.push_back(run.out.substr(start, gap == std::string::npos ? std::string::npos : gap + 1 - start));
+    start = gap == std::string::npos ? run.out.size() : gap + 2;
+  }
+  ASSERT_EQ(documents.size(), 3u) << run.out;
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    EXPECT_EQ(documents[i], gen("--format ipuz --number " + std::to_string(5 + i)).out) << "document " << i;
+    EXPECT_TRUE(documents[i].ends_with("}\n")) << "document " << i;
+    EXPECT_EQ(nlohmann::json::parse(documents[i]).at(std::string(kIpuzNumberField)), 5 + i);
+  }
+}
+
+// --stats counts solutions as 0, 1 or 2+ (and ? when the count was cut off): the first draws
+// of a seed, kept whatever they are, have no solution, one, and several.
+TEST(GenStats, SolutionsAreZeroOneOrTwoPlus) {
+  const GenRun run = gen("--seed 2 --any-draw --count 5 --stats");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::istringstream lines(run.err);
+  std::multiset<std::string> seen;
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find(" solutions=");
+    ASSERT_NE(at, std::string::npos) << line;
+    const std::string value = line.substr(at + 11, line.find(' ', at + 1) - at - 11);
+    EXPECT_TRUE(value == "0" || value == "1" || value == "2+" || value == "?") << line;
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen.size(), 5u);
+  for (const char* value : {"0", "1", "2+"}) EXPECT_TRUE(seen.count(value)) << "solutions=" << value << " in\n" << run.err;
+}
+
+// --help fits a terminal of 80 columns, short, and ends with examples that run as written.
+TEST(GenHelp, FitsEightyColumnsAndEndsWithExamplesThatRun) {
+  const GenRun help = gen("--help");
+  ASSERT_EQ(help.exit_code, 0);
+  std::istringstream lines(help.out);
+  std::vector<std::string> examples;
+  int count = 0;
+  bool in_examples = false;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (in_examples) {
+      ASSERT_TRUE(line.starts_with("  gridlark-gen ")) << "only examples after \"Examples:\": " << line;
+      examples.push_back(line.substr(15));
+    }
+    in_examples = in_examples || line == "Examples:";
+  }
+  EXPECT_LE(count, 30);
+  EXPECT_GE(examples.size(), 2u);
+  for (const std::string& example : examples) {
+    if (!GRIDLARK_PDF && example.find("pdf") != std::string::npos) continue;
+    const TempFolder folder;
+    const GenRun run = gen(example, folder.path());
+    EXPECT_EQ(run.exit_code, 0) << example << "\n" << run.err;
+    EXPECT_TRUE(!run.out.empty() || !folder_listing(folder.path()).empty()) << example << " printed or wrote nothing";
+  }
+}
+
+// Every option --help names is in both manual pages of gridlark-gen, English and French.
+TEST(GenHelp, EveryOptionOfTheHelpIsInBothManualPages) {
+  const GenRun help = gen("--help");
+  ASSERT_EQ(help.exit_code, 0);
+  const std::set<std::string> options = options_named(help.out);
+  EXPECT_TRUE(options.count("--fitting") && options.count("-V") && options.count("--daily")) << help.out;
+  for (const char* page : {"gridlark-gen.6", "fr/gridlark-gen.6"}) {
+    const std::string text = manual_page_text(std::string(GRIDLARK_MAN) + "/" + page);
+    ASSERT_FALSE(text.empty()) << page;
+    for (const std::string& option : options) EXPECT_TRUE(names_option(text, option)) << option << " in " << page;
   }
 }
 
