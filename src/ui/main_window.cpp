@@ -120,6 +120,7 @@ std::unique_ptr<WindowLook> MainWindow::make_look(Look look) {
       },
       .choose_word = [this](int label_index) { choose_word(label_index); },
       .place_word = [this](int label_index) { place_chosen_word(label_index); },
+      .switch_language = [this] { run(&Game::switch_language); },
   };
   std::unique_ptr<WindowLook> made;
   switch (look) {
@@ -140,12 +141,16 @@ std::unique_ptr<WindowLook> MainWindow::make_look(Look look) {
 }
 
 void MainWindow::switch_look(Look look) {
+  const QSize old_default = window_size_for(m_look->default_size());
   m_look.reset();
   m_look = make_look(look);
   m_speech_language = {};
   // A smaller smallest size first, so that the window may keep its size.
   setMinimumSize(window_size_for(m_look->smallest_size()).boundedTo(minimumSize()));
   setMinimumSize(window_size_for(m_look->smallest_size()));
+  // A window not shown yet at the old look's size takes the new look's; any other keeps the
+  // size it was given.
+  if (!isVisible() && size() == old_default) resize(window_size_for(m_look->default_size()));
   lay_out();
   // The announcer stays the window's last child, after the look's controls, as assistive
   // technology lists them.
@@ -155,6 +160,7 @@ void MainWindow::switch_look(Look look) {
 }
 
 void MainWindow::show_at_remembered_size() {
+  sync();  // in the look the settings ask for
   const RememberedWindow remembered = m_game.settings().remembered_window();
   fit_to_screen(remembered.size ? QSize(remembered.size->width, remembered.size->height)
                                 : window_size_for(m_look->default_size()));

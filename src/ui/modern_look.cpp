@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -118,9 +119,9 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   m_stretch = m_tools->addWidget(stretch);
   m_name = status_label(m_tools, "puzzle_name");
-  m_level = status_label(m_tools, "modern_level");
+  m_level = status_label(m_tools, "level");
   m_hints = status_label(m_tools, "hints");
-  m_clock = status_label(m_tools, "modern_clock");
+  m_clock = status_label(m_tools, "clock");
   QFont clock_font = m_clock->font();
   clock_font.setBold(true);
   clock_font.setStyleHint(QFont::Monospace);
@@ -155,6 +156,13 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   page->setSpacing(0);
   page->addWidget(m_tools);
   page->addLayout(body, 1);
+
+  auto* language_keys = new QAction(this);
+  language_keys->setObjectName(QStringLiteral("switch_language_keys"));
+  language_keys->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  language_keys->setShortcutContext(Qt::WindowShortcut);
+  connect(language_keys, &QAction::triggered, this, [switch_language = hooks.switch_language] { switch_language(); });
+  window.addAction(language_keys);
 
   connect(&desktop, &DesktopScheme::changed, this, [this] {
     if (m_scheme == ColourScheme::System) {

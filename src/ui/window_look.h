@@ -29,6 +29,7 @@ struct LookHooks {
   std::function<void(int button, QPointF twips)> press_board;  // button as Game::press_at has it
   std::function<void(int label_index)> choose_word;
   std::function<void(int label_index)> place_word;
+  std::function<void()> switch_language;  // Ctrl+L, which no menu entry carries
 };
 
 class WindowLook {

@@ -20,7 +20,9 @@ using enum MenuCommand;
 TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
   const std::vector<std::pair<MenuGroup, std::vector<MenuCommand>>> expected = {
       {MenuGroup::Game, {NewPuzzle, DailyPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Quit}},
-      {MenuGroup::Edit, {Undo, Redo}},
+      {MenuGroup::Edit, {Undo, Redo, Erase}},
+      {MenuGroup::View, {ModernLook, ClassicLook}},
+      {MenuGroup::Colours, {SystemColours, LightColours, DarkColours}},
       {MenuGroup::Hints, {Check, RevealWord}},
       {MenuGroup::Level, {EasyLevel, MediumLevel, HardLevel}},
       {MenuGroup::Language, {French, English}},
@@ -69,14 +71,14 @@ TEST(Menus, TheChoicesAreCheckedAndTheGamesLanguageIsOne) {
     return out;
   };
   ASSERT_FALSE(is_french(fx.game->language_code()));
-  EXPECT_EQ(checked(), (std::vector<MenuCommand>{MediumLevel, English}));
+  EXPECT_EQ(checked(), (std::vector<MenuCommand>{ModernLook, SystemColours, MediumLevel, English}));
   EXPECT_EQ(fx.game->view().menu_titles.front(), "&Game");
 
   fx.game->run_menu_command(English);  // already the game's language: nothing changes
   EXPECT_FALSE(is_french(fx.game->language_code()));
   fx.game->run_menu_command(French);
   EXPECT_EQ(fx.game->language_code(), "Fr");
-  EXPECT_EQ(checked(), (std::vector<MenuCommand>{MediumLevel, French}));
+  EXPECT_EQ(checked(), (std::vector<MenuCommand>{ModernLook, SystemColours, MediumLevel, French}));
   EXPECT_EQ(fx.game->view().menu_titles.front(), "&Jeu");
   fx.game->run_menu_command(French);
   EXPECT_EQ(fx.game->language_code(), "Fr");
@@ -109,14 +111,15 @@ class MenuStates : public ::testing::Test {
 TEST_F(MenuStates, WhatCannotActIsDisabledAsThePlayGoes) {
   fx.game->start_puzzle();
   ASSERT_TRUE(fx.game->building());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Print, ExportPdf, ExportIpuz, CopyResult, Undo, Redo, Check, RevealWord}))
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Print, ExportPdf, ExportIpuz, CopyResult, Undo, Redo, Erase, Check, RevealWord}))
       << "nothing to share, undo or check while a puzzle is being built";
 
   fx.game->skip_build();
   fx.write("entre.txt", corner_puzzle());
   fx.game->restore_puzzle();
   ASSERT_FALSE(fx.game->building());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo, RevealWord})) << "no move yet, no cell selected";
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo, Erase, RevealWord}))
+      << "no move yet, no cell selected";
 
   select(2, 1);
   EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo}));

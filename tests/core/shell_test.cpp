@@ -177,6 +177,43 @@ TEST_F(Shell, ASettingsFileWithoutALanguageMeansEnglishAndStaysWithoutIt) {
   EXPECT_EQ(ini(), "[Settings]\r\nVersion=1.00.18b\r\n");
 }
 
+TEST_F(Shell, TheLookAndItsColoursAreReadInAnyCaseAndWrittenAsChosen) {
+  struct Case {
+    const char* stored;  // the [Settings] lines after the language
+    Look look;
+    ColourScheme scheme;
+  };
+  for (const Case& c : {Case{"", Look::Modern, ColourScheme::System},
+                        Case{"Look=Classic\r\nScheme=Dark\r\n", Look::Classic, ColourScheme::Dark},
+                        Case{"Look=cLASSIC\r\nScheme=light\r\n", Look::Classic, ColourScheme::Light},
+                        Case{"Look=MODERN\r\nScheme=SYSTEM\r\n", Look::Modern, ColourScheme::System},
+                        Case{"Look=Retro\r\nScheme=Sepia\r\n", Look::Modern, ColourScheme::System},
+                        Case{"Look=\r\nScheme=\r\n", Look::Modern, ColourScheme::System}}) {
+    SCOPED_TRACE(c.stored);
+    fx.write("grilmo.ini", std::string("[Settings]\r\nText language=En\r\n") + c.stored);
+    Game game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    game2.load();
+    EXPECT_EQ(game2.view().look, c.look);
+    EXPECT_EQ(game2.view().scheme, c.scheme);
+  }
+
+  fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
+  game().load();
+  game().run_menu_command(MenuCommand::ClassicLook);
+  game().run_menu_command(MenuCommand::DarkColours);
+  EXPECT_EQ(game().view().look, Look::Classic);
+  EXPECT_EQ(ini(), "[Settings]\r\nText language=En\r\nLook=Classic\r\nScheme=Dark\r\n");
+  game().run_menu_command(MenuCommand::ModernLook);
+  game().run_menu_command(MenuCommand::LightColours);
+  EXPECT_EQ(ini(), "[Settings]\r\nText language=En\r\nLook=Modern\r\nScheme=Light\r\n");
+  game().run_menu_command(MenuCommand::SystemColours);
+  Game again({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+  again.load();
+  EXPECT_EQ(again.view().look, Look::Modern);
+  EXPECT_EQ(again.view().scheme, ColourScheme::System);
+  EXPECT_NE(ini().find("Scheme=System\r\n"), std::string::npos);
+}
+
 TEST_F(Shell, OnlyQuitClosesTheWindowAfterSavingAndFading) {
   fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
   game().load();

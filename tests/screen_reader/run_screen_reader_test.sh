@@ -67,7 +67,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '[Settings]\r\nVersion=%s\r\nText language=En\r\n' "$version" >"$XDG_DATA_HOME/gridlark/grilmo.ini"
+printf '[Settings]\r\nVersion=%s\r\nText language=En\r\nLook=Classic\r\n' "$version" >"$XDG_DATA_HOME/gridlark/grilmo.ini"
 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")

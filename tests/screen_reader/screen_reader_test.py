@@ -130,7 +130,7 @@ def main():
     menu_bar = child_with(pyatspi.ROLE_MENU_BAR)
     check(menu_bar is not None, "the window has a menu bar")
     menus = children(menu_bar)
-    check([menu.name for menu in menus] == ["Game", "Edit", "Hints", "Level", "Language", "Help"]
+    check([menu.name for menu in menus] == ["Game", "Edit", "View", "Hints", "Level", "Language", "Help"]
           and all(menu.queryAction().nActions > 0 for menu in menus),
           "its menus are named and each can be opened: %s" % ", ".join(menu.name for menu in menus))
     entries = {item.name: item for item in children(menus[0].getChildAtIndex(0))}

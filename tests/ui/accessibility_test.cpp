@@ -96,6 +96,7 @@ class AccessibleWindow : public ::testing::Test {
   AccessibleWindow() {
     game.settings().set_language_code("En");
     game.load();
+    game.run_menu_command(MenuCommand::ClassicLook);
     write_file_atomically(files.path() / "entre.txt", small_puzzle());
     game.restore_puzzle();
     window.sync();

@@ -29,7 +29,7 @@ namespace {
 class DailyWindow : public ::testing::Test {
  protected:
   DailyWindow() {
-    write_file_atomically(files.path() / "grilmo.ini", "[Settings]\r\nText language=En\r\n");
+    write_file_atomically(files.path() / "grilmo.ini", "[Settings]\r\nText language=En\r\nLook=Classic\r\n");
     game.set_date_source([] { return CalendarDate{2025, 3, 15}; });
     game.set_clipboard(clipboard);
     game.load();

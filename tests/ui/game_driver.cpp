@@ -12,7 +12,7 @@
 //   gridlark_game_driver FILES_FOLDER switch-twice accepts the agreement if it shows, switches
 //                         the language twice, then quits
 //   gridlark_game_driver FILES_FOLDER play     waits for a puzzle restored or started, then quits
-//   gridlark_game_driver FILES_FOLDER window   once the window shows, prints where it stands
+//   gridlark_game_driver FILES_FOLDER window   (in the Classic look) once the window shows, prints where it stands
 //                         ("window: X Y W H", its frame, or its normal frame when maximised),
 //                         its size without the frame ("size: 0 0 W H"), the part the design fills below
 //                         the menu bar ("design: X Y W H"), where Quit stands ("quit: X Y W H") and the screen's free area
@@ -21,7 +21,9 @@
 // message shown is written to messages.txt and answered with No or Cancel. Before it quits,
 // the driver prints the process's peak memory as "peak memory: N kB".
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -36,6 +38,7 @@
 #include <memory>
 #include <string>
 
+#include "core/shell/menu.h"
 #include "tests/support/hostile_server.h"
 #include "ui/game_application.h"
 #include "ui/main_window.h"
@@ -48,6 +51,28 @@ QWidget* find_control(const char* name) {
     if (auto* found = top->findChild<QWidget*>(QString::fromLatin1(name))) return found;
   }
   return nullptr;
+}
+
+// The game's main window once it is on screen; nullptr before.
+gridlark::ui::MainWindow* main_window() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<gridlark::ui::MainWindow*>(top); window != nullptr && window->isVisible()) return window;
+  return nullptr;
+}
+
+// Runs a command of the game's menus once the main window is on screen, in either look.
+void run_when_shown(gridlark::MenuCommand command, std::function<void()> then = {}) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, command, then] {
+    gridlark::ui::MainWindow* window = main_window();
+    QAction* action = window != nullptr ? window->action_for(command) : nullptr;
+    if (action == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    action->trigger();
+    if (then) then();
+  });
+  timer->start(50);
 }
 
 // Clicks the named label-button once it is on screen.
@@ -104,7 +129,7 @@ void print_peak_memory() {
 
 void print_peak_memory_and_quit() {
   print_peak_memory();
-  click_when_shown("quit");
+  run_when_shown(gridlark::MenuCommand::Quit);
 }
 
 }  // namespace
@@ -121,20 +146,19 @@ int main(int argc, char* argv[]) {
   if (script == "refuse") {
     click_when_shown("refuse");
   } else if (script == "accept-en") {
-    click_when_shown("to_english", [] { click_when_shown("accept", [] { click_when_shown("quit"); }); });
+    click_when_shown("to_english", [] { click_when_shown("accept", [] { run_when_shown(gridlark::MenuCommand::Quit); }); });
   } else if (script == "close-quit") {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, files] {
-      QWidget* quit = find_control("quit");
-      if (quit == nullptr) return;
+      gridlark::ui::MainWindow* window = main_window();
+      if (window == nullptr || window->action_for(gridlark::MenuCommand::Quit) == nullptr) return;
       timer->stop();
-      QWidget* window = quit->window();
       window->close();
       if (window->isVisible()) {
         QFile marker(QString::fromStdString((files / "closed-refused.txt").string()));
         marker.open(QIODevice::WriteOnly);
       }
-      QMetaObject::invokeMethod(quit, "clicked");
+      window->action_for(gridlark::MenuCommand::Quit)->trigger();
     });
     timer->start(50);
   } else if (script == "refuse-late") {
@@ -159,14 +183,14 @@ int main(int argc, char* argv[]) {
     server = std::make_unique<gridlark::HostileServer>(kinds.at(kind));
     std::ofstream(files / "webid.txt") << "\"" << server->url() << "\"\r\n\"" << server->url()
                                        << "\"\r\n";
-    click_when_shown("update", print_peak_memory_and_quit);
+    run_when_shown(gridlark::MenuCommand::CheckForUpdates, print_peak_memory_and_quit);
   } else if (script == "switch-twice") {
     // Settings that cannot be read call for the agreement first.
-    when([] { return find_control("accept") != nullptr || find_control("switch_language") != nullptr; },
+    when([] { return find_control("accept") != nullptr || main_window() != nullptr; },
          [] {
            if (find_control("accept") != nullptr) click_when_shown("accept");
-           click_when_shown("switch_language", [] {
-             click_when_shown("switch_language", print_peak_memory_and_quit);
+           run_when_shown(gridlark::MenuCommand::French, [] {
+             run_when_shown(gridlark::MenuCommand::English, print_peak_memory_and_quit);
            });
          });
   } else if (script == "window") {
@@ -197,8 +221,9 @@ int main(int argc, char* argv[]) {
   } else if (script == "play") {
     when([files] {
       QWidget* word = find_control("word_1");
+      const auto* list = qobject_cast<QListWidget*>(find_control("modern_word_list"));
       return std::filesystem::exists(files / "croise.txt") ||
-             (word != nullptr && !word->property("text").toString().isEmpty());
+             (word != nullptr && !word->property("text").toString().isEmpty()) || (list != nullptr && list->count() > 0);
     }, print_peak_memory_and_quit);
   } else {
     return 64;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/files/field_reader.h"
@@ -82,8 +83,9 @@ TEST(GameProcess, AcceptingInEnglishSavesTheChoiceAndQuitEndsTheProgram) {
   const DriverRun run = run_driver(folder, "accept-en");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(read_file(folder.path() / "grilmo.ini"),
-            "[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n");
+  // What follows the settings is the window's size, when the desktop changed it.
+  EXPECT_THAT(read_file(folder.path() / "grilmo.ini").value_or(""),
+              ::testing::StartsWith("[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n"));
 }
 
 TEST(GameProcess, OnlyQuitClosesTheWindow) {
@@ -93,8 +95,8 @@ TEST(GameProcess, OnlyQuitClosesTheWindow) {
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(file_exists(folder.path() / "closed-refused.txt"));
-  EXPECT_EQ(read_file(folder.path() / "grilmo.ini"),
-            "[Settings]\r\nText language=Fr\r\nVersion=1.00.18b\r\n")
+  EXPECT_THAT(read_file(folder.path() / "grilmo.ini").value_or(""),
+              ::testing::StartsWith("[Settings]\r\nText language=Fr\r\nVersion=1.00.18b\r\n"))
       << "Quit rewrites the settings";
 }
 
@@ -154,7 +156,7 @@ TEST(GameProcess, TheWindowOpensInsideItsScreenWhateverSizeWasRemembered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
     TempFolder folder;
-    write_file_atomically(folder.path() / "grilmo.ini", kEnglishSettings + "[Window]\r\n" + c.window);
+    write_file_atomically(folder.path() / "grilmo.ini", kEnglishSettings + "Look=Classic\r\n[Window]\r\n" + c.window);
     std::string output;
     const DriverRun run = run_driver(folder, "window", nullptr, &output, platform);
     ASSERT_TRUE(run.finished);

@@ -59,7 +59,7 @@ struct Harness {
   // as the game starts; or, with load_game false, the game and its hidden window as they
   // are before the load sequence.
   explicit Harness(bool load_game = true) {
-    write_file_atomically(files.path() / "grilmo.ini", "[Settings]\r\nText language=En\r\n");
+    write_file_atomically(files.path() / "grilmo.ini", "[Settings]\r\nText language=En\r\nLook=Classic\r\n");
     game.set_web_services(fetcher, launcher);
     if (!load_game) return;
     game.load();
@@ -184,6 +184,7 @@ TEST(MainWindowPress, SelectsTheCellUnderThePressInTwipsAtTheBoardsEdges) {
     TempFolder files;
     RecordingMessages messages;
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
+    game.run_menu_command(MenuCommand::ClassicLook);
     MainWindow window(game);
     auto* marker = window.findChild<QWidget*>(QStringLiteral("marker"));
     ASSERT_NE(marker, nullptr);

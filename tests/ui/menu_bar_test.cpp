@@ -45,10 +45,24 @@ std::vector<QAction*> entries_of(const QMenu* menu) {
   return actions;
 }
 
+// The entries of a menu and, in place of each menu inside it, that menu's entries, each with
+// the menu it is in.
+std::vector<std::pair<QAction*, const QMenu*>> entries_within(const QMenu* menu) {
+  std::vector<std::pair<QAction*, const QMenu*>> actions;
+  for (QAction* action : entries_of(menu)) {
+    if (action->menu() != nullptr) {
+      for (const auto& inner : entries_within(action->menu())) actions.push_back(inner);
+    } else {
+      actions.emplace_back(action, menu);
+    }
+  }
+  return actions;
+}
+
 struct Harness {
   explicit Harness(const char* language = "En") {
     write_file_atomically(files.path() / "grilmo.ini",
-                          std::string("[Settings]\r\nText language=") + language + "\r\n");
+                          std::string("[Settings]\r\nText language=") + language + "\r\nLook=Classic\r\n");
     game.load();
     window.sync();
     window.show();
@@ -91,15 +105,17 @@ TEST(MenuBar, HoldsEveryEntryOfTheGamesListWithItsShortcutInBothLanguages) {
     Harness t(language);
     const GameView& view = t.game.view();
     const std::vector<QMenu*> menus = t.menus();
-    ASSERT_EQ(menus.size(), static_cast<std::size_t>(kMenuGroupCount));
+    // Colours is a menu inside View, not on the bar.
+    ASSERT_EQ(menus.size(), static_cast<std::size_t>(kMenuGroupCount) - 1);
     std::size_t at = 0;
     for (std::size_t group = 0; group < menus.size(); ++group) {
       EXPECT_EQ(menus[group]->title(), to_qstring(view.menu_titles[group]));
-      for (QAction* action : entries_of(menus[group])) {
+      for (const auto& [action, menu] : entries_within(menus[group])) {
         ASSERT_LT(at, view.board_menu.size());
         const MenuEntry& entry = view.board_menu[at++];
         SCOPED_TRACE(entry.caption);
-        EXPECT_EQ(static_cast<std::size_t>(entry.group), group);
+        EXPECT_EQ(menu->title(), to_qstring(view.menu_titles[static_cast<std::size_t>(entry.group)]));
+        EXPECT_EQ(static_cast<std::size_t>(parent_menu(entry.group).value_or(entry.group)), group);
         EXPECT_EQ(action->text(), to_qstring(entry.caption));
         const QList<QKeySequence> shortcuts =
             entry.shortcut.empty() ? QList<QKeySequence>()
@@ -230,8 +246,8 @@ TEST(MenuBar, IsAnAccessibleMenuBarOfMenuItemsWithTheirShortcuts) {
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(t.window.menu_bar());
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->role(), QAccessible::MenuBar);
-  ASSERT_EQ(bar->childCount(), kMenuGroupCount);
-  for (int group = 0; group < kMenuGroupCount; ++group) {
+  ASSERT_EQ(bar->childCount(), kMenuGroupCount - 1) << "Colours is inside View";
+  for (int group = 0; group < kMenuGroupCount - 1; ++group) {
     QAccessibleInterface* title = bar->child(group);
     EXPECT_EQ(title->role(), QAccessible::MenuItem);
     EXPECT_EQ(title->text(QAccessible::Name),

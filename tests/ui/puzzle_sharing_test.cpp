@@ -147,7 +147,10 @@ TEST(PuzzleSharing, TheSuggestedNameHoldsTheNumberOnlyWhenThereIsOne) {
 // The game's window over the real word lists, with its files in a fresh folder.
 class WindowSharingTest : public ::testing::Test {
  protected:
-  WindowSharingTest() { game.settings().set_language_code("En"); }
+  WindowSharingTest() {
+    game.settings().set_language_code("En");
+    game.run_menu_command(MenuCommand::ClassicLook);
+  }
 
   void build(std::uint32_t number) {
     game.open_puzzle_number(number);

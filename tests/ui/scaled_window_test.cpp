@@ -102,6 +102,8 @@ struct Harness {
   explicit Harness(QSize size, bool with_puzzle = true) {
     game.settings().set_language_code("En");
     game.load();  // records the normal text colour
+    game.run_menu_command(MenuCommand::ClassicLook);
+    window.sync();
     window.resize(window.window_size_for(size));  // the design area is of that size
     window.show();
     if (!with_puzzle) return;
@@ -257,11 +259,12 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
   TempFolder files;
   RecordingMessages messages;
   ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
-                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
+                                    "[Settings]\r\nText language=En\r\nLook=Classic\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
   {
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
     game.load();
+    window.sync();
     EXPECT_EQ(window.size(), window.window_size_for(QSize(742, 552))) << "the design size until shown";
     EXPECT_EQ(window.design_rect().size(), QSize(742, 552));
     window.show_at_remembered_size();
@@ -280,11 +283,12 @@ TEST(WindowSize, TheSizeGoesWhereTheSettingsWent) {
   RecordingMessages messages;
   ASSERT_EQ(::mkfifo((files.path() / "grilmo.ini").c_str(), 0644), 0);
   ASSERT_TRUE(write_file_atomically(user.path() / "grilmo.ini",
-                                    "[Settings]\r\nText language=En\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
+                                    "[Settings]\r\nText language=En\r\nLook=Classic\r\n[Window]\r\nWidth=700\r\nHeight=500\r\n"));
   {
     Game game(ProgramFolders{GRIDLARK_DATA, files.path(), {user.path()}}, messages, 7);
     MainWindow window(game);
     game.load();
+    window.sync();
     window.show_at_remembered_size();
     EXPECT_EQ(window.size(), QSize(700, 500));
     window.resize(760, 580);
@@ -312,10 +316,11 @@ TEST(WindowSize, TheWindowOpensInsideItsScreenWhateverWasRemembered) {
     TempFolder files;
     RecordingMessages messages;
     ASSERT_TRUE(write_file_atomically(files.path() / "grilmo.ini",
-                                      std::string("[Settings]\r\nText language=En\r\n[Window]\r\n") + c.window));
+                                      std::string("[Settings]\r\nText language=En\r\nLook=Classic\r\n[Window]\r\n") + c.window));
     Game game(ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7);
     MainWindow window(game);
     game.load();
+    window.sync();
     window.show_at_remembered_size();
     const QRect screen = window.screen()->availableGeometry();
     const QRect normal = window.isMaximized() ? window.normalGeometry() : window.frameGeometry();

@@ -102,6 +102,7 @@ TEST(SelectionMarker, StandsOutOnEveryCellItCanSitOn) {
     Game game{ProgramFolders{GRIDLARK_DATA, files.path()}, messages, 7};
     game.settings().set_language_code("En");
     game.load();
+    game.run_menu_command(MenuCommand::ClassicLook);
     MainWindow window{game};
     window.resize(window.window_size_for(DesignMapping::design_size() * scale));
     window.show();

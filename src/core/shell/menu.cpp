@@ -80,14 +80,20 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
       entry(Redo, MenuGroup::Edit, Text::RedoCommand, "Ctrl+Shift+Z; Ctrl+Y", state.can_redo),
       // The board's Delete key erases too; the entry gives the command a place in the menus.
       entry(Erase, MenuGroup::Edit, Text::EraseButton, "", state.can_erase),
-      entry(Check, MenuGroup::Hints, Text::CheckCommand, "Ctrl+K", state.can_check),
-      entry(RevealWord, MenuGroup::Hints, Text::RevealWordCommand, "Ctrl+R", state.can_reveal),
   };
   const auto choice = [&](MenuCommand command, MenuGroup group, Text caption, bool checked) {
     return MenuEntry{command, group, text(language, caption), "", true, checked, true};
   };
   entries.push_back(choice(ModernLook, MenuGroup::View, Text::ModernLook, state.look == Look::Modern));
   entries.push_back(choice(ClassicLook, MenuGroup::View, Text::ClassicLook, state.look == Look::Classic));
+  const std::tuple<MenuCommand, Text, ColourScheme> schemes[] = {
+      {SystemColours, Text::SystemScheme, ColourScheme::System},
+      {LightColours, Text::LightScheme, ColourScheme::Light},
+      {DarkColours, Text::DarkScheme, ColourScheme::Dark}};
+  for (const auto& [command, caption, scheme] : schemes)
+    entries.push_back(choice(command, MenuGroup::Colours, caption, state.scheme == scheme));
+  entries.push_back(entry(Check, MenuGroup::Hints, Text::CheckCommand, "Ctrl+K", state.can_check));
+  entries.push_back(entry(RevealWord, MenuGroup::Hints, Text::RevealWordCommand, "Ctrl+R", state.can_reveal));
   const std::pair<MenuCommand, Difficulty> levels[] = {
       {EasyLevel, Difficulty::Easy}, {MediumLevel, Difficulty::Medium}, {HardLevel, Difficulty::Hard}};
   for (const auto& [command, level] : levels)
@@ -100,12 +106,6 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   entries.push_back(entry(CheckForUpdates, MenuGroup::Help, Text::CheckForUpdatesCommand, "Ctrl+U"));
   entries.push_back(entry(HomePage, MenuGroup::Help, Text::HomePageCommand, "Ctrl+H"));
   entries.push_back(entry(About, MenuGroup::Help, Text::AboutCommand, ""));
-  const std::tuple<MenuCommand, Text, ColourScheme> schemes[] = {
-      {SystemColours, Text::SystemScheme, ColourScheme::System},
-      {LightColours, Text::LightScheme, ColourScheme::Light},
-      {DarkColours, Text::DarkScheme, ColourScheme::Dark}};
-  for (const auto& [command, caption, scheme] : schemes)
-    entries.push_back(choice(command, MenuGroup::Colours, caption, state.scheme == scheme));
   return entries;
 }
 
