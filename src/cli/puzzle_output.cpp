@@ -11,7 +11,7 @@ namespace gridlark {
 namespace {
 
 // Why a chosen file cannot be written, as gridlark-gen says it after "cannot write FILE: ".
-std::string why_not(SaveOutcome outcome, bool stream) {
+std::string why_not(SaveOutcome outcome, bool stream, bool link_loop) {
   switch (outcome) {
     case SaveOutcome::Written:
       return {};
@@ -20,6 +20,7 @@ std::string why_not(SaveOutcome outcome, bool stream) {
     case SaveOutcome::IsSpecialFile:
       return "it is a special file (a block device, a socket), which is never written or replaced";
     case SaveOutcome::LinkToNothing:
+      if (link_loop) return "it is a link that leads round a loop of links, never to a file; nothing is created through it";
       return "it is a link to a file that does not exist; nothing is created through it";
     case SaveOutcome::NoReader:
       return "it is a FIFO that no program reads from";
@@ -56,7 +57,7 @@ std::string PuzzleOutput::open(long count) {
   const auto folder = m_path->has_parent_path() ? m_path->parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, ec)) return cannot + "no folder " + folder.string();
   m_file = std::make_unique<ChosenFile>(*m_path);
-  if (m_file->state() != SaveOutcome::Written) return cannot + why_not(m_file->state(), false);
+  if (m_file->state() != SaveOutcome::Written) return cannot + why_not(m_file->state(), false, m_file->link_loop());
   if (m_format == OutputFormat::Pdf) m_booklet = start_pdf_booklet(*m_file, count);
   return {};
 }
@@ -93,7 +94,7 @@ int PuzzleOutput::finish() {
   m_booklet.reset();
   const SaveOutcome outcome = m_file->commit();
   if (outcome == SaveOutcome::Written) return 0;
-  std::cerr << "gridlark-gen: cannot write " << m_path->string() << ": " << why_not(outcome, m_file->is_stream())
+  std::cerr << "gridlark-gen: cannot write " << m_path->string() << ": " << why_not(outcome, m_file->is_stream(), m_file->link_loop())
             << '\n';
   return kExitOutput;
 }

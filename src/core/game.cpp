@@ -121,7 +121,24 @@ void Game::startup_tick() {
   if (m_loading || m_ended || !m_view.startup_timer_running) return;
   m_view.startup_timer_running = false;
   restore_puzzle();
-  if (m_play.restore_progress()) show({});
+  bring_back_progress();
+}
+
+void Game::bring_back_progress() {
+  bool restored = m_play.restore_progress();
+  if (!restored) {
+    // The game stopped while a day's puzzle came back, before its progress was written:
+    // the day's file still holds the board.
+    if (const auto kept = m_daily.kept_progress()) {
+      restored = m_play.restore_progress(*kept);
+      if (restored) m_play.save_progress();
+    }
+  }
+  if (!restored) return;
+  show({});
+  // A board solved before the record heard of it (the game stopped between the two writes)
+  // counts now; the record counts a solve once whatever brings it back.
+  if (m_play.solved()) m_daily.note_solved();
 }
 
 // --- The maker's web server -------------------------------------------------------------
@@ -348,8 +365,23 @@ void Game::open_daily_puzzle() {
   const std::string language = language_code();
   const bool same_language = m_identity.number().language_code() == language;
   if (same_language && (m_daily.day_in_play() == today || m_daily.day_being_built() == today)) return;
-  if (const auto save = m_daily.todays_save(language); save && bring_back_daily(*save)) return;
-  start_numbered_puzzle(find_daily_puzzle(today, language, m_lists).number, today);
+  const PuzzleNumber days_number = find_daily_puzzle(today, language, m_lists).number;
+  if (const auto save = m_daily.todays_save(language)) {
+    // A file under today's date that holds another puzzle (the word lists changed since, or
+    // the file was edited) is moved aside whole and today's puzzle is built. Where it cannot
+    // be moved, or the lists cannot build today's puzzle anyway, its board comes back.
+    const bool todays = save->number == days_number && builds_saved_puzzle(*save);
+    const bool lists_whole = !first_unusable_list(m_word_lists, language);
+    if ((todays || !lists_whole || !m_daily.put_aside(language)) && bring_back_daily(*save)) return;
+  }
+  start_numbered_puzzle(days_number, today);
+}
+
+bool Game::builds_saved_puzzle(const DailySave& save) {
+  const PuzzleFileContent content = read_puzzle(save.puzzle_bytes);
+  if (!content.has_grid() || !content.words) return false;
+  StoreLanguageLists lists(m_word_lists, save.number.language_code());
+  return m_builder.builds(save.number, lists, grid_from_rows(content.rows), *content.words);
 }
 
 bool Game::bring_back_daily(const DailySave& save) {
@@ -359,7 +391,7 @@ bool Game::bring_back_daily(const DailySave& save) {
   m_daily.stop_building();
   m_view.turn_timer_running = false;
   restore_last_puzzle(save.day);
-  if (m_play.restore_progress()) show({});
+  bring_back_progress();
   return true;
 }
 

@@ -212,6 +212,11 @@ class Game {
   // Sets out a day's puzzle from its daily file, with its progress; false when the files
   // folder cannot take it (nothing then changed).
   bool bring_back_daily(const DailySave& save);
+  // True when the save's number builds the puzzle it holds with the lists of its language.
+  bool builds_saved_puzzle(const DailySave& save);
+  // Brings back the progress kept for the puzzle in play (from the day's file when the
+  // progress file has none for it), and counts a board that comes back solved.
+  void bring_back_progress();
   // Puts the result of the solved puzzle on the clipboard; tells the player there is none
   // yet otherwise.
   void copy_result();

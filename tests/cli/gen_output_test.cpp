@@ -289,6 +289,8 @@ TEST(GenOutput, EveryFormatFollowsOneRuleForLinksDevicesAndPermissions) {
     ASSERT_TRUE(write_file_atomically(at("target"), "old"));
     std::filesystem::create_symlink(at("target"), at("link"));
     std::filesystem::create_symlink(at("missing"), at("dangling"));
+    std::filesystem::create_symlink(at("loop-b"), at("loop-a"));
+    std::filesystem::create_symlink(at("loop-a"), at("loop-b"));
     std::filesystem::create_symlink("/dev/null", at("null"));
     std::filesystem::create_symlink("/proc/self/fd/1", at("stdout"));
     ::mkfifo(at("fifo").c_str(), 0600);
@@ -320,6 +322,7 @@ TEST(GenOutput, EveryFormatFollowsOneRuleForLinksDevicesAndPermissions) {
       const char* says;
     };
     for (const Refused& c : {Refused{"dangling", "link to a file that does not exist"},
+                             Refused{"loop-a", "link that leads round a loop of links"},
                              Refused{"fifo", "FIFO that no program reads from"}, Refused{"socket", "special file"}}) {
       const GenRun refused = gen(run + quoted(at(c.file).string()));
       EXPECT_EQ(refused.exit_code, 3) << c.file;
@@ -330,8 +333,8 @@ TEST(GenOutput, EveryFormatFollowsOneRuleForLinksDevicesAndPermissions) {
     EXPECT_FALSE(std::filesystem::exists(at("missing")));
     EXPECT_TRUE(std::filesystem::is_fifo(at("fifo")));
     EXPECT_TRUE(std::filesystem::is_socket(at("socket")));
-    EXPECT_EQ(folder_listing(folder.path()), (std::vector<std::string>{"dangling", "fifo", "link", "null", "private",
-                                                                        "socket", "stdout", "target"}));
+    EXPECT_EQ(folder_listing(folder.path()), (std::vector<std::string>{"dangling", "fifo", "link", "loop-a", "loop-b",
+                                                                        "null", "private", "socket", "stdout", "target"}));
   }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/daily_file.h"
 #include "core/files/player_record.h"
+#include "core/files/puzzle_store.h"
 #include "core/play/board_geometry.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/draw_search.h"
@@ -216,6 +218,56 @@ TEST_F(DailyGame, TheRecordCountsEachPuzzleOnceThroughRestoresUndosAndRestarts) 
   EXPECT_EQ(summary.solves_of(level), (std::vector<std::int64_t>{61}));
 }
 
+// The clock adds up every stretch the puzzle was in view, across pauses and a restart, and
+// the record's best time is that sum: worked out here by hand from the fake clock.
+TEST_F(DailyGame, TheClockAndTheBestTimeAddUpEveryStretchAcrossPausesAndARestart) {
+  fx.write("entre.txt", graded_corner_puzzle());
+  game().startup_tick();
+  const Difficulty level = game().identity().graded_level();
+  ASSERT_NE(level, Difficulty::Any);
+  // In view 65 s, hidden 600 s, in view 100 s, hidden 50 s, in view 30 s: 195 s counted.
+  time.advance_seconds(65);
+  game().set_minimized(true);
+  time.advance_seconds(600);
+  game().set_minimized(false);
+  time.advance_seconds(100);
+  game().set_minimized(true);
+  EXPECT_EQ(game().play().clock_seconds(), 165);
+  time.advance_seconds(50);
+  game().set_minimized(false);
+  time.advance_seconds(30);
+  game().clock_tick();
+  EXPECT_EQ(game().view().clock, "3:15");
+  game().quit();
+
+  // Restarted: 195 s come back, then 40 s in view, 10 s hidden, 5 s in view: 240 s.
+  Game next(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 2);
+  start(next);
+  next.startup_tick();
+  EXPECT_EQ(next.play().clock_seconds(), 195);
+  time.advance_seconds(40);
+  next.set_minimized(true);
+  time.advance_seconds(10);
+  next.set_minimized(false);
+  time.advance_seconds(5);
+  const auto place = [&](int x, int y, int label) {
+    next.press_at(1, cell_left(x) + 140.0, cell_top(y) + 140.0);
+    next.choose_word(label);
+    next.place_chosen_word(label);
+  };
+  // The list: 0 "   3", 1 CAR, 2 CAT, 3 "   4", 4 RODE.
+  place(2, 1, 2);
+  place(1, 2, 1);
+  place(2, 3, 4);
+  ASSERT_TRUE(next.play().solved());
+  ASSERT_FALSE(fx.messages.shown.empty());
+  EXPECT_TRUE(fx.messages.shown.back().text.starts_with("Well done! Puzzle solved in 4:00. Hints used: 0."))
+      << fx.messages.shown.back().text;
+  time.advance_seconds(500);
+  EXPECT_EQ(next.play().clock_seconds(), 240) << "stopped at the solve";
+  EXPECT_EQ(next.record_summary().row(row_of(level)).best_seconds, 240);
+}
+
 TEST_F(DailyGame, TheDaysPuzzlesSolvedDayAfterDayMakeTheStreak) {
   for (int day = 0; day < 2; ++day) {
     today = day_after(kSaturday, day);
@@ -271,6 +323,155 @@ TEST_F(DailyGame, CopyResultPutsTheSolveOnTheClipboardOnceSolved) {
   EXPECT_EQ(clipboard.texts[1], result_text("Fr", days_number(kSaturday), Difficulty::Hard, 0,
                                             game().play().hints_used(), kSaturday));
   EXPECT_TRUE(cp1252_to_utf8(clipboard.texts[1]).starts_with("Grillemots 15/03/2025 · No "));
+}
+
+// The game stopped after the solving move's progress was written and before the record
+// heard of the solve: the next start, finding the board solved, counts it.
+TEST_F(DailyGame, ASolveTheRecordMissedCountsAtTheNextStart) {
+  fx.write("entre.txt", graded_corner_puzzle());
+  game().startup_tick();
+  const Difficulty level = game().identity().graded_level();
+  ASSERT_NE(level, Difficulty::Any);
+  const std::string record_before = fx.read(kRecordFileName);
+  time.advance_seconds(42);
+  reveal_everything();
+  ASSERT_TRUE(game().play().solved());
+  fx.write(kRecordFileName, record_before);
+
+  Game next(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 2);
+  start(next);
+  next.startup_tick();
+  ASSERT_TRUE(next.play().solved());
+  const RecordSummary summary = next.record_summary();
+  EXPECT_EQ(summary.row(row_of(level)).started, 1);
+  EXPECT_EQ(summary.row(row_of(level)).solved, 1);
+  EXPECT_EQ(summary.row(row_of(level)).best_seconds, 42);
+  Game again(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 3);
+  start(again);
+  again.startup_tick();
+  ASSERT_TRUE(again.play().solved());
+  EXPECT_EQ(again.record_summary().row(row_of(level)).solved, 1) << "counted once";
+}
+
+// The game stopped while the day's puzzle came back (its puzzle and number written, its
+// progress not yet): the next start takes the board from the day's file, and Quit keeps it.
+TEST_F(DailyGame, ADaysBoardComesBackFromItsFileAfterAStopHalfwayThrough) {
+  open_daily();
+  select(1, 1);
+  for (int x = 1; x <= kGridSize && game().play().hints_used() == 0; ++x) {
+    select(x, 1);
+    game().run_menu_command(MenuCommand::RevealWord);
+  }
+  time.advance_seconds(400);
+  const Grid board = game().play().player_grid();
+  fx.generate_to_end();
+  const auto save = read_daily(fx.read("gridlark-daily-en.txt"), "En");
+  ASSERT_TRUE(save.has_value());
+  ASSERT_TRUE(PuzzleStore(fx.files.path()).save(save->puzzle_bytes, save->number));
+
+  Game next(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 2);
+  start(next);
+  next.startup_tick();
+  EXPECT_EQ(next.daily_day(), kSaturday);
+  EXPECT_EQ(next.play().player_grid(), board);
+  EXPECT_EQ(next.play().hints_used(), 1);
+  EXPECT_EQ(next.play().clock_seconds(), 400);
+  next.quit();
+  const auto kept = read_daily(fx.read("gridlark-daily-en.txt"), "En");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->progress.player, board);
+  EXPECT_EQ(kept->progress.hints, 1);
+  EXPECT_EQ(kept->progress.seconds, 400);
+}
+
+// A file under today's date that does not hold today's puzzle (another number, or a number
+// that no longer builds its puzzle, as after a change of the word lists) is moved aside
+// whole and today's puzzle is built; Ctrl+D then keeps to it.
+TEST_F(DailyGame, ADaysFileHoldingAnotherPuzzleIsPutAsideAndTheDaysPuzzleBuilt) {
+  game().open_puzzle_number(5);
+  fx.run_ticks();
+  ASSERT_TRUE(game().play().progress().has_value());
+  const DailySave puzzle_five{kSaturday, PuzzleNumber(5, "En"), fx.read("entre.txt"), *game().play().progress()};
+
+  const std::string corner = graded_corner_puzzle();
+  const Grid corner_solution = grid_from_rows(read_puzzle(corner).rows);
+  Progress corner_progress{puzzle_digest(corner), corner_solution, 75, 1, {}};
+  for_each_cell([&](int x, int y) {
+    if (!is_blocked(corner_solution.at(x, y))) corner_progress.player.at(x, y) = kFreeCell;
+  });
+  const DailySave not_built{kSaturday, days_number(kSaturday), corner, corner_progress};
+
+  for (const auto& [what, save] : {std::pair{"another number", puzzle_five}, std::pair{"not built by its number", not_built}}) {
+    SCOPED_TRACE(what);
+    fx.generate_to_end();  // leaves the day's puzzle, if it is in play, saved in its file
+    std::filesystem::remove(fx.file("gridlark-daily-en.txt.damaged"));
+    const std::string bytes = format_daily(save);
+    fx.write("gridlark-daily-en.txt", bytes);
+    game().run_menu_command(MenuCommand::DailyPuzzle);
+    EXPECT_TRUE(game().view().turn_timer_running) << "built, not brought back";
+    fx.run_ticks();
+    EXPECT_EQ(game().identity().number(), days_number(kSaturday));
+    EXPECT_EQ(game().daily_day(), kSaturday);
+    EXPECT_EQ(game().view().daily_caption, "Puzzle of the day 2025-03-15");
+    EXPECT_EQ(fx.read("gridlark-daily-en.txt.damaged"), bytes) << "kept aside byte for byte";
+    game().run_menu_command(MenuCommand::DailyPuzzle);
+    EXPECT_FALSE(game().view().turn_timer_running);
+  }
+}
+
+// Two games on one folder: each change to the record starts from the file as it stands, so
+// the second game's save keeps the first one's solve.
+TEST_F(DailyGame, TwoGamesOnOneFolderKeepEachOthersRecord) {
+  fx.write("entre.txt", graded_corner_puzzle());
+  game().startup_tick();
+  const Difficulty level = game().identity().graded_level();
+  Game other(ProgramFolders{GRIDLARK_DATA, fx.files.path()}, fx.messages, 2);
+  start(other);
+  other.startup_tick();
+  static_cast<void>(other.record_summary());  // the other game has read the record
+
+  time.advance_seconds(30);
+  reveal_everything();
+  ASSERT_TRUE(game().play().solved());
+  other.run_menu_command(MenuCommand::DailyPuzzle);
+  run_ticks(other);
+  ASSERT_EQ(other.daily_day(), kSaturday);
+
+  const auto record = read_record(fx.read(kRecordFileName));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->row(row_of(level)).solved, 1) << "the first game's solve";
+  EXPECT_EQ(record->row(RecordRow::Daily).started, 1) << "the second game's start";
+}
+
+// The clock set back a day: the later day's board stays in the day's file, and comes back
+// when the clock is right again.
+TEST_F(DailyGame, AClockSetBackNeverOverwritesALaterDaysBoard) {
+  today = day_after(kSaturday);
+  open_daily();
+  select(1, 1);
+  for (int x = 1; x <= kGridSize && game().play().hints_used() == 0; ++x) {
+    select(x, 1);
+    game().run_menu_command(MenuCommand::RevealWord);
+  }
+  time.advance_seconds(120);
+  const Grid sunday = game().play().player_grid();
+
+  today = kSaturday;
+  open_daily();
+  EXPECT_EQ(game().daily_day(), kSaturday);
+  select(1, 1);
+  game().run_menu_command(MenuCommand::RevealWord);
+  game().quit();
+  const auto kept = read_daily(fx.read("gridlark-daily-en.txt"), "En");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->day, day_after(kSaturday));
+  EXPECT_EQ(kept->progress.player, sunday);
+
+  today = day_after(kSaturday);
+  game().run_menu_command(MenuCommand::DailyPuzzle);
+  EXPECT_FALSE(game().view().turn_timer_running) << "brought back";
+  EXPECT_EQ(game().play().player_grid(), sunday);
+  EXPECT_EQ(game().play().clock_seconds(), 120);
 }
 
 TEST_F(DailyGame, ADamagedRecordIsKeptAsideWithoutAWord) {

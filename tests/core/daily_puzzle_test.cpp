@@ -93,6 +93,38 @@ TEST(DailyPuzzle, EachDayOfAWeekNamesOnePuzzleOfItsLevel) {
   }
 }
 
+// Each language draws its own numbers: without lists the day's number is the first number
+// its seed draws, and the two languages must not share it day after day.
+TEST(DailyPuzzle, TheTwoLanguagesDrawUnrelatedNumbersEachDay) {
+  LanguageWordLists english("/nonexistent-gridlark-lists", "En");
+  LanguageWordLists french("/nonexistent-gridlark-lists", "Fr");
+  int same = 0;
+  for (int i = 0; i < 60; ++i) {
+    const CalendarDate day = *date_of_day_number(day_number({2025, 3, 10}) + i);
+    same += find_daily_puzzle(day, "En", english).number.value() == find_daily_puzzle(day, "Fr", french).number.value()
+                ? 1
+                : 0;
+  }
+  EXPECT_EQ(same, 0) << "days whose number is the same in both languages";
+}
+
+// A day names the same puzzle on every machine and in every release with the same lists:
+// the numbers of one week over the frozen lists the golden files use.
+TEST(DailyPuzzle, TheDaysNumbersStayTheSameOverTheFrozenLists) {
+  for (const auto& [language, expected] : std::vector<std::pair<const char*, std::vector<std::uint32_t>>>{
+           {"En", {54998, 67499, 19182, 18918, 51969, 58737, 8871}},
+           {"Fr", {67578, 57935, 28645, 84880, 62049, 51674, 78964}}}) {
+    LanguageWordLists store(GRIDLARK_FIXTURES "/wordlists", language);
+    CachedWordSource lists(store);
+    std::vector<std::uint32_t> numbers;
+    for (int i = 0; i < 7; ++i) {
+      const CalendarDate day = *date_of_day_number(day_number({2025, 3, 10}) + i);
+      numbers.push_back(find_daily_puzzle(day, language, lists).number.value());
+    }
+    EXPECT_EQ(numbers, expected) << language;
+  }
+}
+
 TEST(DailyPuzzle, WithoutItsListsTheDayStillNamesANumber) {
   LanguageWordLists store("/nonexistent-gridlark-lists", "En");
   const DailyPuzzle daily = find_daily_puzzle({2025, 3, 15}, "En", store);

@@ -272,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             ListDamage{"missing", nullptr, false, false},
             ListDamage{"empty", [](const std::string&) { return std::string(); }, false, false},
-            ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }, true, true},
+            // Random bytes hold control characters and blanks, which no word may hold: at
+            // length 11 no entry is free of them.
+            ListDamage{"binary_garbage", [](const std::string&) { return random_bytes(64 * 1024, 7); }, true, false},
             ListDamage{"over_1000_entries",
                        [](const std::string& good) { return beyond_capacity(good, read_fields(good).front().size()); },
                        true, true},

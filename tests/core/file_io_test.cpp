@@ -180,6 +180,42 @@ TEST(ChosenFile, OneRuleForLinksDevicesFifosAndOtherSpecialFiles) {
                                                                "link-to-null", "socket", "target.txt"}));
 }
 
+// A link that leads round a loop of links is refused as a link to nothing, told apart from a
+// folder that cannot be written.
+TEST(ChosenFile, ALoopOfLinksIsALinkToNoFile) {
+  TempFolder folder;
+  std::filesystem::create_symlink(folder.path() / "b", folder.path() / "a");
+  std::filesystem::create_symlink(folder.path() / "a", folder.path() / "b");
+  ChosenFile file(folder.path() / "a");
+  EXPECT_EQ(file.state(), SaveOutcome::LinkToNothing);
+  EXPECT_TRUE(file.link_loop());
+  file.write("the puzzle");
+  EXPECT_EQ(file.commit(), SaveOutcome::LinkToNothing);
+  EXPECT_EQ(listing(folder.path()), (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(ChosenFile(folder.path() / "new").link_loop());
+}
+
+// A file whose name is as long as names go (255 bytes) is replaced like any other: the
+// temporary name is cut to fit, and a killed writer's temporary file of it is found again.
+TEST(FileIo, AFileWithTheLongestNameIsReplaced) {
+  TempFolder folder;
+  for (const std::size_t length : {std::size_t{230}, std::size_t{250}, std::size_t{255}}) {
+    SCOPED_TRACE(length);
+    const auto path = folder.path() / std::string(length, 'n');
+    ASSERT_TRUE(write_file_atomically(path, "old"));
+    EXPECT_TRUE(write_file_atomically(path, "new"));
+    EXPECT_EQ(read_file(path), "new");
+    EXPECT_EQ(save_chosen_file(path, "chosen"), SaveOutcome::Written);
+    EXPECT_EQ(read_file(path), "chosen");
+    std::filesystem::remove(path);
+  }
+  const std::string name(255, 'n');
+  const auto stale = folder.path() / (name.substr(0, 230) + ".tmp-999999999");
+  ASSERT_TRUE(write_file_atomically(stale, "left by a killed writer"));
+  EXPECT_EQ(remove_stale_temporary_files(folder.path(), {name}), 1U);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 // A FIFO that a program reads takes the bytes as they come.
 TEST(ChosenFile, AFifoThatIsReadTakesTheBytesAsTheyCome) {
   TempFolder folder;

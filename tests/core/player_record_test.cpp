@@ -95,6 +95,11 @@ TEST(PlayerRecordFile, AnythingButAWholeConsistentRecordIsRefused) {
       {with_line(6, "puzzle=48213-En,easy,-,started,240,0"), "a time before the solve"},
       {with_line(6, "puzzle=48213-En,easy,-,done,240,2"), "neither started nor solved"},
       {with_line(6, "total=1"), "an unknown line"},
+      {with_line(6, "puzzle=48213-En,medium,-,solved,240,2"), "a puzzle its level's row never counted"},
+      {with_line(4, "daily=0,0,0,-"), "a day's puzzle the days' row never counted"},
+      {with_line(1, "easy=3,1,1,185"), "more solves remembered than counted"},
+      {with_line(1, "easy=3,2,0,185"), "a solve without hints the row does not count"},
+      {with_line(1, "easy=3,2,1,200"), "a solve remembered faster than the best time"},
       {too_many, "more puzzles than are kept"},
       {std::string(kLargestRecordFile + 1, 'x'), "over the bound"},
       {"Gridlark record 1\neasy=0,0,0,-\nmedium=0,0,0,-\nhard=0,0,0,-\ndaily=0,0,0,-\nstreak=0,0,-\n", "LF alone"},
@@ -143,6 +148,27 @@ TEST(RecordStore, ADamagedOrOversizedRecordIsKeptAsideAndANewOneStarted) {
   EXPECT_TRUE(std::filesystem::is_directory(store.path()));
   EXPECT_FALSE(store.save(*read_record(kSmallRecord)));
   EXPECT_TRUE(std::filesystem::is_empty(store.path()));
+}
+
+// Where the damaged file cannot be moved aside (every name for it taken), it stays as it is:
+// nothing is saved over it.
+TEST(RecordStore, ADamagedRecordThatCannotBeMovedAsideIsNeverWrittenOver) {
+  TempFolder files;
+  const RecordStore store(files.path());
+  const std::string damaged = with_line(1, "easy=2,3,1,185");
+  ASSERT_TRUE(write_file_atomically(store.path(), damaged));
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string name = std::string(kRecordFileName) + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+    ASSERT_TRUE(write_file_atomically(files.path() / name, "taken"));
+  }
+  EXPECT_EQ(store.load(), PlayerRecord{});
+  EXPECT_FALSE(store.save(*read_record(kSmallRecord)));
+  EXPECT_EQ(read_file(store.path()), damaged);
+
+  std::filesystem::remove(files.path() / (std::string(kRecordFileName) + ".damaged-1000"));
+  EXPECT_EQ(store.load(), PlayerRecord{});
+  EXPECT_EQ(read_file(files.path() / (std::string(kRecordFileName) + ".damaged-1000")), damaged);
+  EXPECT_TRUE(store.save(*read_record(kSmallRecord))) << "moved aside at last: the name is free";
 }
 
 TEST(RecordStore, ALinkThatIsNoRecordMovesAsALinkItsTargetUntouched) {

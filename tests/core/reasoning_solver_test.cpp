@@ -48,6 +48,9 @@ struct RuleCase {
   int one_candidate;
   int one_slot;
   int look_ahead;
+  // The score worked out by hand: 100 times the mean, over the placements, of one over the
+  // forced words on offer, plus 10 per one-slot placement and 15 per look-ahead exclusion.
+  int score;
 };
 
 class EachRule : public ::testing::TestWithParam<RuleCase> {};
@@ -65,6 +68,7 @@ TEST_P(EachRule, PlacesWhatItsRulesForceAndNothingElse) {
   EXPECT_EQ(reasoning.uses(Rule::OneSlotForWord), c.one_slot);
   EXPECT_EQ(reasoning.uses(Rule::LookAhead), c.look_ahead);
   EXPECT_EQ(reasoning.steps(), c.only_word + c.one_candidate + c.one_slot);
+  EXPECT_EQ(reasoning.score(), c.score);
   if (c.solved) {
     EXPECT_EQ(reasoning.grid(), solution);
     EXPECT_NE(reasoning.level(), Difficulty::Any);
@@ -84,29 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
     HandMadeGrids, EachRule,
     ::testing::Values(
         // RODE is the only word of four letters; then CAR is the only one of three that ends
-        // with RODE's R, and CAT the only word of three letters left.
+        // with RODE's R, and CAT the only word of three letters left. On offer: RODE alone;
+        // then CAR (one candidate) beside CAT (one slot: the column ends with R); then CAT
+        // alone. Score: 100 * (1 + 1/2 + 1) / 3 = 83.
         RuleCase{"OnlyWordThenOneCandidate", {"CAT0", "A000", "RODE"}, {"CAT", "CAR", "RODE"},
-                 true, 2, 1, 0, 0},
+                 true, 2, 1, 0, 0, 83},
         // Once BCC stands down the right, both rows read ?C and fit BC and AC, and the left
         // column fits all three short words: nothing has one candidate. But BA ends with A,
-        // and only the left column has no letter yet: BA fits there alone.
+        // and only the left column has no letter yet: BA fits there alone. On offer: BCC
+        // alone, BA alone, then both rows at once, then the last row alone. Score:
+        // 100 * (1 + 1 + 1/2 + 1) / 4 + 10 = 97.5, rounded to 98.
         RuleCase{"OneSlotForWordOpensIt", {"0B", "BC", "AC"}, {"BC", "AC", "BA", "BCC"},
-                 true, 2, 1, 1, 0},
+                 true, 2, 1, 1, 0, 98},
         // Three slots of two and three words of two, no letter anywhere: every slot fits every
         // word. Across, BB would leave the left column (ending with B) no word, and CC would
-        // leave the right column (starting with C) none: the across word is BC.
+        // leave the right column (starting with C) none: the across word is BC. On offer: BC
+        // alone, then both columns at once, then the last column alone. Score:
+        // 100 * (1 + 1/2 + 1) / 3 + 15 * 2 = 113.3, rounded to 113.
         RuleCase{"LookAheadRulesOutTwoCandidates", {"B0", "BC", "0C"}, {"BB", "BC", "CC"},
-                 true, 1, 2, 0, 2},
+                 true, 1, 2, 0, 2, 113},
         // One filling only (the top row cannot be CAA: the bottom row would need a second
         // word starting with C), but every first word leaves every slot a candidate: the
         // contradiction shows three placements later. The rules place nothing.
         RuleCase{"NeedsGuessingAndIsRefused", {"000", "ACC", "CA0", "0AA"},
-                 {"ACC", "CA", "AA", "AC", "CAA"}, false, 0, 0, 0, 0},
+                 {"ACC", "CA", "AA", "AC", "CAA"}, false, 0, 0, 0, 0, 0},
         // Two fillings: ANT and APE swap. ATLAS is placed, then nothing is forced.
         RuleCase{"TwoSolutionsAreRefused", {"ATLAS", "N00P0", "T00E0"}, {"ATLAS", "ANT", "APE"},
-                 false, 1, 0, 0, 0},
-        // Two copies of one word: each is the only word of its length.
-        RuleCase{"CopiesOfOneWord", {"AB0AB"}, {"AB", "AB"}, true, 2, 0, 0, 0}),
+                 false, 1, 0, 0, 0, 0},
+        // Two copies of one word: each is the only word of its length. On offer: both slots,
+        // then the last one. Score: 100 * (1/2 + 1) / 2 = 75.
+        RuleCase{"CopiesOfOneWord", {"AB0AB"}, {"AB", "AB"}, true, 2, 0, 0, 0, 75}),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
 
 TEST(ReasoningSolver, WordsThatCannotFillTheSlotsAreNotSolved) {

@@ -5,7 +5,12 @@
 
 #include "core/files/cp1252.h"
 #include "core/files/file_io.h"
+#include "core/files/progress_file.h"
+#include "tests/support/corner_puzzle.h"
 #include "tests/support/temp_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace gridlark {
 namespace {
@@ -94,6 +99,44 @@ TEST(WordLists, KeepsAtMostAThousandWords) {
   std::string exactly;
   for (int i = 0; i < 1000; ++i) exactly += "ABCDE\r\n";
   EXPECT_EQ(parse_word_list(exactly, 5).size(), 1000u);
+}
+
+// Every letter a list lets into a word can be kept in the progress file and comes back from
+// it: a word the progress cannot hold would lose its letters and its placed mark at restart.
+TEST(WordLists, EveryLetterAListKeepsComesBackFromTheProgress) {
+  const Grid solution = corner_grid();
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string word(3, static_cast<char>(byte));
+    const WordList kept = parse_word_list(word + "\r\n", 3);
+    if (kept.empty()) continue;
+    const char letter = kept[0][0];
+    Progress progress{"digest", solution, 0, 0, {}};
+    progress.player.at(1, 1) = letter;
+    const auto back = read_progress(format_progress(progress), "digest", solution);
+    ASSERT_TRUE(back.has_value()) << "byte " << byte;
+    EXPECT_EQ(back->player.at(1, 1), letter) << "byte " << byte;
+  }
+  EXPECT_THAT(parse_word_list("C.T\r\nCAT\r\n", 3), ElementsAre("CAT"));
+}
+
+// A list written at a time past what the library's clock can hold (after 2262) is read as
+// any other.
+TEST(WordLists, AListModifiedFarInTheFutureIsRead) {
+  TempFolder folder;
+  const auto path = folder.path() / "words3.txt";
+  ASSERT_TRUE(write_file_atomically(path, "CAT\r\n"));
+  const timespec year_2300[2] = {{10'413'792'000, 0}, {10'413'792'000, 0}};
+  struct stat status {};
+  if (::utimensat(AT_FDCWD, path.c_str(), year_2300, 0) != 0 || ::stat(path.c_str(), &status) != 0 ||
+      status.st_mtim.tv_sec != 10'413'792'000) {
+    GTEST_SKIP() << "this file system cannot hold a time in 2300";
+  }
+  WordListStore store(folder.path());
+  ASSERT_NE(store.load("En", 3), nullptr);
+  EXPECT_THAT(*store.load("En", 3), ElementsAre("CAT"));
+  ASSERT_TRUE(write_file_atomically(path, "DOG\r\nEMU\r\n"));
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), year_2300, 0), 0);
+  EXPECT_THAT(*store.load("En", 3), ElementsAre("DOG", "EMU")) << "a change of size is noticed";
 }
 
 TEST(WordLists, TheStoreReadsTheFileOfTheLanguageAndNoticesChanges) {

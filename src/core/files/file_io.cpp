@@ -40,9 +40,21 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// "<name>.tmp-<process>", then, when that is taken, "<name>.tmp-<process>-<random number>".
+// The longest file name the file systems take, and the longest part a temporary name adds
+// after the file's name: ".tmp-", a process number, "-" and a random number.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kLongestTemporarySuffix = 5 + 10 + 1 + 9;
+
+// The start of a temporary name of `name`: the name, cut where a longer one would leave no
+// room for the rest of the temporary name, then ".tmp-".
+std::string temporary_prefix(const std::string& name) {
+  return name.substr(0, kLongestFileName - kLongestTemporarySuffix) + ".tmp-";
+}
+
+// "<name>.tmp-<process>", then, when that is taken, "<name>.tmp-<process>-<random number>";
+// a name too long for that is cut (see temporary_prefix).
 std::filesystem::path temporary_name(const std::filesystem::path& folder, const std::string& name, int attempt) {
-  std::string temporary = name + ".tmp-" + std::to_string(::getpid());
+  std::string temporary = temporary_prefix(name) + std::to_string(::getpid());
   if (attempt > 0) {
     std::random_device random;
     temporary += "-" + std::to_string(random() % 1'000'000'000u);
@@ -190,6 +202,11 @@ ChosenFile::ChosenFile(std::filesystem::path path) : m_path(std::move(path)) {
     }
     m_replaced = Owner{led_to.st_mode & 0777u, led_to.st_uid, led_to.st_gid};
   } else {
+    if (not_found == ELOOP) {
+      m_link_loop = true;
+      m_state = SaveOutcome::LinkToNothing;
+      return;
+    }
     if (not_found != ENOENT) return;
     struct stat itself {};
     if (::lstat(m_path.c_str(), &itself) == 0 && S_ISLNK(itself.st_mode)) {
@@ -282,7 +299,7 @@ namespace {
 std::optional<pid_t> temporary_file_owner(const std::string& name,
                                           const std::vector<std::string>& file_names) {
   for (const auto& file_name : file_names) {
-    const std::string prefix = file_name + ".tmp-";
+    const std::string prefix = temporary_prefix(file_name);
     if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
     const std::string rest = name.substr(prefix.size());
     const std::string digits = rest.substr(0, rest.find('-'));

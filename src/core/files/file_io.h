@@ -31,7 +31,7 @@ enum class SaveOutcome {
   IsAFolder,      // the name is an existing folder: nothing was written
   CannotWrite,    // the folder is missing or read-only, or the disk is full: nothing was written
   IsSpecialFile,  // a block device, a socket or the like: left alone, nothing was written
-  LinkToNothing,  // a link to a file that does not exist: nothing was created through it
+  LinkToNothing,  // a link to a file that does not exist, or a loop of links: nothing was created through it
   NoReader,       // a FIFO that no program reads from: nothing was written
 };
 
@@ -47,8 +47,9 @@ enum class SaveOutcome {
 // - Where it leads to a character device or a FIFO (a terminal, /dev/null, /dev/stdout, a
 //   pipe), the bytes are written into it as they come; a FIFO that no program reads from is
 //   refused at once rather than waited on.
-// - A folder, any other special file (a block device, a socket) and a link to nothing are
-//   refused: nothing is written, replaced or created.
+// - A folder, any other special file (a block device, a socket), a link to nothing and a
+//   link that leads round a loop of links are refused: nothing is written, replaced or
+//   created.
 class ChosenFile {
  public:
   explicit ChosenFile(std::filesystem::path path);
@@ -61,6 +62,8 @@ class ChosenFile {
   [[nodiscard]] SaveOutcome state() const { return m_state; }
   // True when the name leads to a device or a FIFO, written as the bytes come.
   [[nodiscard]] bool is_stream() const { return m_stream; }
+  // True when the name is a link that leads round a loop of links (its state LinkToNothing).
+  [[nodiscard]] bool link_loop() const { return m_link_loop; }
   // The path given.
   [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
 
@@ -79,6 +82,7 @@ class ChosenFile {
   std::filesystem::path m_path;
   SaveOutcome m_state = SaveOutcome::CannotWrite;
   bool m_stream = false;
+  bool m_link_loop = false;
   bool m_committed = false;
   int m_fd = -1;
   std::filesystem::path m_folder;  // where the replaced file is, and its name there

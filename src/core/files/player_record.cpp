@@ -103,6 +103,41 @@ std::optional<RecordedPuzzle> read_puzzle(std::string_view line) {
   return puzzle;
 }
 
+// The rows a puzzle counts in: its level's (when graded) and the day's (for a day's puzzle).
+std::vector<std::size_t> rows_of(const RecordedPuzzle& puzzle) {
+  std::vector<std::size_t> rows;
+  if (puzzle.level == Difficulty::Easy) rows.push_back(static_cast<std::size_t>(RecordRow::Easy));
+  if (puzzle.level == Difficulty::Medium) rows.push_back(static_cast<std::size_t>(RecordRow::Medium));
+  if (puzzle.level == Difficulty::Hard) rows.push_back(static_cast<std::size_t>(RecordRow::Hard));
+  if (puzzle.day) rows.push_back(static_cast<std::size_t>(RecordRow::Daily));
+  return rows;
+}
+
+// True when the puzzles remembered agree with the totals: the totals count every puzzle
+// remembered (and the forgotten ones too), so no row remembers more puzzles started, solved
+// or solved without hints than it counts, and no solve remembered beats the best time.
+bool puzzles_agree_with_totals(const PlayerRecord& record) {
+  std::array<RowTotals, kRecordRows> listed{};
+  for (const RecordedPuzzle& puzzle : record.puzzles) {
+    for (const std::size_t row : rows_of(puzzle)) {
+      const RowTotals& totals = record.totals[row];
+      ++listed[row].started;
+      if (!puzzle.solved) continue;
+      ++listed[row].solved;
+      if (puzzle.hints == 0) ++listed[row].solved_without_hints;
+      if (!totals.best_seconds || puzzle.seconds < *totals.best_seconds) return false;
+    }
+  }
+  for (std::size_t row = 0; row < kRecordRows; ++row) {
+    const RowTotals& totals = record.totals[row];
+    if (listed[row].started > totals.started || listed[row].solved > totals.solved ||
+        listed[row].solved_without_hints > totals.solved_without_hints) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string format_record(const PlayerRecord& record) {
@@ -148,10 +183,12 @@ std::optional<PlayerRecord> read_record(std::string_view bytes) {
     if (!puzzle || !keys.insert(puzzle->key).second) return std::nullopt;
     record.puzzles.push_back(std::move(*puzzle));
   }
+  if (!puzzles_agree_with_totals(record)) return std::nullopt;
   return record;
 }
 
 PlayerRecord RecordStore::load() const {
+  m_damaged_in_place = false;
   std::error_code ec;
   const auto status = std::filesystem::symlink_status(m_path, ec);
   if (ec || !std::filesystem::exists(status)) return {};
@@ -159,10 +196,12 @@ PlayerRecord RecordStore::load() const {
   if (const auto bytes = read_file(m_path, kLargestRecordFile)) {
     if (auto record = read_record(*bytes)) return std::move(*record);
   }
-  keep_damaged_file(m_path);
+  m_damaged_in_place = !keep_damaged_file(m_path).has_value();
   return {};
 }
 
-bool RecordStore::save(const PlayerRecord& record) const { return write_file_atomically(m_path, format_record(record)); }
+bool RecordStore::save(const PlayerRecord& record) const {
+  return !m_damaged_in_place && write_file_atomically(m_path, format_record(record));
+}
 
 }  // namespace gridlark

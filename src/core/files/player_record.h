@@ -102,14 +102,18 @@ class RecordStore {
   // The record in the file; an empty record when there is none. A file that is no record
   // (damaged, over kLargestRecordFile, unreadable) is moved aside as
   // gridlark-record.txt.damaged (-2, -3 ... when taken), never deleted, and an empty record
-  // is returned; so is one when a folder stands under the name, which is left alone.
+  // is returned; so is one when a folder stands under the name, which is left alone. A
+  // damaged file that cannot be moved aside (every .damaged name taken) stays where it is,
+  // and the store writes nothing over it until a load finds the name free or a record.
   [[nodiscard]] PlayerRecord load() const;
 
-  // Replaces the file with the record, whole or not at all; false when it cannot be written.
+  // Replaces the file with the record, whole or not at all; false when it cannot be written
+  // or a damaged file that could not be moved aside stands under the name.
   bool save(const PlayerRecord& record) const;
 
  private:
   std::filesystem::path m_path;
+  mutable bool m_damaged_in_place = false;
 };
 
 }  // namespace gridlark

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "core/files/cp1252.h"
 #include "core/files/field_reader.h"
 #include "core/files/file_io.h"
 #include "core/language.h"
+#include "core/puzzle/grid.h"
 
 namespace gridlark {
 namespace {
@@ -32,8 +35,11 @@ WordList parse_word_list(std::string_view bytes, int length) {
       entry = std::move(converted);
     }
     *entry = cp1252_upper(*entry);
-    if (entry->size() != static_cast<std::size_t>(length) ||
-        entry->find('0') != std::string::npos || entry->find('\0') != std::string::npos) {
+    const auto keepable = [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte > 0x20 && byte != 0x7F && c != kBlockCell && c != '.';
+    };
+    if (entry->size() != static_cast<std::size_t>(length) || !std::all_of(entry->begin(), entry->end(), keepable)) {
       continue;
     }
     words.push_back(std::move(*entry));
@@ -46,13 +52,14 @@ const WordList* WordListStore::load(std::string_view language_code, int length) 
   const auto path = m_folder / word_list_file_name(language_code, length);
   Entry& entry = m_entries[is_french(language_code) ? 1 : 0][static_cast<std::size_t>(length)];
 
-  std::error_code ec;
-  const auto stamp = std::filesystem::last_write_time(path, ec);
-  const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-  if (ec) {
+  // stat's own time, not the library's clock: that one cannot hold a time after 2262.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
     entry = Entry{};
     return nullptr;
   }
+  const std::pair<std::int64_t, std::int64_t> stamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (entry.loaded && entry.stamp == stamp && entry.size == size) return &entry.words;
 
   const auto bytes = read_file(path, kLargestWordListFile);

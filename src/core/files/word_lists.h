@@ -3,10 +3,12 @@
 // words2.txt .. words14.txt (English) in the program folder.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/puzzle/word_index.h"
@@ -29,8 +31,9 @@ std::string word_list_file_name(std::string_view language_code, int length);
 // Windows-1252, and a word with a character Windows-1252 lacks is skipped. Small letters
 // are made capitals (see cp1252_upper): the board holds capitals and the player types them. Entries that
 // are not words of the list's length (empty entries, other lengths, entries holding the
-// block mark '0' or a NUL, the free-cell mark) are skipped, so no later step can write
-// outside the board or leave a hole in a word. At most the
+// block mark '0', a NUL (the free-cell mark), the progress file's empty-cell mark '.', a
+// blank or a control character) are skipped, so no later step can write outside the board,
+// leave a hole in a word or keep a letter the progress cannot bring back. At most the
 // first 1000 words are kept.
 WordList parse_word_list(std::string_view bytes, int length);
 
@@ -60,7 +63,9 @@ class WordListStore {
  private:
   struct Entry {
     bool loaded = false;
-    std::filesystem::file_time_type stamp{};
+    // The file's modification time as the system gives it (seconds and nanoseconds, any
+    // year), to tell when the file changed.
+    std::pair<std::int64_t, std::int64_t> stamp{};
     std::uintmax_t size = 0;
     WordList words;
     WordIndex index;

@@ -1,5 +1,6 @@
 #include "core/play/daily_play.h"
 
+#include "core/files/damaged_file.h"
 #include "core/files/file_io.h"
 #include "core/language.h"
 #include "core/shell/result_text.h"
@@ -34,19 +35,39 @@ std::optional<CalendarDate> DailyPlay::day_of(std::string_view puzzle_bytes) con
   return save->day;
 }
 
+std::optional<Progress> DailyPlay::kept_progress() const {
+  if (!m_in_play || !m_play.in_play()) return std::nullopt;
+  const PuzzleNumber& number = m_identity.number();
+  auto save = read_save(number.language_code());
+  if (!save || save->day != *m_in_play || save->number != number ||
+      puzzle_digest(save->puzzle_bytes) != m_play.digest()) {
+    return std::nullopt;
+  }
+  return std::move(save->progress);
+}
+
 void DailyPlay::save(bool durable) const {
   if (!m_in_play) return;
   const auto progress = m_play.progress();
   const auto bytes = m_store.read();
   if (!progress || !bytes || puzzle_digest(*bytes) != progress->puzzle_digest) return;
   const PuzzleNumber& number = m_identity.number();
+  if (const auto kept = read_save(number.language_code()); kept && day_number(kept->day) > day_number(*m_in_play)) {
+    return;
+  }
   write_file_atomically(daily_path(number.language_code()), format_daily({*m_in_play, number, *bytes, *progress}),
                         durable);
 }
 
+bool DailyPlay::put_aside(std::string_view language_code) const {
+  return keep_damaged_file(daily_path(language_code)).has_value();
+}
+
 void DailyPlay::take_up(std::optional<CalendarDate> day) {
   m_in_play = m_play.in_play() && m_identity.number().numbered() ? day : std::nullopt;
-  if (recorded() && record().note_started(recorded_identity())) m_record_store.save(record().record());
+  if (!recorded()) return;
+  RecordBook& book = record();
+  if (book.note_started(recorded_identity())) m_record_saved = m_record_store.save(book.record());
 }
 
 std::vector<std::string> DailyPlay::file_names() {
@@ -54,13 +75,18 @@ std::vector<std::string> DailyPlay::file_names() {
 }
 
 RecordBook& DailyPlay::record() {
-  if (!m_record) m_record.emplace(m_record_store.load());
+  // Another game on the same folder may have changed the record since it was read: each use
+  // starts from the file as it stands now. After a change the file could not take, the
+  // record in memory is the fuller one and stays.
+  if (!m_record || m_record_saved) m_record.emplace(m_record_store.load());
   return *m_record;
 }
 
 void DailyPlay::note_solved() {
-  if (recorded() && record().note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used())) {
-    m_record_store.save(record().record());
+  if (!recorded()) return;
+  RecordBook& book = record();
+  if (book.note_solved(recorded_identity(), m_play.clock_seconds(), m_play.hints_used())) {
+    m_record_saved = m_record_store.save(book.record());
   }
 }
 

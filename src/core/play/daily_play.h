@@ -57,10 +57,18 @@ class DailyPlay {
   // The day of the daily file of the puzzle's language when it holds these puzzle bytes
   // under the puzzle's number; nothing for an unnumbered puzzle.
   [[nodiscard]] std::optional<CalendarDate> day_of(std::string_view puzzle_bytes) const;
+  // The progress the daily file keeps for the day's puzzle in play; nothing when no day's
+  // puzzle is in play or its language's file holds another puzzle.
+  [[nodiscard]] std::optional<Progress> kept_progress() const;
   // Keeps the day's puzzle in play with the progress on it in its language's daily file;
-  // nothing when no day's puzzle is in play or its progress is not the stored puzzle's.
+  // nothing when no day's puzzle is in play, its progress is not the stored puzzle's, or the
+  // file holds a later day's puzzle (the clock was set back: that board is kept).
   // `durable` waits for the disk (see write_file_atomically).
   void save(bool durable = true) const;
+  // Moves the daily file of the language aside whole (see keep_damaged_file), for a file
+  // that names a day but holds another puzzle than that day's. False when it could not be
+  // moved: it is then left as it was.
+  bool put_aside(std::string_view language_code) const;
   // The names of the files kept here, for clearing the stale temporary files beside them.
   [[nodiscard]] static std::vector<std::string> file_names();
 
@@ -91,6 +99,7 @@ class DailyPlay {
   std::optional<CalendarDate> m_being_built;
   RecordStore m_record_store;
   std::optional<RecordBook> m_record;
+  bool m_record_saved = true;  // the record file took the last change
 };
 
 }  // namespace gridlark

@@ -85,7 +85,12 @@ void PlayController::start_play(std::optional<std::vector<std::string>> words, s
 bool PlayController::restore_progress() {
   if (!m_in_play) return false;
   const auto progress = m_store.read_progress(m_digest, m_solution);
-  if (!progress) return false;
+  return progress && restore_progress(*progress);
+}
+
+bool PlayController::restore_progress(const Progress& kept) {
+  if (!m_in_play || kept.puzzle_digest != m_digest) return false;
+  const Progress* progress = &kept;
   // What play could not have made is dropped, the rest kept: letters that are no word's, and
   // placed marks for words that do not stand on the board.
   const Grid board = m_words.empty() ? progress->player : board_play_could_make(progress->player, m_words);

@@ -74,6 +74,9 @@ class PlayController {
   // time and the hints. Nothing when none is kept for it. Returns true when progress came
   // back.
   bool restore_progress();
+  // The same from the progress given, when it belongs to the puzzle in play (its digest);
+  // nothing otherwise. The progress is not saved here.
+  bool restore_progress(const Progress& progress);
   // Saves the progress of the puzzle in play; nothing when none is in play.
   void save_progress(bool durable = true) const;
   // The progress of the puzzle in play, as save_progress keeps it; nothing when none is in
