@@ -4,6 +4,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/puzzle_file.h"
+#include "core/play/board_geometry.h"
 #include "core/language.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/level_number_search.h"
@@ -28,6 +29,41 @@ void Game::say(Text which, std::string_view detail) {
   m_messages.show(text(language_code(), which).append(detail), "", MessageButtons::Ok);
 }
 
+void Game::tell_news(const std::string& message) {
+  if (m_view.look == Look::Classic) {
+    m_messages.show(message, "", MessageButtons::Ok);
+    return;
+  }
+  m_view.news_text = message;
+  ++m_view.news_count;
+  m_view.speech.announce(message);
+}
+
+bool Game::may_leave_board() {
+  if (!m_play.in_progress() || m_daily.day_in_play() == m_daily.today()) return true;
+  const MessageAnswer answer =
+      m_messages.show(text(language_code(), Text::ReplaceBoardQuestion), "", MessageButtons::YesNo);
+  return answer != MessageAnswer::No && answer != MessageAnswer::Cancel;
+}
+
+void Game::show_solved_panel() {
+  if (!m_play.in_play() || !m_play.solved()) {
+    m_view.solved_lines.clear();
+    return;
+  }
+  const std::string& language = language_code();
+  std::vector<std::string> lines = {text(language, Text::SolvedTitle),
+                                    text(language, Text::TimeCaption) + PlayClock::format(m_play.clock_seconds()),
+                                    text(language, Text::HintsCaption) + std::to_string(m_play.hints_used())};
+  if (const std::string level = m_identity.level_caption(language); !level.empty()) lines.push_back(level);
+  const std::string& name = m_view.daily_caption.empty() ? m_view.puzzle_label : m_view.daily_caption;
+  if (!name.empty()) lines.push_back(name);
+  if (m_daily.day_in_play()) {
+    lines.push_back(text(language, Text::CurrentStreak) + std::to_string(m_daily.record_summary().current_streak));
+  }
+  m_view.solved_lines = std::move(lines);
+}
+
 // --- Start-up, language and quit ----------------------------------------------------------
 
 void Game::set_web_services(UrlFetcher& fetcher, BrowserLauncher& launcher) {
@@ -36,7 +72,6 @@ void Game::set_web_services(UrlFetcher& fetcher, BrowserLauncher& launcher) {
 
 void Game::load() {
   m_view.word_list.restyle(m_view.copyright_colour);
-  m_view.close_command = false;
   m_loading = true;
   const bool accepted = m_settings.load(m_shell);
   m_loading = false;
@@ -86,15 +121,18 @@ void Game::set_texts() {
   m_view.look = m_settings.look();
   m_view.scheme = m_settings.scheme();
   m_view.show_runs(m_play);
+  m_view.paused_caption = text(language, Text::PausedCaption);
   update_menu();
   m_view.level_caption = m_identity.level_caption(language);
   const auto& day = m_daily.day_in_play();
   m_view.daily_caption = day ? text(language, Text::DailyCaption) + day_text(language, *day) : "";
+  show_solved_panel();
 }
 
 void Game::update_menu() {
-  m_view.board_menu = menu_entries(
-      language_code(), menu_state(m_play, m_identity.chosen_level(), m_settings.look(), m_settings.scheme()));
+  m_view.board_menu = menu_entries(language_code(), menu_state(m_play, m_identity.chosen_level(), m_settings.look(),
+                                                               m_settings.scheme(), m_full_screen));
+  m_view.paused = m_play.paused();
 }
 
 void Game::switch_language() {
@@ -103,11 +141,14 @@ void Game::switch_language() {
   tell_once(m_told_settings_not_kept, m_settings.kept(), Text::SettingsNotKept);
 }
 
-void Game::quit() {
+void Game::save() {
   m_settings.save();
   m_play.save_progress();
   m_daily.save();
-  m_can_close = true;
+}
+
+void Game::quit() {
+  save();
   if (m_shell != nullptr) m_shell->fade_out();
   end_program();
 }
@@ -159,6 +200,7 @@ void Game::open_home_page() {
 // --- Building and restoring puzzles -------------------------------------------------------
 
 void Game::start_puzzle() {
+  if (!may_leave_board()) return;
   LevelNumberBounds bounds;
   bounds.max_time = m_builder.draw_time_limit();
   start_numbered_puzzle(
@@ -169,6 +211,7 @@ void Game::start_puzzle() {
 
 void Game::open_puzzle_number(std::uint32_t number) {
   if (number < PuzzleNumber::kSmallest || number > PuzzleNumber::kLargest) return;
+  if (!may_leave_board()) return;
   start_numbered_puzzle(PuzzleNumber(number, language_code()));
 }
 
@@ -207,6 +250,17 @@ void Game::tick() {
   }
   if (result == PuzzleBuilder::Tick::Finished) finish_puzzle();
   m_build_display.show_turn();
+  if (result == PuzzleBuilder::Tick::Finished) keep_frame_off_blocks();
+}
+
+void Game::keep_frame_off_blocks() {
+  const int x = (m_view.marker_left - kBoardLeft) / kCellPitch + 1;
+  const int y = (m_view.marker_top - kBoardTop) / kCellPitch + 1;
+  if (on_board(x, y) && !is_blocked(m_solution.at(x, y))) return;
+  if (const auto free = find_cell([this](int fx, int fy) { return !is_blocked(m_solution.at(fx, fy)); })) {
+    m_view.marker_left = cell_left(free->x);
+    m_view.marker_top = cell_top(free->y);
+  }
 }
 
 void Game::skip_build() {
@@ -275,6 +329,7 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
     m_solution = grid_from_rows(content.rows);
     m_view.board.wipe();
     m_play.start_play(content.words, puzzle_digest(puzzle_bytes));
+    keep_frame_off_blocks();
     if (content.words) m_identity.grade(m_solution, *content.words);
   } else {
     m_play.stop_play();
@@ -294,9 +349,11 @@ void Game::show(const PlayNews& news) {
   }
   if (news.solved) m_daily.note_solved();
   const std::string& language = language_code();
+  show_solved_panel();
   if (const auto message = play_message(language, news, m_play.clock_seconds(), m_play.hints_used(),
                                         m_identity.level_caption(language))) {
-    m_messages.show(*message, "", MessageButtons::Ok);
+    // The Modern look's solved panel says it all.
+    if (!news.solved || m_view.look == Look::Classic) tell_news(*message);
   }
   update_menu();
 }
@@ -315,10 +372,10 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::DailyPuzzle: return open_daily_puzzle();
     case MenuCommand::CopyResult: return copy_result();
     case MenuCommand::Quit: return quit();
-    case MenuCommand::Undo: return show(m_play.undo());
-    case MenuCommand::Redo: return show(m_play.redo());
-    case MenuCommand::Check: return show(m_play.check_board());
-    case MenuCommand::RevealWord: return show(m_play.reveal_word());
+    case MenuCommand::Undo: return play_unless_paused([this] { return m_play.undo(); });
+    case MenuCommand::Redo: return play_unless_paused([this] { return m_play.redo(); });
+    case MenuCommand::Check: return play_unless_paused([this] { return m_play.check_board(); });
+    case MenuCommand::RevealWord: return play_unless_paused([this] { return m_play.reveal_word(); });
     case MenuCommand::EasyLevel: return choose_level(Difficulty::Easy);
     case MenuCommand::MediumLevel: return choose_level(Difficulty::Medium);
     case MenuCommand::HardLevel: return choose_level(Difficulty::Hard);
@@ -327,6 +384,8 @@ void Game::run_menu_command(MenuCommand command) {
       if (is_french(language_code()) != (command == MenuCommand::French)) switch_language();
       return;
     case MenuCommand::Erase: return erase_selected_cell();
+    case MenuCommand::Pause: return toggle_pause();
+    case MenuCommand::FullScreen: return;  // the window fills the screen or leaves it
     case MenuCommand::ModernLook: return choose_look(Look::Modern);
     case MenuCommand::ClassicLook: return choose_look(Look::Classic);
     case MenuCommand::SystemColours: return choose_scheme(ColourScheme::System);
@@ -347,8 +406,11 @@ void Game::run_menu_command(MenuCommand command) {
 
 void Game::copy_result() {
   const auto result = m_daily.result(language_code());
-  if (!result) return say(Text::NoResultYet);
-  if (m_clipboard != nullptr) m_clipboard->set_text(*result);
+  if (!result) return tell_news(text(language_code(), Text::NoResultYet));
+  if (m_clipboard == nullptr) return;
+  m_clipboard->set_text(*result);
+  // The Classic look copies quietly, as it always did.
+  if (m_view.look == Look::Modern) tell_news(text(language_code(), Text::CopiedNews));
 }
 
 void Game::clock_tick() { m_view.clock = m_play.clock_text(); }
@@ -358,6 +420,24 @@ void Game::set_minimized(bool minimized) {
   clock_tick();
 }
 
+void Game::toggle_pause() {
+  if (building() || !m_play.set_paused(!m_play.paused())) return;
+  clock_tick();
+  update_menu();
+  m_view.speech.announce(text(language_code(), m_play.paused() ? Text::PausedCaption : Text::ResumeCommand));
+}
+
+void Game::hold_clock(bool held) {
+  m_play.hold_clock(held);
+  clock_tick();
+}
+
+void Game::set_full_screen(bool full_screen) {
+  if (full_screen == m_full_screen) return;
+  m_full_screen = full_screen;
+  update_menu();
+}
+
 // --- The puzzle of the day and the player's record -----------------------------------------
 
 void Game::open_daily_puzzle() {
@@ -365,6 +445,7 @@ void Game::open_daily_puzzle() {
   const std::string language = language_code();
   const bool same_language = m_identity.number().language_code() == language;
   if (same_language && (m_daily.day_in_play() == today || m_daily.day_being_built() == today)) return;
+  if (!may_leave_board()) return;
   const PuzzleNumber days_number = find_daily_puzzle(today, language, m_lists).number;
   if (const auto save = m_daily.todays_save(language)) {
     // A file under today's date that holds another puzzle (the word lists changed since, or

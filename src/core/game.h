@@ -71,9 +71,11 @@ class Game {
   void switch_language();
   // Saves the settings and the progress, fades the window out and ends the program.
   void quit();
-  // A request to close the window: true to refuse it, which is always the answer except
-  // while Quit is ending the program.
-  [[nodiscard]] bool refuses_close() const { return !m_can_close; }
+  // Saves the settings and the progress, as quit() does, and goes on (the desktop's session
+  // ending asks for it).
+  void save();
+  // A request to close the window (its close box, the desktop's close keys, the end of the
+  // session) is answered by quit(): the game saves and ends. The window closes after it.
   // True once the program has been told to end.
   [[nodiscard]] bool ended() const { return m_ended; }
 
@@ -83,7 +85,8 @@ class Game {
 
   // --- Building and restoring puzzles -------------------------------------------------
   // Starts a new puzzle at the player's level: draws its number, writes the seed, starts
-  // croise.txt and runs the first turn. When the list of a drawn length is missing or empty,
+  // croise.txt and runs the first turn. A puzzle in progress (see may_leave_board) is left
+  // only when the player agrees. When the list of a drawn length is missing or empty,
   // nothing starts: the player is told which file, and the last puzzle stays.
   void start_puzzle();
   // One tick of the turn timer.
@@ -119,10 +122,13 @@ class Game {
   // finishes it at once (skip_build).
   void press_at(int button, double x_twips, double y_twips);
   // A click on a word label chooses its word (headings and empty labels do nothing).
-  void choose_word(int label_index) { show(m_play.choose_word(label_index)); }
+  // Board events do nothing while the puzzle is paused.
+  void choose_word(int label_index) { play_unless_paused([&] { return m_play.choose_word(label_index); }); }
   // A double-click on a word label places the chosen word through the selected cell.
-  void place_chosen_word(int label_index) { show(m_play.place_chosen_word(label_index)); }
-  void erase_selected_cell() { show(m_play.erase_selected_cell()); }
+  void place_chosen_word(int label_index) {
+    play_unless_paused([&] { return m_play.place_chosen_word(label_index); });
+  }
+  void erase_selected_cell() { play_unless_paused([&] { return m_play.erase_selected_cell(); }); }
   // A command of the game's menus.
   void run_menu_command(MenuCommand command);
   // A key of the board (see PlayController::press_key); while a puzzle is being built, any
@@ -138,6 +144,14 @@ class Game {
   void clock_tick();
   // The clock pauses while the window is minimized.
   void set_minimized(bool minimized);
+  // Pauses the puzzle in play (its clock stops, the window hides its board and list) or
+  // resumes it. Nothing when no puzzle is in play or it is solved.
+  void toggle_pause();
+  // The clock stands still while one of the window's own dialogs or windows is open; each
+  // hold is let go once.
+  void hold_clock(bool held);
+  // The window tells whether it fills the screen, for the menus' check mark.
+  void set_full_screen(bool full_screen);
 
   // --- The puzzle of the day and the player's record ------------------------------------
   // The player's local date, read for the puzzle of the day and the streak; local_today
@@ -235,11 +249,27 @@ class Game {
   void play_unless_building(PlayEventFunction event) {
     if (building()) {
       skip_build();
-    } else {
+    } else if (!m_play.paused()) {
       show(event());
     }
   }
+  // An event of the play that does nothing while the puzzle is paused.
+  template <typename PlayEventFunction>
+  void play_unless_paused(PlayEventFunction event) {
+    if (!m_play.paused()) show(event());
+  }
   void say(Text which, std::string_view detail = {});
+  // Tells the player routine news: in the window in the Modern look (and to screen readers),
+  // in a message box in the Classic one.
+  void tell_news(const std::string& message);
+  // True when the board in play may be left for another puzzle: nothing is in progress on
+  // it, it is today's puzzle (kept in its day's file), or the player agrees to lose it.
+  bool may_leave_board();
+  // The solved panel's lines follow the puzzle in play.
+  void show_solved_panel();
+  // The frame a build leaves on the cell it last looked at moves off a block, to the first
+  // free cell: it never rests on a block once a puzzle is set out.
+  void keep_frame_off_blocks();
   // Tells the player `which`, once a run, when something is not kept: the settings, the
   // progress on the puzzle.
   void tell_once(bool& told, bool kept, Text which);
@@ -266,7 +296,7 @@ class Game {
   std::function<void()> m_repaint;
   ShellHost* m_shell = nullptr;
   std::optional<WebCommands> m_web;
-  bool m_can_close = false;
+  bool m_full_screen = false;
   bool m_ended = false;
   bool m_loading = false;  // the load is waiting on the licence agreement
   bool m_told_settings_not_kept = false;

@@ -2,6 +2,7 @@
 // Everything the main window shows, as the game leaves it after each event. Positions are
 // in twips; texts are Windows-1252.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,19 @@ struct GameView {
   std::string across_run;
   std::string down_run;
   std::string hints_caption;
+  // Routine news that the Modern look shows in the window for a moment instead of a message
+  // box (a refused word, a copied result); `news_count` grows with each, so that the same
+  // news told twice shows twice. The Classic look shows such news in message boxes.
+  std::string news_text;
+  std::uint32_t news_count = 0;
+  // While the puzzle in play is solved, what the Modern look's solved panel says, a line
+  // each (a title, the time, the hints, the level, the puzzle's name, the days in a row for a
+  // day's puzzle); empty otherwise.
+  std::vector<std::string> solved_lines;
+  // A paused puzzle's board and list are hidden under this caption.
+  bool paused = false;
+  std::string paused_caption;
+  bool full_screen = false;
   Speech speech;      // what a screen reader reads of the play and is told of it
 
   // The texts that depend on the language alone: the window's caption, the commands'

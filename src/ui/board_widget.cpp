@@ -198,6 +198,15 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
       painter.restore();
     }
   });
+  if (!m_cover.isEmpty()) {
+    const QRectF grid = QRectF(cell_rect(1, 1)).united(QRectF(cell_rect(kGridSize, kGridSize)));
+    painter.fillRect(grid, kMargin);
+    QFont cover_font = game_font(12, true);
+    cover_font.setPixelSize(16);
+    painter.setFont(cover_font);
+    painter.setPen(QColor(255, 255, 128));
+    painter.drawText(grid.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, m_cover);
+  }
 }
 
 }  // namespace gridlark::ui

@@ -54,6 +54,14 @@ class BoardWidget : public QWidget {
   // The selected cell, (0, 0) when none.
   void set_selection(QPoint cell) { m_selection = cell; }
   [[nodiscard]] QPoint selection() const { return m_selection; }
+  // While the text is not empty (a paused puzzle) the grid is covered by it: nothing of the
+  // board shows.
+  void set_cover(const QString& text) {
+    if (text == m_cover) return;
+    m_cover = text;
+    update();
+  }
+  [[nodiscard]] const QString& cover() const { return m_cover; }
   // While a puzzle is being built the board reads as busy.
   void set_busy(bool busy) { m_busy = busy; }
   [[nodiscard]] bool busy() const { return m_busy; }
@@ -79,6 +87,7 @@ class BoardWidget : public QWidget {
 
   std::function<QString(int x, int y)> m_cell_names;
   QPoint m_selection;
+  QString m_cover;
   bool m_busy = false;
   // What assistive technology was last told.
   std::array<QString, kGridSize * kGridSize> m_told_names;

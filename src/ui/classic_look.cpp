@@ -79,6 +79,7 @@ void ClassicLook::show_view(const GameView& view, bool now) {
   m_commands->show_view(view, now);
   m_status->show_view(view, now);
   m_words->show_view(view, now);
+  if (m_paused.change_to(view.paused)) m_words->set_shown(!view.paused);
   if (m_marker_place.change_to({view.marker_left, view.marker_top})) {
     const QRect before = m_marker->geometry();
     place_marker(view);

@@ -60,6 +60,7 @@ class ClassicLook : public QObject, public WindowLook {
   WordListPanel* m_words = nullptr;
   std::pair<int, int> m_marker_twips{0, 0};
   ShownValue<std::pair<int, int>> m_marker_place;  // twips
+  ShownValue<bool> m_paused;
 };
 
 }  // namespace gridlark::ui

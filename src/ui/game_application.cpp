@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 #include <cstdlib>
 
@@ -42,6 +43,8 @@ int run_game(const ProgramFolders& folders) {
   game.set_clipboard(clipboard);
 
   MainWindow window(game);
+  // The session ending: everything is saved first; the window's close then quits.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&game](QSessionManager&) { game.save(); });
   messages.set_parent(&window);
   shell.set_window(&window);
   game.load();

@@ -67,7 +67,7 @@ void GameMenus::show_view(const GameView& view) {
       const MenuEntry& entry = view.board_menu[i];
       QAction* action = m_actions[i].second;
       action->setText(to_qstring(entry.caption));
-      action->setCheckable(entry.checkable);
+      action->setCheckable(entry.checkable || entry.toggle);
       action->setChecked(entry.checked);
       action->setEnabled(entry.enabled);
       action->setShortcuts(entry.shortcut.empty()

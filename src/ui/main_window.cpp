@@ -121,6 +121,7 @@ std::unique_ptr<WindowLook> MainWindow::make_look(Look look) {
       .choose_word = [this](int label_index) { choose_word(label_index); },
       .place_word = [this](int label_index) { place_chosen_word(label_index); },
       .switch_language = [this] { run(&Game::switch_language); },
+      .run_command = [this](MenuCommand command) { run_menu_command(command); },
   };
   std::unique_ptr<WindowLook> made;
   switch (look) {
@@ -168,8 +169,11 @@ void MainWindow::show_at_remembered_size() {
     showMaximized();
   } else {
     show();
-    // The frame the desktop draws around the window is known once it shows, or a moment later.
+    // The frame the desktop draws around the window is known once it shows, or a moment
+    // later, when the desktop gets to it: every move and resize until then is fitted too, so
+    // that the title bar stays on the screen.
     fit_to_screen(size());
+    m_restoring_until = QDeadlineTimer(kRestoreSettleMs);
     QTimer::singleShot(0, this, [this] {
       if (!isMaximized()) fit_to_screen(size());
     });
@@ -211,6 +215,7 @@ void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
     m_game.set_minimized(isMinimized());
+    m_game.set_full_screen(isFullScreen());
     sync();
     if (isVisible()) m_size_saver->start();
     // Back from maximised, the window's normal size meets its frame: both stay on the screen.
@@ -294,6 +299,7 @@ void MainWindow::show_board(const GameView& view, bool now) {
     board->rename_cells();
   }
   board->set_selection({view.speech.selected_x, view.speech.selected_y});
+  board->set_cover(view.paused ? to_qstring(view.paused_caption) : QString());
   board->set_busy(view.turn_timer_running && !view.speech.in_play);
   board->tell_changes(isActiveWindow());
   if (m_announcements.change_to(view.speech.announcements) && !view.speech.announcement.empty())
@@ -337,11 +343,9 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (m_game.refuses_close()) {
-    event->ignore();
-  } else {
-    event->accept();
-  }
+  // Closed by its close box, the desktop's keys or the end of the session: as Quit.
+  if (!m_game.ended()) m_game.quit();
+  event->accept();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { m_menus->open_board_menu(event->globalPos()); }
@@ -349,21 +353,46 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) { m_menus->open_boar
 // The sharing commands open the window's dialogs; the game runs the others.
 void MainWindow::run_menu_command(MenuCommand command) {
   const std::string language = m_game.language_code();
+  // The clock stands still while one of the game's own dialogs waits for the player.
+  struct ClockHold {
+    explicit ClockHold(Game& game) : m_held(game) { m_held.hold_clock(true); }
+    ~ClockHold() { m_held.hold_clock(false); }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+    Game& m_held;
+  };
   switch (command) {
     case MenuCommand::OpenNumber: {
+      const ClockHold hold(m_game);
       const PuzzleNumber& current = m_game.identity().number();
       if (const auto number = m_sharing->ask_number(current.numbered() ? current.value() : 1, language))
         m_game.open_puzzle_number(*number);
       break;
     }
     case MenuCommand::Print:
-      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->print(*puzzle, language);
+      if (const auto puzzle = m_game.puzzle_to_share()) {
+        const ClockHold hold(m_game);
+        m_sharing->print(*puzzle, language);
+      }
       break;
     case MenuCommand::ExportPdf:
-      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_pdf(*puzzle, language);
+      if (const auto puzzle = m_game.puzzle_to_share()) {
+        const ClockHold hold(m_game);
+        m_sharing->export_pdf(*puzzle, language);
+      }
       break;
     case MenuCommand::ExportIpuz:
-      if (const auto puzzle = m_game.puzzle_to_share()) m_sharing->export_ipuz(*puzzle, language);
+      if (const auto puzzle = m_game.puzzle_to_share()) {
+        const ClockHold hold(m_game);
+        m_sharing->export_ipuz(*puzzle, language);
+      }
+      break;
+    case MenuCommand::FullScreen:
+      if (isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+      } else {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+      }
       break;
     case MenuCommand::HowToPlay:
       open_help(HelpTopic::HowToPlay);
@@ -390,7 +419,10 @@ bool MainWindow::print_to(QPrinter& printer) {
 }
 
 void MainWindow::open_help(HelpTopic topic) {
-  if (m_help == nullptr) m_help = new HelpWindow(this);
+  if (m_help == nullptr) {
+    m_help = new HelpWindow(this);
+    hold_clock_while_shown(m_help);
+  }
   m_help->set_pages(help_pages(m_game.language_code(), m_game.view().board_menu));
   m_help->show_topic(topic);
 }
@@ -399,6 +431,7 @@ void MainWindow::open_about() {
   if (m_about == nullptr) {
     const QPixmap icon(QString::fromStdString((m_game.folders().program / "gridlark.png").string()));
     m_about = new AboutWindow(icon, this);
+    hold_clock_while_shown(m_about);
     connect(m_about, &AboutWindow::homePageRequested, this, [this] { run(&Game::open_home_page); });
   }
   m_about->set_text(about_text(m_game.language_code()));
@@ -411,7 +444,27 @@ void MainWindow::show_statistics() {
   auto* statistics = new StatisticsWindow(m_game.record_summary(), m_game.language_code(), mapping().scale(), this);
   statistics->setAttribute(Qt::WA_DeleteOnClose);
   statistics->setObjectName(QStringLiteral("statistics"));
+  hold_clock_while_shown(statistics);
   statistics->open();
+}
+
+void MainWindow::hold_clock_while_shown(QWidget* window) {
+  window->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The game's own windows hold the clock while they show.
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+    const bool shown = event->type() == QEvent::Show;
+    auto& held = m_holding[watched];
+    if (held != shown) {
+      held = shown;
+      m_game.hold_clock(shown);
+      sync();
+    }
+    if (!shown) m_holding.erase(watched);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::retranslate_open_windows() {

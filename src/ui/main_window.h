@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -91,7 +92,9 @@ class MainWindow : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Quits the game: saves, then ends, as Quit does.
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The start-up timer counts from the window's first showing, never while the licence
   // agreement or anything else keeps it hidden.
   void showEvent(QShowEvent* event) override;
@@ -113,6 +116,8 @@ class MainWindow : public QWidget {
   void open_about();
   // Opens the statistics window over this one, modal, without waiting for it to close.
   void show_statistics();
+  // The game's clock stands still while `window` shows.
+  void hold_clock_while_shown(QWidget* window);
   // Shows the help and About windows that are open in the game's language.
   void retranslate_open_windows();
 
@@ -148,6 +153,7 @@ class MainWindow : public QWidget {
   QTimer* m_turn_timer = nullptr;
   QTimer* m_startup_timer = nullptr;
 
+  std::map<QObject*, bool> m_holding;  // the windows holding the clock now
   ShownValue<std::string> m_caption;
   ShownValue<bool> m_close_command;
   ShownValue<std::uint32_t> m_announcements;

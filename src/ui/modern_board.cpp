@@ -95,6 +95,15 @@ void ModernBoard::paintEvent(QPaintEvent* /*event*/) {
   if (step <= 0) return;
   const QRectF grid(corner(), QSizeF(step * kGridSize, step * kGridSize));
   painter.fillRect(grid.adjusted(-1, -1, 1, 1), colours.grid_line);
+  if (!cover().isEmpty()) {
+    painter.fillRect(grid, colours.window);
+    QFont cover_font = font();
+    cover_font.setPixelSize(std::max(12, static_cast<int>(step * 0.7)));
+    painter.setFont(cover_font);
+    painter.setPen(colours.text);
+    painter.drawText(grid.adjusted(step, step, -step, -step), Qt::AlignCenter | Qt::TextWordWrap, cover());
+    return;
+  }
 
   const QPoint selected = selection();
   // The runs through the selected cell: the open cells either way up to a block or the edge.

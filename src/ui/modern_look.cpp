@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game.h"
@@ -30,8 +35,12 @@ struct ToolCommand {
   const char* theme_icon;
 };
 
+// How long routine news stays in the window.
+constexpr int kNewsMilliseconds = 5000;
+
 constexpr ToolCommand kToolCommands[] = {
     {MenuCommand::NewPuzzle, "document-new"},  {MenuCommand::DailyPuzzle, "x-office-calendar"},
+    {MenuCommand::Pause, "media-playback-pause"},
     {MenuCommand::Undo, "edit-undo"},          {MenuCommand::Redo, "edit-redo"},
     {MenuCommand::Check, "tools-check-spelling"}, {MenuCommand::RevealWord, "edit-find"},
 };
@@ -80,6 +89,11 @@ QIcon drawn_icon(MenuCommand command, const QColor& ink) {
     }
     case MenuCommand::Check:  // a tick
       painter.drawPolyline(QPolygonF({QPointF(8, 25), QPointF(19, 36), QPointF(40, 12)}));
+      break;
+    case MenuCommand::Pause:  // two bars
+      painter.setBrush(ink);
+      painter.drawRoundedRect(QRectF(12, 9, 8, 30), 2, 2);
+      painter.drawRoundedRect(QRectF(28, 9, 8, 30), 2, 2);
       break;
     case MenuCommand::RevealWord:  // an eye
       painter.drawEllipse(QRectF(4, 14, 40, 20));
@@ -142,6 +156,27 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   m_words = new ModernWordList(this);
   connect(m_words, &ModernWordList::wordClicked, this, [choose = hooks.choose_word](int i) { choose(i); });
   connect(m_words, &ModernWordList::wordDoubleClicked, this, [place = hooks.place_word](int i) { place(i); });
+  m_side = new QStackedWidget(this);
+  m_side->addWidget(m_words);
+  m_solved = make_solved_panel(hooks.run_command);
+  m_side->addWidget(m_solved);
+  m_side->addWidget(new QWidget(m_side));  // while paused
+
+  m_news = new QLabel(this);
+  m_news->setObjectName(QStringLiteral("news"));
+  m_news->setTextFormat(Qt::PlainText);
+  m_news->setWordWrap(true);
+  m_news->setAlignment(Qt::AlignCenter);
+  m_news->setAutoFillBackground(true);
+  m_news->setBackgroundRole(QPalette::ToolTipBase);
+  m_news->setForegroundRole(QPalette::ToolTipText);
+  m_news->setFrameShape(QFrame::Box);
+  m_news->setMargin(10);
+  m_news->hide();
+  m_news_timer = new QTimer(this);
+  m_news_timer->setSingleShot(true);
+  m_news_timer->setInterval(kNewsMilliseconds);
+  connect(m_news_timer, &QTimer::timeout, m_news, &QWidget::hide);
 
   auto* board_column = new QVBoxLayout;
   board_column->addWidget(m_board, 1);
@@ -150,7 +185,7 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   body->setContentsMargins(8, 4, 8, 8);
   body->setSpacing(12);
   body->addLayout(board_column, 3);
-  body->addWidget(m_words, 2);
+  body->addWidget(m_side, 2);
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
@@ -181,6 +216,85 @@ ModernLook::~ModernLook() {
 }
 
 BoardWidget* ModernLook::board() const { return m_board; }
+
+QWidget* ModernLook::make_solved_panel(const std::function<void(MenuCommand)>& run_command) {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("solved_panel"));
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setAutoFillBackground(true);
+  panel->setBackgroundRole(QPalette::Base);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(24, 24, 24, 24);
+  column->setSpacing(12);
+  m_solved_title = new QLabel(panel);
+  m_solved_title->setObjectName(QStringLiteral("solved_title"));
+  QFont title_font = m_solved_title->font();
+  title_font.setBold(true);
+  title_font.setPointSizeF(title_font.pointSizeF() * 1.8);
+  m_solved_title->setFont(title_font);
+  m_solved_lines = new QLabel(panel);
+  m_solved_lines->setObjectName(QStringLiteral("solved_lines"));
+  m_solved_lines->setTextFormat(Qt::PlainText);
+  QFont lines_font = m_solved_lines->font();
+  lines_font.setPointSizeF(lines_font.pointSizeF() * 1.2);
+  m_solved_lines->setFont(lines_font);
+  column->addWidget(m_solved_title);
+  column->addWidget(m_solved_lines);
+  column->addSpacing(8);
+  for (const MenuCommand command :
+       {MenuCommand::CopyResult, MenuCommand::Statistics, MenuCommand::NewPuzzle, MenuCommand::DailyPuzzle}) {
+    auto* button = new QPushButton(panel);
+    // Clicked, it leaves the keyboard on the board; Tab and a screen reader reach it.
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [run_command, command] { run_command(command); });
+    column->addWidget(button);
+    m_solved_buttons.emplace_back(command, button);
+  }
+  column->addStretch(1);
+  return panel;
+}
+
+void ModernLook::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place_news();
+}
+
+void ModernLook::place_news() {
+  const int width = std::min(std::max(m_news->sizeHint().width() + 40, 320), this->width() - 32);
+  const int height = m_news->heightForWidth(width) > 0 ? m_news->heightForWidth(width) : m_news->sizeHint().height();
+  m_news->setGeometry((this->width() - width) / 2, this->height() - height - 24, width, height);
+  m_news->raise();
+}
+
+void ModernLook::show_news(const GameView& view) {
+  if (!m_shown_news.change_to(view.news_count) || view.news_text.empty()) return;
+  m_news->setText(to_qstring(view.news_text));
+  place_news();
+  m_news->show();
+  m_news->raise();
+  m_news_timer->start();
+}
+
+void ModernLook::show_solved(const GameView& view) {
+  if (m_shown_solved.change_to(view.solved_lines) && !view.solved_lines.empty()) {
+    m_solved_title->setText(to_qstring(view.solved_lines.front()));
+    QStringList lines;
+    for (std::size_t i = 1; i < view.solved_lines.size(); ++i) lines << to_qstring(view.solved_lines[i]);
+    m_solved_lines->setText(lines.join(QLatin1Char('\n')));
+    m_solved->setAccessibleName(m_solved_title->text());
+    m_solved->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+  }
+  for (const auto& [command, button] : m_solved_buttons) {
+    if (QAction* action = m_menus.action_for(command)) {
+      QString caption = action->text();
+      caption.remove(QChar(0x2026));  // a button opens what it says; no ellipsis
+      if (button->text() != caption) button->setText(caption);
+      button->setEnabled(action->isEnabled());
+    }
+  }
+  QWidget* wanted = view.paused ? m_side->widget(2) : view.solved_lines.empty() ? static_cast<QWidget*>(m_words) : m_solved;
+  if (m_side->currentWidget() != wanted) m_side->setCurrentWidget(wanted);
+}
 
 void ModernLook::follow_scheme(ColourScheme scheme) {
   const bool dark = scheme == ColourScheme::Dark || (scheme == ColourScheme::System && m_desktop.prefers_dark());
@@ -240,6 +354,8 @@ void ModernLook::show_view(const GameView& view, bool now) {
   m_board->set_build_cell(build_cell);
   m_words->show_view(view);
   if (now) m_words->viewport()->repaint();
+  show_solved(view);
+  show_news(view);
 }
 
 }  // namespace gridlark::ui

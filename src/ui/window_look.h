@@ -18,6 +18,7 @@
 
 namespace gridlark {
 struct GameView;
+enum class MenuCommand;
 }
 
 namespace gridlark::ui {
@@ -30,6 +31,7 @@ struct LookHooks {
   std::function<void(int label_index)> choose_word;
   std::function<void(int label_index)> place_word;
   std::function<void()> switch_language;  // Ctrl+L, which no menu entry carries
+  std::function<void(MenuCommand)> run_command;  // a command of the game's menus, as its entry runs it
 };
 
 class WindowLook {

@@ -89,6 +89,10 @@ void WordListPanel::show_view(const GameView& view, bool now) {
   }
 }
 
+void WordListPanel::set_shown(bool shown) {
+  for (ClickableLabel* label : m_labels) label->setVisible(shown);
+}
+
 void WordListPanel::fit_fonts(qreal scale) {
   m_scale = scale;
   for (ClickableLabel* label : m_labels) fit_font(label, scale);

@@ -32,6 +32,8 @@ class WordListPanel : public QObject {
   // Gives each label the list font at the window's scale, smaller for a word too long for
   // its column. After every layout.
   void fit_fonts(qreal scale);
+  // Hides every label (a paused puzzle), or shows them again.
+  void set_shown(bool shown);
 
  signals:
   void wordClicked(int index);

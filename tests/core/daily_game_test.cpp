@@ -20,12 +20,6 @@
 namespace gridlark {
 namespace {
 
-class FakeClipboard : public Clipboard {
- public:
-  void set_text(std::string_view text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-
 constexpr CalendarDate kSaturday{2025, 3, 15};
 
 // The record's row of a level.
@@ -36,7 +30,8 @@ CalendarDate day_after(const CalendarDate& day, int days = 1) { return *date_of_
 class DailyGame : public ::testing::Test {
  protected:
   DailyGame() {
-    fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
+    // The Classic look: what the player is told comes in boxes.
+    fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\nLook=Classic\r\n");
     start(*fx.game);
   }
   void start(Game& game) {
@@ -153,7 +148,8 @@ TEST_F(DailyGame, ReopeningTheDaysPuzzleTheSameDayBringsItsBoardBack) {
   EXPECT_NE(next.identity().number(), number);
   EXPECT_EQ(next.view().daily_caption, "Puzzle of the day 2025-03-16");
   EXPECT_EQ(next.play().hints_used(), 0);
-  EXPECT_TRUE(fx.messages.shown.empty());
+  ASSERT_EQ(fx.messages.shown.size(), 1u) << "yesterday's board in progress is left only when the player agrees";
+  EXPECT_EQ(fx.messages.shown[0].buttons, MessageButtons::YesNo);
 }
 
 TEST_F(DailyGame, EachLanguageKeepsItsOwnDaysPuzzle) {

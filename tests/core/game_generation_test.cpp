@@ -69,11 +69,20 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
       EXPECT_EQ(game.view().board.paint(x, y), block ? CellPaint::Block : CellPaint::Nothing);
     }
   const auto& labels = game.view().word_list.labels();
+  std::size_t headings = 0;
+  for (std::size_t i = 0; i < listed.size(); ++i) headings += i == 0 || listed[i].size() != listed[i - 1].size() ? 1 : 0;
+  // Labels to spare: a heading due at the foot of a column moves to the head of the next.
+  std::size_t spare = labels.size() > listed.size() + headings ? labels.size() - listed.size() - headings : 0;
   std::size_t k = 0;
   std::size_t length = 0;
   for (const auto& word : listed) {
     if (word.size() != length) {
       length = word.size();
+      if (spare > 0 && (k == 33 || k == 67)) {
+        EXPECT_EQ(labels[k].caption, "") << "no heading alone at a column's foot";
+        ++k;
+        --spare;
+      }
       EXPECT_EQ(labels[k].caption, "   " + std::to_string(length));
       EXPECT_EQ(labels[k].colour, kHighlight);
       ++k;

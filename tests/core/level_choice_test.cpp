@@ -87,6 +87,7 @@ TEST(LevelChoice, TheSolvedMessageNamesThePuzzlesLevel) {
   fx.game->play().set_time_source(time);
   fx.write("entre.txt", graded_corner_puzzle());
   Game& game = *fx.game;
+  game.run_menu_command(MenuCommand::ClassicLook);  // the solved message in a box
   game.restore_puzzle();
   ASSERT_NE(game.identity().graded_level(), Difficulty::Any);
   const std::string caption = game.view().level_caption;

@@ -19,9 +19,9 @@ using enum MenuCommand;
 
 TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
   const std::vector<std::pair<MenuGroup, std::vector<MenuCommand>>> expected = {
-      {MenuGroup::Game, {NewPuzzle, DailyPuzzle, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Quit}},
+      {MenuGroup::Game, {NewPuzzle, DailyPuzzle, Pause, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Quit}},
       {MenuGroup::Edit, {Undo, Redo, Erase}},
-      {MenuGroup::View, {ModernLook, ClassicLook}},
+      {MenuGroup::View, {ModernLook, ClassicLook, FullScreen}},
       {MenuGroup::Colours, {SystemColours, LightColours, DarkColours}},
       {MenuGroup::Hints, {Check, RevealWord}},
       {MenuGroup::Level, {EasyLevel, MediumLevel, HardLevel}},
@@ -29,7 +29,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
       {MenuGroup::Help, {HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About}},
   };
   const std::map<MenuCommand, std::string> shortcuts = {
-      {NewPuzzle, "Ctrl+N"}, {DailyPuzzle, "Ctrl+D"}, {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
+      {NewPuzzle, "Ctrl+N"}, {DailyPuzzle, "Ctrl+D"}, {Pause, "Pause; Ctrl+Shift+P"}, {FullScreen, "F11"},
+      {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
       {Quit, "Ctrl+Q"},      {Undo, "Ctrl+Z"},       {Redo, "Ctrl+Shift+Z; Ctrl+Y"},
       {Check, "Ctrl+K"},     {RevealWord, "Ctrl+R"}, {HowToPlay, "F1"},
       {CheckForUpdates, "Ctrl+U"}, {HomePage, "Ctrl+H"}};
@@ -50,7 +51,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
         EXPECT_EQ(entry.shortcut, shortcuts.contains(command) ? shortcuts.at(command) : "") << entry.caption;
         if (language == kEnglishCode) {
           english_captions[command] = entry.caption;
-        } else if (command != English && command != French) {
+        } else if (command != English && command != French && command != Pause) {  // "Pause" in both
           EXPECT_NE(entry.caption, english_captions[command]) << "not translated";
         }
       }
@@ -111,7 +112,8 @@ class MenuStates : public ::testing::Test {
 TEST_F(MenuStates, WhatCannotActIsDisabledAsThePlayGoes) {
   fx.game->start_puzzle();
   ASSERT_TRUE(fx.game->building());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Print, ExportPdf, ExportIpuz, CopyResult, Undo, Redo, Erase, Check, RevealWord}))
+  EXPECT_EQ(disabled(),
+            (std::vector<MenuCommand>{Pause, Print, ExportPdf, ExportIpuz, CopyResult, Undo, Redo, Erase, Check, RevealWord}))
       << "nothing to share, undo or check while a puzzle is being built";
 
   fx.game->skip_build();
@@ -134,7 +136,8 @@ TEST_F(MenuStates, WhatCannotActIsDisabledAsThePlayGoes) {
   select(3, 3);
   fx.game->run_menu_command(RevealWord);  // ZOO: solved
   ASSERT_TRUE(fx.game->play().solved());
-  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Redo, Check, RevealWord})) << "nothing left to check or reveal";
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{Pause, Redo, Check, RevealWord}))
+      << "nothing left to check, reveal or pause";
 }
 
 // A click on the board or a key while a puzzle is being built finishes it at once: the same

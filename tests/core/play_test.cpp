@@ -15,6 +15,8 @@ double centre(int cell) { return cell_left(cell) + 140.0; }
 class Play : public ::testing::Test {
  protected:
   Play() {
+    // The play's messages in boxes, as the Classic look tells them.
+    game().run_menu_command(MenuCommand::ClassicLook);
     fx.write("entre.txt", corner_puzzle());
     game().restore_puzzle();
   }

@@ -22,6 +22,8 @@ constexpr int kZoo = 3;
 class PuzzlePlay : public ::testing::Test {
  protected:
   PuzzlePlay() {
+    // The play's messages in boxes, as the Classic look tells them.
+    game().run_menu_command(MenuCommand::ClassicLook);
     fx.game->play().set_time_source(time);
     fx.write("entre.txt", corner_puzzle());
     game().startup_tick();

@@ -54,7 +54,7 @@ TEST_F(Shell, FirstRunAcceptedInFrenchWritesTheSettingsAndShowsFrench) {
   EXPECT_EQ(view.generate_button.caption, "G\xE9n\xE9rer");
   EXPECT_EQ(view.language_button.caption, "English");
   EXPECT_EQ(view.update_button.caption, "Mise \xE0 jour");
-  EXPECT_FALSE(view.close_command);
+  EXPECT_TRUE(view.close_command) << "the close box quits, as Quit does";
   for (const auto& label : view.word_list.labels()) {
     EXPECT_FALSE(label.border);
     EXPECT_EQ(label.colour, kLightYellow);
@@ -214,12 +214,12 @@ TEST_F(Shell, TheLookAndItsColoursAreReadInAnyCaseAndWrittenAsChosen) {
   EXPECT_NE(ini().find("Scheme=System\r\n"), std::string::npos);
 }
 
-TEST_F(Shell, OnlyQuitClosesTheWindowAfterSavingAndFading) {
+TEST_F(Shell, QuitSavesFadesAndEnds) {
   fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
   game().load();
-  EXPECT_TRUE(game().refuses_close()) << "any other close request is refused";
+  EXPECT_TRUE(game().view().close_command) << "the window keeps its close box";
   game().quit();
-  EXPECT_FALSE(game().refuses_close());
+  EXPECT_TRUE(game().ended());
   EXPECT_THAT(shell.calls, ElementsAre("fade", "end"));
   EXPECT_EQ(ini(), "[Settings]\r\nText language=En\r\nVersion=1.00.18b\r\n");
 }

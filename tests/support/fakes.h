@@ -56,6 +56,13 @@ class FakeLauncher : public BrowserLauncher {
 };
 
 // A clock the test moves by hand.
+// Keeps every text put on the clipboard, in order.
+class FakeClipboard : public Clipboard {
+ public:
+  void set_text(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
 class FakeTime : public TimeSource {
  public:
   [[nodiscard]] std::int64_t now_milliseconds() const override { return m_now; }

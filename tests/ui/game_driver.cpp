@@ -2,7 +2,7 @@
 // test can watch the process start, answer and end:
 //   gridlark_game_driver FILES_FOLDER refuse      refuses the licence agreement
 //   gridlark_game_driver FILES_FOLDER accept-en   chooses English, accepts, then quits
-//   gridlark_game_driver FILES_FOLDER close-quit  tries to close the window, then quits
+//   gridlark_game_driver FILES_FOLDER close-quit  closes the window (which quits), else quits
 //   gridlark_game_driver FILES_FOLDER refuse-late waits 1.5 s in the agreement, then refuses
 //   gridlark_game_driver FILES_FOLDER accept-en-finish
 //                         chooses English, accepts, waits for the first puzzle to be saved
@@ -17,7 +17,7 @@
 //                         its size without the frame ("size: 0 0 W H"), the part the design fills below
 //                         the menu bar ("design: X Y W H"), where Quit stands ("quit: X Y W H") and the screen's free area
 //                         ("screen: X Y W H"), then quits
-// With "close-quit" the file closed-refused.txt is written when the close was refused. Each
+// With "close-quit" the file closed-refused.txt is written when the window stayed open. Each
 // message shown is written to messages.txt and answered with No or Cancel. Before it quits,
 // the driver prints the process's peak memory as "peak memory: N kB".
 

@@ -88,13 +88,13 @@ TEST(GameProcess, AcceptingInEnglishSavesTheChoiceAndQuitEndsTheProgram) {
               ::testing::StartsWith("[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n"));
 }
 
-TEST(GameProcess, OnlyQuitClosesTheWindow) {
+TEST(GameProcess, ClosingTheWindowQuits) {
   TempFolder folder;
   write_file_atomically(folder.path() / "grilmo.ini", "[Settings]\r\nText language=Fr\r\n");
   const DriverRun run = run_driver(folder, "close-quit");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(file_exists(folder.path() / "closed-refused.txt"));
+  EXPECT_FALSE(file_exists(folder.path() / "closed-refused.txt")) << "the close ended the game";
   EXPECT_THAT(read_file(folder.path() / "grilmo.ini").value_or(""),
               ::testing::StartsWith("[Settings]\r\nText language=Fr\r\nVersion=1.00.18b\r\n"))
       << "Quit rewrites the settings";

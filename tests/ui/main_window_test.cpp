@@ -338,19 +338,25 @@ TEST_F(MainWindowTest, AHighlightShowsWhileAHandlerWaitsOnTheNetwork) {
   EXPECT_EQ(button->textColour(), kYellow);
 }
 
-TEST(MainWindowLoad, TheLoadSequenceSetsTheCaptionAndRemovesTheCloseBoxAndCloseIsRefused) {
+TEST(MainWindowLoad, TheLoadSequenceSetsTheCaptionAndTheCloseBoxQuits) {
   Harness t(false);
   t.window.show();
-  EXPECT_TRUE(t.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   t.game.load();
   t.window.sync();
   EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Gridlark 1.00.18b"));
   EXPECT_EQ(t.text_of("quit"), QStringLiteral("Quit"));
-  EXPECT_FALSE(t.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_TRUE(t.window.isVisible());
+  EXPECT_TRUE(t.window.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "a close box, as every window has";
+  t.load_small_puzzle();
+  t.press_cell(2, 1);
+  t.game.choose_word(2);
+  t.game.place_chosen_word(2);
+  std::filesystem::remove(t.files.path() / "gridlark-progress.txt");
 
-  EXPECT_FALSE(t.window.close());
-  EXPECT_TRUE(t.window.isVisible());
+  EXPECT_TRUE(t.window.close()) << "a close request is a Quit";
+  EXPECT_TRUE(t.game.ended());
+  EXPECT_FALSE(t.window.isVisible());
+  EXPECT_TRUE(file_exists(t.files.path() / "gridlark-progress.txt")) << "the board was saved first";
+  EXPECT_NE(read_file(t.files.path() / "grilmo.ini").value_or("").find("Version=1.00.18b"), std::string::npos);
 }
 
 // Loaded but not yet shown (the licence agreement still open, say), the window lets no

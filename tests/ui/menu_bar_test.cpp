@@ -121,7 +121,7 @@ TEST(MenuBar, HoldsEveryEntryOfTheGamesListWithItsShortcutInBothLanguages) {
             entry.shortcut.empty() ? QList<QKeySequence>()
                                    : QKeySequence::listFromString(QString::fromStdString(entry.shortcut));
         EXPECT_EQ(action->shortcuts(), shortcuts);
-        EXPECT_EQ(action->isCheckable(), entry.checkable);
+        EXPECT_EQ(action->isCheckable(), entry.checkable || entry.toggle);
         EXPECT_EQ(action->isChecked(), entry.checked);
         EXPECT_EQ(action->isEnabled(), entry.enabled);
         EXPECT_EQ(t.window.action_for(entry.command), action);

@@ -26,6 +26,7 @@ std::string format_progress(const Progress& progress) {
   line("puzzle=" + progress.puzzle_digest);
   line("seconds=" + std::to_string(std::clamp<std::int64_t>(progress.seconds, 0, kMostProgressSeconds)));
   line("hints=" + std::to_string(std::clamp(progress.hints, 0, kMostProgressHints)));
+  if (progress.paused) line("paused=1");
   std::string placed = "placed=";
   for (std::size_t i = 0; i < progress.placed_labels.size(); ++i) {
     if (i > 0) placed.push_back(',');
@@ -45,9 +46,15 @@ std::string format_progress(const Progress& progress) {
 
 std::optional<Progress> read_progress(std::string_view bytes, std::string_view expected_digest,
                                       const Grid& solution) {
-  const auto lines = crlf_lines(bytes);
-  if (!lines || lines->size() != 5 + kGridSize || (*lines)[0] != kHeader) return std::nullopt;
+  auto lines = crlf_lines(bytes);
+  if (!lines || lines->empty() || (*lines)[0] != kHeader) return std::nullopt;
   Progress progress;
+  // The pause line is the only one a file may have or not.
+  if (lines->size() == 6 + kGridSize && (*lines)[4] == "paused=1") {
+    progress.paused = true;
+    lines->erase(lines->begin() + 4);
+  }
+  if (lines->size() != 5 + kGridSize) return std::nullopt;
   if ((*lines)[1] != "puzzle=" + std::string(expected_digest)) return std::nullopt;
   progress.puzzle_digest = expected_digest;
   const auto seconds = field<std::int64_t>((*lines)[2], "seconds=", kMostProgressSeconds);

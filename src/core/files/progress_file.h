@@ -2,7 +2,9 @@
 // The player's progress on the last puzzle, kept in gridlark-progress.txt beside entre.txt:
 // the digest of entre.txt's bytes it belongs to, the seconds played, the hints used, the
 // word labels coloured as placed and the player's board. ASCII header lines and 20 board
-// rows ('.' a free cell, '0' a block, else the Windows-1252 letter), CR LF line ends.
+// rows ('.' a free cell, '0' a block, else the Windows-1252 letter), CR LF line ends. A
+// paused puzzle has one more header line, "paused=1", after the hints; a file without it is
+// a puzzle in play, as every file was before pausing existed.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,7 @@ struct Progress {
   std::int64_t seconds = 0;
   int hints = 0;
   std::vector<int> placed_labels;  // the word labels coloured as placed
+  bool paused = false;
 };
 
 // The file's bytes for the progress; seconds and hints beyond the most a file holds are

@@ -58,6 +58,7 @@ void PlayController::stop_play() {
   m_session.choose_word({});
   m_in_play = false;
   m_solved = false;
+  m_paused = false;
   m_hints = 0;
   m_history.clear();
   m_typed.clear();
@@ -102,6 +103,7 @@ bool PlayController::restore_progress(const Progress& kept) {
   m_clock.reset(progress->seconds);
   m_hints = progress->hints;
   m_solved = m_session.solved();
+  m_paused = progress->paused && !m_solved;
   show_placed();
   follow_clock();
   return true;
@@ -109,7 +111,7 @@ bool PlayController::restore_progress(const Progress& kept) {
 
 std::optional<Progress> PlayController::progress() const {
   if (!m_in_play) return std::nullopt;
-  Progress progress{m_digest, m_session.player_grid(), m_clock.seconds(), m_hints, {}};
+  Progress progress{m_digest, m_session.player_grid(), m_clock.seconds(), m_hints, {}, m_paused};
   for (std::size_t word = 0; word < m_placed.size(); ++word) {
     if (!m_placed[word]) continue;
     if (const auto label = m_list.label_of_word(word)) progress.placed_labels.push_back(*label);
@@ -132,7 +134,7 @@ void PlayController::show_placed() {
 }
 
 void PlayController::follow_clock() {
-  if (m_in_play && !m_solved && !m_minimized) {
+  if (m_in_play && !m_solved && !m_minimized && !m_paused && m_holds == 0) {
     m_clock.start();
   } else {
     m_clock.stop();
@@ -323,6 +325,31 @@ PlayNews PlayController::press_key(PlayKey key) {
 void PlayController::set_minimized(bool minimized) {
   m_minimized = minimized;
   follow_clock();
+}
+
+bool PlayController::set_paused(bool paused) {
+  if (paused && (!m_in_play || m_solved)) return false;
+  if (paused == m_paused) return false;
+  m_paused = paused;
+  follow_clock();
+  save_progress();
+  return true;
+}
+
+void PlayController::hold_clock(bool held) {
+  if (held) {
+    ++m_holds;
+  } else if (m_holds > 0) {
+    --m_holds;
+  }
+  follow_clock();
+}
+
+bool PlayController::in_progress() const {
+  if (!m_in_play || m_solved) return false;
+  bool lettered = false;
+  for_each_cell([&](int x, int y) { lettered = lettered || is_lettered(m_session.player_grid().at(x, y)); });
+  return lettered;
 }
 
 std::string PlayController::clock_text() const {

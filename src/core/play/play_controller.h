@@ -117,6 +117,14 @@ class PlayController {
   void set_time_source(const TimeSource& time) { m_clock.set_time_source(time); }
   // The clock pauses while the window is minimized.
   void set_minimized(bool minimized);
+  // A paused puzzle's clock stands still and the window hides its board and list until it is
+  // resumed; the pause is kept with the progress. Only a puzzle in play and not solved can be
+  // paused. True when the pause changed.
+  bool set_paused(bool paused);
+  [[nodiscard]] bool paused() const { return m_paused; }
+  // The clock stands still while one of the game's own windows holds it (help, About, a
+  // dialog); each hold must be let go once.
+  void hold_clock(bool held);
   // The time spent as the window shows it, "" when no puzzle is in play.
   [[nodiscard]] std::string clock_text() const;
   [[nodiscard]] std::int64_t clock_seconds() const { return m_clock.seconds(); }
@@ -125,6 +133,9 @@ class PlayController {
   // --- State --------------------------------------------------------------------------
   [[nodiscard]] bool in_play() const { return m_in_play; }
   [[nodiscard]] bool solved() const { return m_solved; }
+  // A puzzle in play, not solved, with at least one letter on the player's board: what a new
+  // puzzle would throw away.
+  [[nodiscard]] bool in_progress() const;
   [[nodiscard]] int hints_used() const { return m_hints; }
   [[nodiscard]] const Grid& player_grid() const { return m_session.player_grid(); }
   [[nodiscard]] const std::vector<std::string>& words() const { return m_words; }
@@ -173,6 +184,8 @@ class PlayController {
   bool m_in_play = false;
   bool m_solved = false;
   bool m_minimized = false;
+  bool m_paused = false;
+  int m_holds = 0;
 };
 
 }  // namespace gridlark

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/play/painted_board.h"
 #include "core/play/play_controller.h"
@@ -33,6 +34,11 @@ struct Speech {
   // placed, refused, erased, undone or redone word, a hint, the puzzle solved, a new puzzle
   // set out for play). An event that did nothing leaves the last announcement.
   void follow(const PlayNews& news, const PlayController& play, const PaintedBoard& board);
+  // Tells `text`, even when it is the last announcement again.
+  void announce(std::string text) {
+    announcement = std::move(text);
+    ++announcements;
+  }
 
   // The name of cell (x, y) as the board shows it.
   [[nodiscard]] std::string cell_name(const PaintedBoard& board, int x, int y) const;

@@ -30,7 +30,11 @@ void WordListLabels::restyle(Colour colour) {
 }
 
 void WordListLabels::clear_captions() {
-  for (auto& label : m_labels) label.caption.clear();
+  // The counts beside the headings go with them: no count stands alone in an empty list.
+  for (auto& label : m_labels) {
+    label.caption.clear();
+    label.remaining.clear();
+  }
   m_word_of_label = blank_word_map();
 }
 
@@ -43,13 +47,28 @@ void WordListLabels::fill(const std::vector<std::string>& words, Colour heading_
     if (is_heading) m_labels[k].colour = heading_colour;
     return true;
   };
-  put(heading(words.empty() ? 0 : words.front().size()), true);
+  // Labels left: those from k on. A heading never stands alone at the foot of a column with
+  // its words at the head of the next: it moves to the next column when the words still fit.
+  const std::size_t headings = [&] {
+    std::size_t count = 1;
+    for (std::size_t j = 1; j < words.size(); ++j) count += words[j].size() > words[j - 1].size() ? 1 : 0;
+    return count;
+  }();
+  std::size_t blanks = m_labels.size() > words.size() + headings ? m_labels.size() - words.size() - headings : 0;
+  const auto put_heading = [&](std::size_t length) {
+    if (blanks > 0 && is_column_foot(static_cast<int>(k))) {
+      ++k;
+      --blanks;
+    }
+    put(heading(length), true);
+  };
+  put_heading(words.empty() ? 0 : words.front().size());
   for (std::size_t j = 0; j < words.size(); ++j) {
     ++k;
     if (put(words[j], false)) m_word_of_label[k] = static_cast<int>(j);
     if (j + 1 < words.size() && words[j + 1].size() > words[j].size()) {
       ++k;
-      put(heading(words[j + 1].size()), true);
+      put_heading(words[j + 1].size());
     }
   }
 }

@@ -14,6 +14,9 @@
 namespace gridlark {
 
 inline constexpr int kLabelCount = 101;
+// The labels that end the list's first two columns: 0 to 33 make the first, 34 to 67 the
+// second, 68 to 100 the third.
+constexpr bool is_column_foot(int label_index) { return label_index == 33 || label_index == 67; }
 
 struct WordLabel {
   std::string caption;
@@ -35,8 +38,10 @@ class WordListLabels {
   void clear_captions();
 
   // Lays out the words (already in puzzle-file order: by length, then by character codes)
-  // under a heading per length, headings in heading_colour. Words past the last label are
-  // not shown. An empty list shows only the heading "   0".
+  // under a heading per length, headings in heading_colour. A heading that would fall on the
+  // last label of a column goes to the head of the next, the label left empty, as long as
+  // every word still has a label. Words past the last label are not shown. An empty list
+  // shows only the heading "   0".
   void fill(const std::vector<std::string>& words, Colour heading_colour);
 
   // The word on the label, or nothing for a heading, an empty label or an index out of range.

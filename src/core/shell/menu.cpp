@@ -9,10 +9,12 @@
 
 namespace gridlark {
 
-MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look look, ColourScheme scheme) {
+MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look look, ColourScheme scheme,
+                     bool full_screen) {
   MenuState state;
   state.look = look;
   state.scheme = scheme;
+  state.full_screen = full_screen;
   state.chosen_level = chosen_level;
   state.finished_puzzle = !play.words().empty();
   state.can_undo = play.can_undo();
@@ -21,6 +23,12 @@ MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look l
   state.can_reveal = state.can_check && play.selected_x() != 0;
   state.solved = play.in_play() && play.solved();
   state.can_erase = play.in_play() && play.selected_x() != 0;
+  state.can_pause = play.in_play() && !play.solved();
+  state.paused = play.paused();
+  if (state.paused) {
+    // Nothing changes a board the player cannot see.
+    state.can_undo = state.can_redo = state.can_check = state.can_reveal = state.can_erase = false;
+  }
   return state;
 }
 
@@ -69,6 +77,9 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   std::vector<MenuEntry> entries = {
       entry(NewPuzzle, MenuGroup::Game, Text::NewPuzzleCommand, "Ctrl+N"),
       entry(DailyPuzzle, MenuGroup::Game, Text::DailyCommand, "Ctrl+D"),
+      // Not P alone: letters choose words on the board.
+      entry(Pause, MenuGroup::Game, state.paused ? Text::ResumeCommand : Text::PauseCommand, "Pause; Ctrl+Shift+P",
+            state.can_pause),
       entry(OpenNumber, MenuGroup::Game, Text::OpenNumberCommand, "Ctrl+O"),
       entry(Print, MenuGroup::Game, Text::PrintCommand, "Ctrl+P", state.finished_puzzle),
       entry(ExportPdf, MenuGroup::Game, Text::ExportPdfCommand, "Ctrl+E", state.finished_puzzle),
@@ -86,6 +97,8 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
   };
   entries.push_back(choice(ModernLook, MenuGroup::View, Text::ModernLook, state.look == Look::Modern));
   entries.push_back(choice(ClassicLook, MenuGroup::View, Text::ClassicLook, state.look == Look::Classic));
+  entries.push_back({FullScreen, MenuGroup::View, text(language, Text::FullScreenCommand), "F11", false,
+                     state.full_screen, true, true});
   const std::tuple<MenuCommand, Text, ColourScheme> schemes[] = {
       {SystemColours, Text::SystemScheme, ColourScheme::System},
       {LightColours, Text::LightScheme, ColourScheme::Light},

@@ -24,7 +24,7 @@ enum class MenuCommand {
   NewPuzzle, DailyPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
   CopyResult, Statistics, EasyLevel, MediumLevel, HardLevel,
   Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About,
-  Erase, ModernLook, ClassicLook, SystemColours, LightColours, DarkColours
+  Erase, ModernLook, ClassicLook, SystemColours, LightColours, DarkColours, Pause, FullScreen
 };
 
 // The menus, in the order the menu bar shows them; Colours is a menu inside View.
@@ -43,6 +43,7 @@ struct MenuEntry {
   bool checkable = false;  // one of a set of choices, shown with a check mark when chosen
   bool checked = false;
   bool enabled = true;     // false while the command cannot act
+  bool toggle = false;     // on or off by itself, shown with a check mark when on (`checked`)
 
   friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
@@ -57,6 +58,9 @@ struct MenuState {
   bool can_reveal = false;  // ... and a cell is selected
   bool solved = false;      // the puzzle in play is solved: its result can be copied
   bool can_erase = false;   // a cell is selected
+  bool can_pause = false;   // a puzzle is in play and not solved
+  bool paused = false;      // ... and paused: the entry resumes it, and the board waits
+  bool full_screen = false;
   Look look = kDefaultLook;
   ColourScheme scheme = kDefaultScheme;
 };
@@ -68,7 +72,7 @@ std::vector<MenuEntry> menu_entries(std::string_view language_code, const MenuSt
 // What the menus depend on while `play` is the play of the puzzle in play, `chosen_level`
 // the player's level, and the window shows `look` in `scheme`.
 MenuState menu_state(const PlayController& play, Difficulty chosen_level, Look look = kDefaultLook,
-                     ColourScheme scheme = kDefaultScheme);
+                     ColourScheme scheme = kDefaultScheme, bool full_screen = false);
 
 // The title of a menu in the language of the code, with '&' before the letter that opens it
 // with Alt ("&Game").

@@ -129,6 +129,14 @@ constexpr Table kEnglish{
     " · ",
     "all placed",
     "Hints: ",
+    "Pause",
+    "Resume",
+    "Paused: the clock is stopped. Resume to go on.",
+    "Full screen",
+    "Result copied to the clipboard.",
+    "The puzzle in progress will be lost. Start another one?",
+    "Well done!",
+    "Time: ",
 };
 
 constexpr Table kFrench{
@@ -249,6 +257,14 @@ constexpr Table kFrench{
     " · ",
     "tous placés",
     "Indices : ",
+    "Pause",
+    "Reprendre",
+    "En pause : l'horloge est arrêtée. Reprenez pour continuer.",
+    "Plein écran",
+    "Résultat copié dans le presse-papiers.",
+    "La grille en cours sera perdue. En commencer une autre ?",
+    "Bravo !",
+    "Temps : ",
 };
 
 }  // namespace

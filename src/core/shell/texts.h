@@ -130,6 +130,15 @@ enum class Text {
   HeadingSeparator,  // between a heading's length and its count of words left
   AllPlaced,         // after a heading's length and separator: none of its words left
   HintsCaption,      // followed by the number of hints used
+  // Pausing, news in the window, the solved panel, full screen.
+  PauseCommand,
+  ResumeCommand,
+  PausedCaption,     // over the hidden board
+  FullScreenCommand,
+  CopiedNews,
+  ReplaceBoardQuestion,
+  SolvedTitle,
+  TimeCaption,       // followed by the time taken
   kCount
 };
 
