@@ -7,6 +7,7 @@ GRIDLARK_PACKAGES=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core
+  qt6-translations-l10n
 )
 # What test.sh needs besides: clang and its runtime for the libFuzzer targets; dpkg-dev
 # (dpkg-shlibdeps), desktop-file-utils, appstream and lintian to make and check the Debian

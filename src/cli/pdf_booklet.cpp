@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "core/files/cp1252.h"
+#include "core/language.h"
 #include "ui/puzzle_pages.h"
 
 namespace gridlark {
@@ -34,7 +35,9 @@ class QtPdfBooklet : public PdfBooklet {
 
   bool add(const NumberedPuzzle& puzzle) override {
     if (!m_document) {
-      const std::string title = m_count == 1 ? "Gridlark " + cp1252_to_utf8(puzzle.number.label()) : "Gridlark";
+      // The game's name in the puzzles' language, as the game's own pages give it.
+      const std::string name(game_name(puzzle.number.language_code()));
+      const std::string title = m_count == 1 ? name + " " + cp1252_to_utf8(puzzle.number.label()) : name;
       m_document.emplace(m_file, ui::PuzzlePages::default_page_size(), QString::fromStdString(title));
     }
     return m_document->add(puzzle) && m_file.state() == SaveOutcome::Written;

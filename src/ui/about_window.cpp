@@ -37,7 +37,6 @@ AboutWindow::AboutWindow(const QPixmap& icon, QWidget* parent) : QDialog(parent)
   if (!icon.isNull()) {
     m_icon->setPixmap(icon.scaled(kIconPixels, kIconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
-  m_icon->setAccessibleName(QStringLiteral("Gridlark"));
 
   m_name = make_label(this, "about_name");
   QFont large = m_name->font();
@@ -96,6 +95,8 @@ AboutWindow::AboutWindow(const QPixmap& icon, QWidget* parent) : QDialog(parent)
 void AboutWindow::set_text(const AboutText& about) {
   setWindowTitle(to_qstring(about.window_title));
   m_name->setText(to_qstring(about.name));
+  // The picture reads as the game's name, without the version.
+  m_icon->setAccessibleName(m_name->text().section(QLatin1Char(' '), 0, 0));
   m_summary->setText(to_qstring(about.summary));
   m_copyright->setText(to_qstring(about.copyright));
   m_licence->setText(to_qstring(about.licence));

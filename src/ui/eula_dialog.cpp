@@ -1,8 +1,7 @@
 #include "ui/eula_dialog.h"
 
 #include "core/files/program_folders.h"
-#include "ui/accessibility.h"
-#include "ui/clickable_label.h"
+#include "core/language.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -17,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 #include <vector>
@@ -32,11 +32,6 @@ struct Texts {
   const char* refuse;
 };
 
-// Design positions are in twips, 15 to a pixel at 96 dots per inch.
-QRect from_twips(int left, int top, int width, int height) {
-  return {left / 15, top / 15, width / 15, height / 15};
-}
-
 const QColor kAgreementColour(255, 128, 0);
 const QColor kButtonColour(255, 255, 128);
 const QColor kPlainBackground(52, 40, 32);
@@ -47,70 +42,78 @@ constexpr qreal kButtonPoints = 8.25;
 constexpr qreal kSmallestPoints = 6.0;
 
 const Texts kFrench{
-    "Contrat de licence",
+    "Licence de Grillemots",
     {
-        "Contrat de licence de Gridlark : licence publique générale GNU, version 3 ou ultérieure",
-        "Gridlark est un logiciel libre. Veuillez lire ce contrat avant d'utiliser le logiciel : "
-        "en l'utilisant, vous en acceptez les conditions. Si vous ne les acceptez pas, "
-        "refusez le contrat et n'utilisez pas le logiciel.",
-        "Droits et restrictions d'utilisation",
-        "Vous pouvez exécuter le logiciel pour tout usage, étudier son fonctionnement, le modifier "
-        "et en distribuer des copies, modifiées ou non. Toute version que vous distribuez doit "
-        "l'être sous cette même licence, accompagnée de son code source.",
-        "Garantie",
-        "Le logiciel est fourni « tel quel », SANS AUCUNE GARANTIE, expresse ou implicite, "
-        "notamment de qualité marchande ou d'adéquation à un usage particulier. Vous assumez "
-        "tout risque quant à sa qualité et à son fonctionnement.",
-        "Limitation de responsabilité",
-        "Dans toute la mesure permise par la loi, aucun auteur ni distributeur du logiciel ne "
-        "pourra être tenu responsable d'un dommage, quel qu'il soit, causé par son utilisation "
-        "ou par l'impossibilité de l'utiliser.",
-        "Autres droits",
-        "Texte complet de la licence : fichier LICENSE ou www.gnu.org/licenses/gpl-3.0.html. "
-        "Les listes de mots ont leurs propres mentions.",
+        "Grillemots est un logiciel libre : licence publique générale GNU, version 3 ou ultérieure",
+        "Vous êtes libre d'utiliser Grillemots : la licence ne vous demande rien pour l'exécuter et "
+        "rien ici n'attend votre accord. Elle vous donne des droits ; ses conditions ne s'appliquent "
+        "que si vous diffusez le programme, modifié ou non.",
+        "Ce que la licence permet",
+        "Vous pouvez exécuter le programme pour tout usage, étudier son fonctionnement, le modifier "
+        "et en diffuser des copies, modifiées ou non. Quiconque reçoit une copie reçoit ces mêmes "
+        "droits.",
+        "Si vous le diffusez",
+        "Les copies que vous transmettez, modifiées ou non, le sont sous cette même licence "
+        "(GPL-3.0-or-later), avec leur code source et les mentions de droit d'auteur et d'absence de "
+        "garantie.",
+        "Aucune garantie",
+        "Le programme est fourni « tel quel », SANS AUCUNE GARANTIE, dans la mesure permise par la "
+        "loi : sans même la garantie implicite de qualité marchande ou d'adéquation à un usage "
+        "particulier.",
+        "Le texte complet",
+        "Le texte complet de la licence est dans le fichier LICENSE livré avec le jeu et sur "
+        "www.gnu.org/licenses/gpl-3.0.html ; la fenêtre Aide › À propos la nomme aussi. Les listes "
+        "de mots ont leurs propres mentions.",
     },
-    "J'accepte le contract et désire utiliser le logiciel",
-    "Je refuse le contract et désire quitter",
+    "&Continuer",
+    "&Quitter",
 };
 
 const Texts kEnglish{
-    "Licence Agreement",
+    "Gridlark's licence",
     {
-        "Gridlark Licence Agreement: GNU General Public License, version 3 or later",
-        "Gridlark is free software. Please read this agreement before using the software: by "
-        "using it, you accept its terms. If you do not accept them, refuse the agreement and "
-        "do not use the software.",
-        "Rights and restrictions of use",
-        "You may run the software for any purpose, study how it works, change it and share "
-        "copies of it, changed or not. Any version you share must be released under this same "
-        "licence and come with its source code.",
-        "Warranty",
-        "The software is provided \"as is\", WITHOUT ANY WARRANTY, express or implied, "
-        "including of merchantability or fitness for a particular purpose. The whole risk as "
-        "to its quality and performance is with you.",
-        "Limitation of liability",
-        "To the extent permitted by law, no author or distributor of the software shall be "
-        "liable for any damage whatsoever arising from its use or from the inability to use "
-        "it.",
-        "Other rights",
-        "The full text of the licence: the LICENSE file or www.gnu.org/licenses/gpl-3.0.html. "
-        "The word lists carry their own notices.",
+        "Gridlark is free software: GNU General Public License, version 3 or later",
+        "You are free to use Gridlark: the licence asks nothing of you to run it and nothing here "
+        "waits for your agreement. It gives you rights; its conditions apply only when you share the "
+        "program, changed or not.",
+        "What the licence allows",
+        "You may run the program for any purpose, study how it works, change it and share copies of "
+        "it, changed or not. Whoever receives a copy receives these same rights.",
+        "When you share it",
+        "The copies you pass on, changed or not, go under this same licence (GPL-3.0-or-later), with "
+        "their source code and the notices of copyright and of no warranty.",
+        "No warranty",
+        "The program is provided \"as is\", WITHOUT ANY WARRANTY, to the extent permitted by law: "
+        "without even the implied warranty of merchantability or fitness for a particular purpose.",
+        "The full text",
+        "The full text of the licence is in the LICENSE file shipped with the game and at "
+        "www.gnu.org/licenses/gpl-3.0.html; the window Help › About names it too. The word lists "
+        "carry their own notices.",
     },
-    "I accept the licence agreement and wish to use the software",
-    "I refuse the licence agreement and wish to quit",
+    "&Continue",
+    "&Quit",
 };
 
 const char* const kEnglishAsDefault = "English as default";
 const char* const kFrenchPlease = "Logiciel en français s.v.p.";
 
-// A label and the texts it shows in the two languages.
+// A label or a button and the texts it shows in the two languages.
 struct Holder {
-  QLabel* label;
+  QWidget* widget;
   std::array<const char*, 2> texts;
 };
 
-bool fits_on_one_line(const QLabel& label, const QFont& font, const QString& text) {
-  return QFontMetrics(font).horizontalAdvance(text) <= label.contentsRect().width() - 2;
+void set_text(QWidget* widget, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(text);
+  }
+}
+
+bool fits_on_one_line(const QWidget& widget, const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) <=
+         widget.contentsRect().width() - 8;
 }
 
 // Word-wrapped text fits when its lines need no more than the label's height.
@@ -132,33 +135,41 @@ void fit_font(const std::vector<Holder>& holders, qreal largest, bool bold) {
     for (const Holder& holder : holders) {
       for (const char* text : holder.texts) {
         const QString shown = QString::fromUtf8(text);
-        fits = fits && (holder.label->wordWrap() ? fits_wrapped(*holder.label, font, shown)
-                                                 : fits_on_one_line(*holder.label, font, shown));
+        auto* label = qobject_cast<QLabel*>(holder.widget);
+        fits = fits && (label != nullptr && label->wordWrap() ? fits_wrapped(*label, font, shown)
+                                                              : fits_on_one_line(*holder.widget, font, shown));
       }
     }
     if (fits) break;
   }
   for (const Holder& holder : holders) {
-    holder.label->setFont(game_font(points, bold));
-    holder.label->setText(QString::fromUtf8(holder.texts[0]));
+    holder.widget->setFont(game_font(points, bold));
+    set_text(holder.widget, QString::fromUtf8(holder.texts[0]));
   }
 }
 
-ClickableLabel* make_button(QWidget* parent, const char* name, const QRect& place) {
-  auto* button = new ClickableLabel(parent);
+// A push button drawn as the design's framed label: light yellow text and frame on the
+// picture, the frame doubled and the inside lit while it has the keyboard focus.
+QPushButton* make_button(QWidget* parent, const char* name, const QRect& place) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
-  button->setAlignment(Qt::AlignCenter);
-  button->setBorderVisible(true);
-  // Black, the usual border, would vanish into the dark picture.
-  button->setBorderColour(kButtonColour);
-  button->setTextColour(kButtonColour);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(false);
+  button->setCursor(Qt::PointingHandCursor);
+  const QString yellow = kButtonColour.name();
+  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
+                                       " padding: 0px 2px; }"
+                                       "QPushButton:focus { border: 3px solid %1; background: rgba(255, 255, 128, 56); }"
+                                       "QPushButton:hover { background: rgba(255, 255, 128, 40); }"
+                                       "QPushButton:pressed { background: rgba(255, 255, 128, 96); }")
+                            .arg(yellow));
   return button;
 }
 
 }  // namespace
 
-EulaDialog::EulaDialog(QWidget* parent)
+EulaDialog::EulaDialog(std::string_view language_code, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setFixedSize(691, 407);
   setSizeGripEnabled(false);
@@ -171,24 +182,25 @@ EulaDialog::EulaDialog(QWidget* parent)
   const QString icon = program.filePath(QStringLiteral("gridlark.png"));
   if (QFileInfo::exists(icon)) setWindowIcon(QIcon(icon));
 
+  // The title, then four sections of a heading and its text, in pixels.
   struct Place {
     int top;
     int height;
   };
-  constexpr std::array<Place, 10> places{{{120, 255},
-                                          {480, 495},
-                                          {1200, 255},
-                                          {1560, 495},
-                                          {2280, 255},
-                                          {2640, 495},
-                                          {3360, 255},
-                                          {3720, 495},
-                                          {4440, 255},
-                                          {4800, 345}}};
+  constexpr std::array<Place, 10> places{{{8, 20},
+                                          {30, 48},
+                                          {82, 17},
+                                          {100, 48},
+                                          {152, 17},
+                                          {170, 48},
+                                          {222, 17},
+                                          {240, 48},
+                                          {292, 17},
+                                          {310, 48}}};
   for (std::size_t i = 0; i < m_labels.size(); ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("paragraph_%1").arg(i + 1));
-    label->setGeometry(from_twips(120, places[i].top, 10095, places[i].height));
+    label->setGeometry(8, places[i].top, 673, places[i].height);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -198,40 +210,30 @@ EulaDialog::EulaDialog(QWidget* parent)
     m_labels[i] = label;
   }
 
-  m_accept = make_button(this, "accept", from_twips(180, 5520, 4365, 270));
-  m_to_english = make_button(this, "to_english", from_twips(4590, 5520, 2205, 270));
-  m_to_french = make_button(this, "to_french", from_twips(4590, 5520, 2205, 270));
-  m_refuse = make_button(this, "refuse", from_twips(6840, 5520, 3345, 270));
+  m_accept = make_button(this, "accept", {12, 366, 291, 28});
+  m_to_english = make_button(this, "to_english", {306, 366, 147, 28});
+  m_to_french = make_button(this, "to_french", {306, 366, 147, 28});
+  m_refuse = make_button(this, "refuse", {456, 366, 223, 28});
+  m_accept->setDefault(true);
   fit_fonts();
+  // Ctrl+L switches the language whichever way it goes: only the switch shown takes it.
+  m_to_english->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  m_to_french->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  setTabOrder(m_accept, m_to_english);
+  setTabOrder(m_to_english, m_to_french);
+  setTabOrder(m_to_french, m_refuse);
 
-  connect(m_to_english, &ClickableLabel::clicked, this, &EulaDialog::switch_to_english);
-  connect(m_to_french, &ClickableLabel::clicked, this, &EulaDialog::switch_to_french);
-  connect(m_accept, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Accepted); });
-  connect(m_refuse, &ClickableLabel::clicked, this, [this] { finish(LicenceAnswer::Refused); });
-  // From the keyboard: the answers and the switch of language, whichever way it goes.
-  const auto add_keys = [this](const char* keys, const std::vector<ClickableLabel*>& buttons) {
-    const QKeySequence sequence(QString::fromLatin1(keys));
-    for (ClickableLabel* button : buttons) set_press_shortcut(button, sequence);
-    auto* action = new QAction(this);
-    action->setShortcut(sequence);
-    connect(action, &QAction::triggered, this, [buttons] {
-      for (ClickableLabel* button : buttons) {
-        if (!button->isHidden()) {
-          button->click();
-          return;
-        }
-      }
-    });
-    addAction(action);
-  };
-  add_keys("Alt+A", {m_accept});
-  add_keys("Alt+R", {m_refuse});
-  add_keys("Ctrl+L", {m_to_english, m_to_french});
+  connect(m_to_english, &QPushButton::clicked, this, &EulaDialog::switch_to_english);
+  connect(m_to_french, &QPushButton::clicked, this, &EulaDialog::switch_to_french);
+  connect(m_accept, &QPushButton::clicked, this, [this] { finish(LicenceAnswer::Accepted); });
+  connect(m_refuse, &QPushButton::clicked, this, [this] { finish(LicenceAnswer::Refused); });
 
-  show_texts(false);
-  m_language = QStringLiteral("Fr");
-  m_to_english->show();
-  m_to_french->hide();
+  const bool english = !is_french(language_code);
+  show_texts(english);
+  m_language = english ? QStringLiteral("En") : QStringLiteral("Fr");
+  m_to_english->setVisible(!english);
+  m_to_french->setVisible(english);
+  m_accept->setFocus();
 
   if (const QScreen* where = parent != nullptr ? parent->screen() : screen()) {
     move(where->availableGeometry().center() - rect().center());
@@ -265,20 +267,27 @@ void EulaDialog::show_texts(bool english) {
   }
   m_accept->setText(QString::fromUtf8(texts.accept));
   m_refuse->setText(QString::fromUtf8(texts.refuse));
+  // The switch says, in the language it leads to, what it does.
+  m_to_english->setAccessibleDescription(QStringLiteral("Show this window in English"));
+  m_to_french->setAccessibleDescription(QString::fromUtf8("Afficher cette fenêtre en français"));
 }
 
 void EulaDialog::switch_to_english() {
+  const bool had_focus = m_to_english->hasFocus();
   m_to_english->hide();
   show_texts(true);
   m_to_french->show();
+  if (had_focus) m_to_french->setFocus();
   m_language = QStringLiteral("En");
   emit languageChanged(m_language);
 }
 
 void EulaDialog::switch_to_french() {
+  const bool had_focus = m_to_french->hasFocus();
   m_to_french->hide();
   show_texts(false);
   m_to_english->show();
+  if (had_focus) m_to_english->setFocus();
   m_language = QStringLiteral("Fr");
   emit languageChanged(m_language);
 }
@@ -310,9 +319,10 @@ void EulaDialog::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
+LicenceAnswer run_licence_agreement(std::string_view language_code,
+                                    const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent) {
-  EulaDialog dialog(parent);
+  EulaDialog dialog(language_code, parent);
   QEventLoop wait;
   QObject::connect(&dialog, &EulaDialog::languageChanged, &dialog,
                    [&set_language](const QString& language) { set_language(language.toStdString()); });

@@ -1,8 +1,10 @@
 #pragma once
-// The licence agreement shown on the first start: ten labels of agreement text, a
-// language choice (French or English) and the two answers, accept or refuse. It can be
-// closed only by one of those answers. From the keyboard: Alt+A accepts, Alt+R refuses,
-// Ctrl+L switches the language.
+// The licence window of the first start: ten labels that say what the licence says (the
+// game is free software under GPL-3.0-or-later, what that allows, where the full text is),
+// a language choice (French or English) and the two answers, Continue and Quit. It can be
+// closed only by one of those answers. Its three buttons are push buttons that take the
+// keyboard focus (Tab goes from one to the next, Space or Enter presses the one focused, and
+// Continue is the default); Alt+C continues, Alt+Q quits and Ctrl+L switches the language.
 
 #include <QDialog>
 #include <QPixmap>
@@ -12,12 +14,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QLabel;
+class QPushButton;
 
 namespace gridlark::ui {
-
-class ClickableLabel;
 
 enum class LicenceAnswer { Accepted, Refused };
 
@@ -25,15 +27,16 @@ class EulaDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the dialog in French (language() == "Fr"), centred on the screen, not shown.
-  // Its picture and icon come from the program folder; without them it keeps a plain
-  // dark background and the system's icon.
-  explicit EulaDialog(QWidget* parent = nullptr);
+  // Builds the dialog in the language of the code ("Fr" French, anything else English),
+  // centred on the screen, not shown, its Continue button focused. Its picture and icon come
+  // from the program folder; without them it keeps a plain dark background and the system's
+  // icon.
+  explicit EulaDialog(std::string_view language_code, QWidget* parent = nullptr);
 
   // "Fr" or "En": the language the dialog is showing.
   QString language() const { return m_language; }
 
-  // Empty until one of the two answers has been clicked.
+  // Empty until one of the two answers has been pressed: Continue accepts, Quit refuses.
   std::optional<LicenceAnswer> answer() const { return m_answer; }
 
   // Escape and every other rejection are ignored while no answer has been given.
@@ -58,22 +61,23 @@ class EulaDialog : public QDialog {
   void fit_fonts();
 
   std::array<QLabel*, 10> m_labels{};
-  ClickableLabel* m_accept = nullptr;
-  ClickableLabel* m_to_english = nullptr;
-  ClickableLabel* m_to_french = nullptr;
-  ClickableLabel* m_refuse = nullptr;
+  QPushButton* m_accept = nullptr;
+  QPushButton* m_to_english = nullptr;
+  QPushButton* m_to_french = nullptr;
+  QPushButton* m_refuse = nullptr;
   QPixmap m_picture;
   QString m_language;
   std::optional<LicenceAnswer> m_answer;
   bool m_can_close = false;
 };
 
-// Shows the agreement without making it modal and waits, in a local event loop so that
-// the rest of the program keeps running, until the player answers. set_language is
-// called with "Fr" as the dialog opens and with "En" or "Fr" at each switch, so the
-// game's language follows the dialog as it changes. When the application quits before
-// an answer is given, the agreement counts as refused.
-LicenceAnswer run_licence_agreement(const std::function<void(const std::string& language)>& set_language,
+// Shows the licence window in the language of the code without making it modal and waits,
+// in a local event loop so that the rest of the program keeps running, until the player
+// answers. set_language is called with the dialog's language ("Fr" or "En") as it opens and
+// at each switch, so the game's language follows the dialog as it changes. When the
+// application quits before an answer is given, the answer counts as Quit.
+LicenceAnswer run_licence_agreement(std::string_view language_code,
+                                    const std::function<void(const std::string& language)>& set_language,
                                     QWidget* parent = nullptr);
 
 }  // namespace gridlark::ui

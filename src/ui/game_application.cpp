@@ -10,6 +10,7 @@
 #include "core/puzzle/random.h"
 #include "core/game.h"
 #include "ui/accessibility.h"
+#include "ui/application_language.h"
 #include "ui/desktop_browser_launcher.h"
 #include "ui/main_window.h"
 #include "ui/qt_clipboard.h"
@@ -42,6 +43,12 @@ int run_game(const ProgramFolders& folders) {
   game.set_web_services(fetcher, launcher);
   game.set_clipboard(clipboard);
 
+  // Until a settings file says otherwise, the game speaks the desktop's language, in which
+  // the licence agreement of the first start opens.
+  ApplicationLanguage language;
+  game.settings().set_language_code(desktop_language());
+  language.apply(game.language_code());
+
   MainWindow window(game);
   // The session ending: everything is saved first; the window's close then quits.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&game](QSessionManager&) { game.save(); });
@@ -49,6 +56,7 @@ int run_game(const ProgramFolders& folders) {
   shell.set_window(&window);
   game.load();
   if (game.ended()) return EXIT_SUCCESS;
+  language.follow(window, [&game] { return game.language_code(); });
   window.sync();
   window.show_at_remembered_size();  // the start-up timer counts from here
   return QApplication::exec();

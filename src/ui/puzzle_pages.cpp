@@ -154,7 +154,7 @@ std::optional<std::vector<PlacedLine>> set_in_columns(const std::vector<ListLine
 void PuzzlePages::paint_puzzle_page(QPainter& painter, const QRectF& area, const NumberedPuzzle& puzzle) {
   const double mm = pixels_per_mm(painter);
   const double title_height = 14 * mm;
-  paint_title(painter, area, qtext("Gridlark \x97 " + puzzle.number.label()), title_height);
+  paint_title(painter, area, qtext(std::string(game_name(puzzle.number.language_code())) + " \x97 " + puzzle.number.label()), title_height);
 
   const auto lines = word_list_lines(puzzle);
   // The board takes what the words leave: the largest board whose list still fits at a
@@ -231,8 +231,9 @@ SaveOutcome PuzzlePages::write_pdf(const std::filesystem::path& path, const QPag
   if (file.state() != SaveOutcome::Written) return file.state();
   {
     PdfDocument document(file, page_size,
-                         m_puzzles.size() == 1 ? qtext("Gridlark " + m_puzzles.front().number.label())
-                                               : QStringLiteral("Gridlark"));
+                         m_puzzles.size() == 1 ? qtext(std::string(game_name(m_puzzles.front().number.language_code())) +
+                                                                       " " + m_puzzles.front().number.label())
+                                               : qtext(std::string(game_name(m_puzzles.front().number.language_code()))));
     for (const auto& puzzle : m_puzzles) document.add(puzzle);
     if (!document.finish()) return SaveOutcome::CannotWrite;
   }

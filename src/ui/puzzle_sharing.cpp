@@ -16,7 +16,7 @@ namespace gridlark::ui {
 void PuzzleSharing::print(const NumberedPuzzle& puzzle, const std::string& language_code) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(PuzzlePages::default_page_size());
-  printer.setDocName(to_qstring("Gridlark " + puzzle.number.label()));
+  printer.setDocName(to_qstring(std::string(game_name(puzzle.number.language_code())) + " " + puzzle.number.label()));
   QPrintDialog dialog(&printer, &m_parent);
   dialog.setWindowTitle(to_qstring(text(language_code, Text::PrintCommand)));
   if (dialog.exec() != QDialog::Accepted) return;

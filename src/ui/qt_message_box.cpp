@@ -1,5 +1,6 @@
 #include "ui/qt_message_box.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -13,7 +14,8 @@ MessageAnswer QtMessageBox::show(std::string_view text, std::string_view title,
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
   box.setText(to_qstring(text));
-  box.setWindowTitle(title.empty() ? QStringLiteral("Gridlark") : to_qstring(title));
+  // Without a title of its own, a box bears the game's name in the game's language.
+  box.setWindowTitle(title.empty() ? QGuiApplication::applicationDisplayName() : to_qstring(title));
 
   MessageAnswer closed = MessageAnswer::Ok;
   switch (buttons) {

@@ -10,8 +10,8 @@
 
 namespace gridlark::ui {
 
-bool QtShellHost::show_licence_agreement(const std::function<void(const std::string&)>& set_language) {
-  return run_licence_agreement(set_language) == LicenceAnswer::Accepted;
+bool QtShellHost::show_licence_agreement(std::string_view language_code, const std::function<void(const std::string&)>& set_language) {
+  return run_licence_agreement(language_code, set_language) == LicenceAnswer::Accepted;
 }
 
 void QtShellHost::fade_out() {

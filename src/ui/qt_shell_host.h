@@ -13,7 +13,7 @@ class QtShellHost : public ShellHost {
   // The window to fade at Quit; may be set after construction.
   void set_window(QWidget* window) { m_window = window; }
 
-  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override;
+  bool show_licence_agreement(std::string_view language_code, const std::function<void(const std::string&)>& set_language) override;
   void fade_out() override;
   void end_program() override;
 

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include "core/play/play_clock.h"
 #include "core/shell/texts.h"
+#include "ui/application_language.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
@@ -29,19 +31,32 @@ namespace {
 struct LevelLine {
   Difficulty level;
   Text name;
-  QColor colour;  // Okabe and Ito's colours, told apart with any colour vision
+  QColor colour;       // Okabe and Ito's colours, told apart with any colour vision
+  QColor dark_colour;  // the same hue from their set, lighter, for a dark background
 };
 constexpr std::array<RecordRow, kRecordRows> kRows = {RecordRow::Easy, RecordRow::Medium, RecordRow::Hard,
                                                       RecordRow::Daily};
 const std::array<LevelLine, 3> kLevelLines = {{
-    {Difficulty::Easy, Text::EasyLevel, QColor(0x00, 0x9E, 0x73)},
-    {Difficulty::Medium, Text::MediumLevel, QColor(0x00, 0x72, 0xB2)},
-    {Difficulty::Hard, Text::HardLevel, QColor(0xD5, 0x5E, 0x00)},
+    {Difficulty::Easy, Text::EasyLevel, QColor(0x00, 0x9E, 0x73), QColor(0x00, 0x9E, 0x73)},
+    {Difficulty::Medium, Text::MediumLevel, QColor(0x00, 0x72, 0xB2), QColor(0x56, 0xB4, 0xE9)},
+    {Difficulty::Hard, Text::HardLevel, QColor(0xD5, 0x5E, 0x00), QColor(0xE6, 0x9F, 0x00)},
 }};
 
 QString shown_time(const std::optional<std::int64_t>& seconds) {
   return seconds ? QString::fromStdString(PlayClock::format(*seconds)) : QStringLiteral("\u2013");
 }
+
+// The step between the solve numbers written under the chart: 1, 2, 5, 10, 20, 50... the
+// smallest that writes at most eight of them for `count` solves.
+int solve_step(std::size_t count) {
+  for (int step = 1;; step *= 10) {
+    for (const int multiple : {1, 2, 5}) {
+      if (static_cast<std::size_t>(step * multiple) * 8 >= count) return step * multiple;
+    }
+  }
+}
+
+bool is_dark(const QPalette& palette) { return palette.color(QPalette::Window).lightnessF() < 0.5; }
 
 // The chart's smallest size at scale 1.
 constexpr int kChartWidth = 420;
@@ -52,6 +67,10 @@ constexpr int kChartHeight = 260;
 StatisticsWindow::StatisticsWindow(const RecordSummary& summary, const std::string& language_code, qreal scale,
                                    QWidget* parent)
     : QDialog(parent), m_language(language_code) {
+  // The main window's palette (the Modern look's light or dark one) reaches this window.
+  setAttribute(Qt::WA_WindowPropagation);
+  if (parent != nullptr) setPalette(parent->palette());
+  setLocale(locale_of(m_language));
   const auto say = [&](Text which) { return to_qstring(text(m_language, which)); };
   setWindowTitle(say(Text::StatisticsTitle));
   setAccessibleName(say(Text::StatisticsTitle));
@@ -139,6 +158,9 @@ void StatisticsWindow::build_chart(const RecordSummary& summary) {
   m_chart = new QChart();
   m_chart->setTitle(say(Text::ChartTitle));
   m_chart->legend()->setAlignment(Qt::AlignBottom);
+  // The axes write their numbers as the game's language does ("2,5" in French).
+  m_chart->setLocale(locale());
+  m_chart->setLocalizeNumbers(true);
   auto* solves_axis = new QValueAxis(m_chart);
   auto* minutes_axis = new QValueAxis(m_chart);
   solves_axis->setTitleText(say(Text::ChartSolvesAxis));
@@ -155,7 +177,6 @@ void StatisticsWindow::build_chart(const RecordSummary& summary) {
     if (times.empty()) continue;
     auto* series = new QLineSeries(m_chart);
     series->setName(say(line.name));
-    series->setColor(line.colour);
     series->setPointsVisible(true);
     QStringList shown;
     for (std::size_t i = 0; i < times.size(); ++i) {
@@ -169,18 +190,62 @@ void StatisticsWindow::build_chart(const RecordSummary& summary) {
     series->attachAxis(minutes_axis);
     description << say(line.name) + ": " + shown.join(", ");
   }
-  solves_axis->setRange(1, static_cast<qreal>(std::max<std::size_t>(most, 2)));
-  solves_axis->setTickCount(static_cast<int>(std::min<std::size_t>(std::max<std::size_t>(most, 2), 6)));
-  solves_axis->setLabelFormat("%d");
-  minutes_axis->setRange(0, std::max(1.0, std::ceil(longest * 1.1)));
+  // Solve numbers are whole: half a solve of room on either side keeps the first and the
+  // last points off the edges, and the numbers written are whole steps (1, 2, 5, 10...)
+  // from 1, or from 0 for a longer step, whatever the count.
+  const int step = solve_step(most);
+  solves_axis->setRange(0.5, static_cast<qreal>(most) + 0.5);
+  solves_axis->setTickType(QValueAxis::TicksDynamic);
+  solves_axis->setTickAnchor(step == 1 ? 1 : 0);
+  solves_axis->setTickInterval(step);
+  solves_axis->setLabelFormat(QStringLiteral("%.0f"));
+  solves_axis->setMinorTickCount(0);
+  // Minutes from 0 to a round figure above the longest time, so that its point stands
+  // below the top; tenths are written only while the scale is short.
+  minutes_axis->setRange(0, std::max(1.0, std::ceil(longest * 1.15)));
   minutes_axis->applyNiceNumbers();
-  minutes_axis->setLabelFormat(minutes_axis->max() >= 5 ? "%d" : "%.1f");
+  if (minutes_axis->max() <= longest) minutes_axis->setMax(minutes_axis->max() + minutes_axis->max() / 4);
+  minutes_axis->setLabelFormat(minutes_axis->max() >= 5 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
 
   m_chart_view = new QChartView(m_chart, m_content);
   m_chart_view->setRenderHint(QPainter::Antialiasing);
   m_chart_view->setFocusPolicy(Qt::StrongFocus);
   m_chart_view->setAccessibleName(say(Text::ChartTitle));
   m_chart_view->setAccessibleDescription(description.join("\n"));
+  show_chart_colours();
+}
+
+void StatisticsWindow::show_chart_colours() {
+  if (m_chart == nullptr) return;
+  const QPalette& colours = palette();
+  const bool dark = is_dark(colours);
+  const QColor ink = colours.color(QPalette::WindowText);
+  QColor grid = ink;
+  grid.setAlphaF(0.18f);
+  m_chart->setBackgroundBrush(colours.color(QPalette::Window));
+  m_chart->setBackgroundPen(Qt::NoPen);
+  m_chart->setPlotAreaBackgroundVisible(false);
+  m_chart->setTitleBrush(ink);
+  m_chart->legend()->setLabelColor(ink);
+  m_chart_view->setBackgroundBrush(colours.color(QPalette::Window));
+  for (QAbstractAxis* axis : m_chart->axes()) {
+    axis->setLabelsColor(ink);
+    axis->setTitleBrush(ink);
+    axis->setLinePenColor(ink);
+    axis->setGridLineColor(grid);
+  }
+  const auto series = m_chart->series();
+  for (QAbstractSeries* shown : series) {
+    auto* line = static_cast<QLineSeries*>(shown);
+    for (const LevelLine& level : kLevelLines) {
+      if (line->name() == to_qstring(text(m_language, level.name))) line->setColor(dark ? level.dark_colour : level.colour);
+    }
+  }
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) show_chart_colours();
 }
 
 void StatisticsWindow::set_scale(qreal scale) {

@@ -4,6 +4,8 @@
 // puzzle started shows a friendly word instead of empty figures; one with no solve yet shows
 // one instead of an empty chart. Everything is sized from the main window's scale, so it
 // reads at every window size; the table, the chart and the Close button are reached with Tab.
+// It takes the main window's palette (light or dark in the Modern look), and the chart's
+// numbers are written as the language writes them.
 
 #include <QDialog>
 
@@ -46,9 +48,16 @@ class StatisticsWindow : public QDialog {
   // The body text size at scale 1, in points.
   static constexpr qreal kDesignPoints = 10;
 
+ protected:
+  // A new palette (the desktop's scheme changed while the window is open) recolours the chart.
+  void changeEvent(QEvent* event) override;
+
  private:
   void build_figures(const RecordSummary& summary);
   void build_chart(const RecordSummary& summary);
+  // The chart in the window's palette: its background, texts and grid, and each level's
+  // colour in the shade that reads on that background.
+  void show_chart_colours();
 
   std::string m_language;
   qreal m_scale = 1;

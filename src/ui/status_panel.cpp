@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "core/language.h"
 #include "ui/design_layout.h"
 #include "ui/readable_colours.h"
 #include "ui/text.h"
@@ -31,8 +32,6 @@ StatusPanel::StatusPanel(QWidget& window, DesignLayout& layout) : QObject(&windo
   QLabel* clock = add_label(window, layout, "clock", {2880, 7500, 1485, 285});
   clock->setAlignment(Qt::AlignCenter);
   m_copyright = add_label(window, layout, "copyright", {9150, 8010, 2025, 255});
-  m_copyright->setText(QStringLiteral("\u00A9 2026 Gridlark"));
-  m_copyright->setToolTip(QStringLiteral("Gridlark \u2014 GPL-3.0+"));
   // The puzzle's number, in the free space under the run lengths.
   QLabel* number = add_label(window, layout, "puzzle_number", {60, 7500, 2760, 285});
   QLabel* level = add_label(window, layout, "level", {9150, 7740, 2025, 255});
@@ -70,6 +69,13 @@ void StatusPanel::show_view(const GameView& view, bool now) {
       text.label->setAccessibleName(QStringLiteral("%1 %2").arg(text.heading->text(), text.label->text()).trimmed());
     }
     show_change(text.label, now);
+  }
+  // The caption names the game as the language does.
+  if (m_copyright_language.change_to(view.speech.language_code)) {
+    const std::string_view game = game_name(view.speech.language_code);
+    const QString name = QString::fromLatin1(game.data(), static_cast<qsizetype>(game.size()));
+    m_copyright->setText(QStringLiteral("\u00A9 2026 ") + name);
+    m_copyright->setToolTip(name + QStringLiteral(" \u2014 GPL-3.0+"));
   }
   if (m_copyright_colour.change_to(view.copyright_colour)) {
     set_text_colour(m_copyright, shown_colour(view.copyright_colour));

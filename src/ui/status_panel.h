@@ -40,6 +40,7 @@ class StatusPanel : public QObject {
   std::vector<Text> m_texts;
   QLabel* m_copyright = nullptr;
   ShownValue<Colour> m_copyright_colour;
+  ShownValue<std::string> m_copyright_language;
 };
 
 }  // namespace gridlark::ui

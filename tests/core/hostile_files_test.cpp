@@ -181,7 +181,8 @@ namespace {
 class AgreeingShell : public ShellHost {
  public:
   explicit AgreeingShell(std::string language) : m_language(std::move(language)) {}
-  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override {
+  bool show_licence_agreement(std::string_view /*language_code*/,
+                              const std::function<void(const std::string&)>& set_language) override {
     ++shown;
     set_language(m_language);
     return true;

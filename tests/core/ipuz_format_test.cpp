@@ -67,7 +67,7 @@ TEST(IpuzFormat, CarriesTheSortedWordsTheNumberAndTheLanguage) {
     const char* title;
     const char* tag;
   };
-  for (const Case& c : {Case{"En", "Gridlark No 7 \u00B7 EN", "en"}, Case{"Fr", "Gridlark N\u00B0 7 \u00B7 FR", "fr"}}) {
+  for (const Case& c : {Case{"En", "Gridlark No 7 \u00B7 EN", "en"}, Case{"Fr", "Grillemots N\u00B0 7 \u00B7 FR", "fr"}}) {
     const json ipuz = json::parse(format_ipuz(small_grid(), {"ZOO", "cat", "CAT", "CAR", "\xC9T\xC9"},
                                               PuzzleNumber(7, c.language)));
     EXPECT_EQ(ipuz.at("title"), c.title);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/files/word_lists.h"
+#include "core/language.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/puzzle_checks.h"
 
@@ -12,13 +13,16 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Plays the user's part in the licence dialog: each language it lists is chosen in turn,
-// then the agreement is accepted or refused. `during` runs while the dialog waits.
+// Plays the user's part in the licence dialog: it opens in the language it is given, each
+// language it lists is chosen in turn, then the agreement is accepted or refused. `during`
+// runs while the dialog waits.
 class ScriptedShell : public ShellHost {
  public:
-  bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) override {
+  bool show_licence_agreement(std::string_view language_code,
+                              const std::function<void(const std::string&)>& set_language) override {
     ++dialogs;
-    set_language("Fr");
+    opened_in = std::string(language_code);
+    set_language(opened_in);
     if (during) during();
     for (const auto& language : switches) set_language(language);
     return accept;
@@ -27,6 +31,7 @@ class ScriptedShell : public ShellHost {
   void end_program() override { calls.push_back("end"); }
 
   int dialogs = 0;
+  std::string opened_in;
   std::vector<std::string> switches;
   bool accept = true;
   std::function<void()> during;
@@ -35,7 +40,11 @@ class ScriptedShell : public ShellHost {
 
 class Shell : public ::testing::Test {
  protected:
-  Shell() { fx.game->set_shell(shell); }
+  // On a French desktop, unless a test says otherwise.
+  Shell() {
+    fx.game->set_shell(shell);
+    fx.game->settings().set_language_code("Fr");
+  }
   Game& game() { return *fx.game; }
   std::string ini() { return fx.read("grilmo.ini"); }
 
@@ -80,6 +89,77 @@ TEST_F(Shell, RefusingEndsTheProgramAndWritesNothing) {
   EXPECT_THAT(shell.calls, ElementsAre("end"));
   EXPECT_FALSE(file_exists(fx.file("grilmo.ini")));
   EXPECT_EQ(game().view().caption, "Grillemots") << "the load stops where the program ends";
+}
+
+TEST(DesktopLanguage, TheFirstLocaleVariableSetAndNotEmptyDecides) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    std::string_view language;
+  };
+  for (const Case& c : {
+           Case{nullptr, nullptr, nullptr, "En"},
+           Case{nullptr, nullptr, "fr_FR.UTF-8", "Fr"},
+           Case{nullptr, nullptr, "fr", "Fr"},
+           Case{nullptr, nullptr, "fr@euro", "Fr"},
+           Case{nullptr, nullptr, "fr_CH.ISO-8859-1", "Fr"},
+           Case{nullptr, nullptr, "en_US.UTF-8", "En"},
+           Case{nullptr, nullptr, "C.UTF-8", "En"},
+           Case{nullptr, nullptr, "POSIX", "En"},
+           Case{nullptr, nullptr, "fur_IT.UTF-8", "En"},  // Friulian, not French
+           Case{nullptr, nullptr, "FR_fr", "En"},         // locale names are case-sensitive
+           Case{"", "", "fr_FR.UTF-8", "Fr"},             // empty variables are passed over
+           Case{"en_GB.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", "En"},
+           Case{"fr_FR.UTF-8", "en_GB.UTF-8", "en_GB.UTF-8", "Fr"},
+           Case{nullptr, "fr_FR.UTF-8", "en_GB.UTF-8", "Fr"},
+           Case{nullptr, "C", "fr_FR.UTF-8", "En"},
+       }) {
+    SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " + (c.lc_messages ? c.lc_messages : "-") + " " +
+                 (c.lang ? c.lang : "-"));
+    EXPECT_EQ(language_from_locale(c.lc_all, c.lc_messages, c.lang), c.language);
+  }
+}
+
+// The agreement opens in the desktop's language, which becomes the game's unless the player
+// switches it there; a settings file already written keeps its own language and shows no
+// agreement.
+TEST_F(Shell, TheFirstStartTakesTheDesktopsLanguage) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    std::vector<std::string> switches;
+    const char* kept;
+  };
+  for (const Case& c : {Case{nullptr, nullptr, "fr_FR.UTF-8", {}, "Fr"},
+                        Case{nullptr, nullptr, "en_GB.UTF-8", {}, "En"},
+                        Case{nullptr, nullptr, nullptr, {}, "En"},
+                        Case{"de_DE.UTF-8", nullptr, "fr_FR.UTF-8", {}, "En"},
+                        Case{nullptr, "fr_CA", "en_US.UTF-8", {}, "Fr"},
+                        Case{nullptr, nullptr, "fr_BE.UTF-8", {"En"}, "En"},
+                        Case{nullptr, nullptr, "C", {"Fr"}, "Fr"}}) {
+    SCOPED_TRACE(std::string(c.lang ? c.lang : "(no LANG)") + " " + (c.lc_messages ? c.lc_messages : ""));
+    std::filesystem::remove(fx.file("grilmo.ini"));
+    Game game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    ScriptedShell shell2;
+    shell2.switches = c.switches;
+    game2.set_shell(shell2);
+    const std::string desktop(language_from_locale(c.lc_all, c.lc_messages, c.lang));
+    game2.settings().set_language_code(desktop);
+    game2.load();
+    EXPECT_EQ(shell2.opened_in, desktop);
+    EXPECT_EQ(game2.language_code(), c.kept);
+    EXPECT_EQ(ini(), std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=") + c.kept + "\r\n");
+
+    Game again({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    ScriptedShell shell3;
+    again.set_shell(shell3);
+    again.settings().set_language_code(is_french(c.kept) ? "En" : "Fr");  // the desktop changed since
+    again.load();
+    EXPECT_EQ(shell3.dialogs, 0);
+    EXPECT_EQ(again.language_code(), c.kept);
+  }
 }
 
 std::vector<std::string> folder_listing(const std::filesystem::path& folder) {
@@ -135,6 +215,7 @@ TEST(ShellWithoutWordLists, AMissingListIsToldOnlyAfterTheAgreement) {
   GameFixture fx(1, empty_program.path());
   ScriptedShell shell;
   fx.game->set_shell(shell);
+  fx.game->settings().set_language_code("Fr");
   shell.during = [&] { fx.game->startup_tick(); };
   fx.game->load();
   EXPECT_TRUE(fx.messages.shown.empty());

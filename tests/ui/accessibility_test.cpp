@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -284,39 +286,51 @@ TEST_F(AccessibleWindow, EachCommandIsAPushButtonThatItsPressActionAndItsKeysRun
   EXPECT_EQ(game.language_code(), "En") << "Ctrl+L does the same";
 }
 
-TEST(AccessibleLicence, TheAnswersAndTheLanguageArePushButtonsWithKeys) {
-  const struct {
+TEST(AccessibleLicence, TheAnswersAndTheLanguageArePushButtonsThatTellTheirKeys) {
+  struct Case {
     const char* name;
     const char* keys;
-  } cases[] = {{"accept", "Alt+A"}, {"refuse", "Alt+R"}, {"to_english", "Ctrl+L"}, {"to_french", "Ctrl+L"}};
-  EulaDialog dialog;
-  dialog.show();
-  for (const auto& c : cases) {
-    QAccessibleInterface* button = accessible(dialog.findChild<ClickableLabel*>(QString::fromLatin1(c.name)));
-    ASSERT_NE(button, nullptr) << c.name;
-    EXPECT_EQ(button->role(), QAccessible::Button) << c.name;
-    EXPECT_EQ(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              QStringList{QKeySequence(QString::fromLatin1(c.keys)).toString(QKeySequence::NativeText)})
-        << c.name;
-  }
-  const auto trigger = [&dialog](const char* keys) {
-    for (QAction* action : dialog.actions())
-      if (action->shortcut() == QKeySequence(QString::fromLatin1(keys))) action->trigger();
+    const char* read;  // the name a screen reader reads
   };
-  trigger("Ctrl+L");
-  EXPECT_EQ(dialog.language(), "En");
-  trigger("Ctrl+L");
-  EXPECT_EQ(dialog.language(), "Fr");
-  press(accessible(dialog.findChild<ClickableLabel*>(QStringLiteral("to_english"))));
-  EXPECT_EQ(dialog.language(), "En");
-  trigger("Alt+A");
+  for (const char* language : {"Fr", "En"}) {
+    SCOPED_TRACE(language);
+    const bool french = std::string(language) == "Fr";
+    const std::vector<Case> cases = {
+        {"accept", "Alt+C", french ? "Continuer" : "Continue"},
+        {"refuse", "Alt+Q", french ? "Quitter" : "Quit"},
+        {french ? "to_english" : "to_french", "Ctrl+L", french ? "English as default" : "Logiciel en fran\u00E7ais s.v.p."},
+    };
+    EulaDialog dialog(language);
+    dialog.show();
+    for (const Case& c : cases) {
+      auto* widget = dialog.findChild<QPushButton*>(QString::fromLatin1(c.name));
+      ASSERT_NE(widget, nullptr) << c.name;
+      EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << c.name;
+      QAccessibleInterface* button = accessible(widget);
+      ASSERT_NE(button, nullptr) << c.name;
+      EXPECT_EQ(button->role(), QAccessible::Button) << c.name;
+      EXPECT_TRUE(button->state().focusable) << c.name;
+      EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8(c.read)) << c.name;
+      EXPECT_EQ(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                QStringList{QKeySequence(QString::fromLatin1(c.keys)).toString(QKeySequence::NativeText)})
+          << c.name;
+    }
+    EXPECT_TRUE(accessible(&dialog)->text(QAccessible::Name).contains(french ? "Grillemots" : "Gridlark"));
+  }
+
+  // A screen reader's press clicks the button as its keys do, after showing it pressed.
+  EulaDialog dialog("Fr");
+  dialog.show();
+  press(accessible(dialog.findChild<QPushButton*>(QStringLiteral("to_english"))));
+  EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.language() == "En"; }));
+  press(accessible(dialog.findChild<QPushButton*>(QStringLiteral("accept"))));
+  EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.answer().has_value(); }));
   EXPECT_EQ(dialog.answer(), LicenceAnswer::Accepted);
 
-  EulaDialog refused;
+  EulaDialog refused("En");
   refused.show();
-  trigger("Alt+R");  // the first dialog's keys do not reach this one
-  EXPECT_FALSE(refused.answer().has_value());
-  press(accessible(refused.findChild<ClickableLabel*>(QStringLiteral("refuse"))));
+  press(accessible(refused.findChild<QPushButton*>(QStringLiteral("refuse"))));
+  EXPECT_TRUE(QTest::qWaitFor([&refused] { return refused.answer().has_value(); }));
   EXPECT_EQ(refused.answer(), LicenceAnswer::Refused);
 }
 

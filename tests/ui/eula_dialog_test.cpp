@@ -1,12 +1,13 @@
 #include "ui/eula_dialog.h"
 
-#include "ui/clickable_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,15 +18,17 @@
 namespace gridlark::ui {
 namespace {
 
-const QString kAcceptFr = QString::fromUtf8("J'accepte le contract et désire utiliser le logiciel");
-const QString kRefuseFr = QString::fromUtf8("Je refuse le contract et désire quitter");
-const QString kAcceptEn = QStringLiteral("I accept the licence agreement and wish to use the software");
-const QString kRefuseEn = QStringLiteral("I refuse the licence agreement and wish to quit");
-
-QLabel* control(const QWidget& dialog, const char* name) {
-  auto* found = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+QWidget* control(const QWidget& dialog, const char* name) {
+  auto* found = dialog.findChild<QWidget*>(QString::fromLatin1(name));
   EXPECT_NE(found, nullptr) << name;
   return found;
+}
+
+QString text_of(const QWidget& dialog, const char* name) {
+  const QWidget* widget = control(dialog, name);
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  return {};
 }
 
 void click(QWidget* target) {
@@ -40,10 +43,14 @@ void click(QWidget* target) {
 
 std::vector<QString> agreement_texts(const QWidget& dialog) {
   std::vector<QString> texts;
-  for (int i = 1; i <= 10; ++i) {
-    texts.push_back(control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData())->text());
-  }
+  for (int i = 1; i <= 10; ++i) texts.push_back(text_of(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData()));
   return texts;
+}
+
+QString whole_text(const QWidget& dialog) {
+  QStringList texts;
+  for (const QString& text : agreement_texts(dialog)) texts << text;
+  return texts.join(QLatin1Char(' '));
 }
 
 EulaDialog* open_agreement() {
@@ -55,32 +62,69 @@ EulaDialog* open_agreement() {
   return nullptr;
 }
 
-TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
-  EulaDialog dialog;
+// What each language's window must say of the licence, and what it must never claim.
+struct Wording {
+  const char* language;
+  const char* title;
+  const char* accept;
+  const char* refuse;
+  std::vector<const char*> says;
+  std::vector<const char*> never;
+};
+
+const std::vector<Wording>& wordings() {
+  static const std::vector<Wording> all = {
+      {"En",
+       "Gridlark's licence",
+       "&Continue",
+       "&Quit",
+       {"Gridlark is free software", "GPL-3.0-or-later", "run", "study", "change", "share", "LICENSE", "About"},
+       {"accept", "agree to", "by using", "Grillemots", "contract"}},
+      {"Fr",
+       "Licence de Grillemots",
+       "&Continuer",
+       "&Quitter",
+       {"Grillemots est un logiciel libre", "GPL-3.0-or-later", "exécuter", "étudier", "modifier", "diffuser",
+        "LICENSE", "À propos"},
+       {"accepte", "en l'utilisant", "Gridlark", "contract", "contrat"}},
+  };
+  return all;
+}
+
+TEST(EulaDialog, SaysWhatTheLicenceSaysInTheLanguageItOpensIn) {
+  for (const Wording& wording : wordings()) {
+    SCOPED_TRACE(wording.language);
+    EulaDialog dialog(wording.language);
+    EXPECT_EQ(dialog.language(), wording.language);
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(wording.title));
+    EXPECT_EQ(text_of(dialog, "accept"), QString::fromUtf8(wording.accept));
+    EXPECT_EQ(text_of(dialog, "refuse"), QString::fromUtf8(wording.refuse));
+    const QString text = whole_text(dialog);
+    for (const char* said : wording.says) EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said;
+    for (const char* claim : wording.never)
+      EXPECT_FALSE(text.contains(QString::fromUtf8(claim), Qt::CaseInsensitive)) << claim;
+  }
+}
+
+TEST(EulaDialog, SwitchesBetweenTheLanguagesAndBack) {
+  EulaDialog dialog("Fr");
   std::vector<QString> switches;
   QObject::connect(&dialog, &EulaDialog::languageChanged,
                    [&switches](const QString& language) { switches.push_back(language); });
   dialog.show();
-  QLabel* to_english = control(dialog, "to_english");
-  QLabel* to_french = control(dialog, "to_french");
-
-  EXPECT_EQ(dialog.language(), "Fr");
-  EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
-  EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
-  EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseFr);
+  QWidget* to_english = control(dialog, "to_english");
+  QWidget* to_french = control(dialog, "to_french");
   EXPECT_TRUE(to_english->isVisible());
   EXPECT_FALSE(to_french->isVisible());
-  EXPECT_EQ(to_english->text(), "English as default");
+  EXPECT_EQ(text_of(dialog, "to_english"), "English as default");
   const std::vector<QString> french = agreement_texts(dialog);
 
   click(to_english);
   EXPECT_EQ(dialog.language(), "En");
-  EXPECT_EQ(dialog.windowTitle(), "Licence Agreement");
-  EXPECT_EQ(control(dialog, "accept")->text(), kAcceptEn);
-  EXPECT_EQ(control(dialog, "refuse")->text(), kRefuseEn);
+  EXPECT_EQ(text_of(dialog, "accept"), "&Continue");
   EXPECT_FALSE(to_english->isVisible());
   EXPECT_TRUE(to_french->isVisible());
-  EXPECT_EQ(to_french->text(), QString::fromUtf8("Logiciel en français s.v.p."));
+  EXPECT_EQ(text_of(dialog, "to_french"), QString::fromUtf8("Logiciel en français s.v.p."));
   const std::vector<QString> english = agreement_texts(dialog);
   for (std::size_t i = 0; i < english.size(); ++i) {
     EXPECT_FALSE(english[i].isEmpty()) << "paragraph " << i + 1;
@@ -89,26 +133,27 @@ TEST(EulaDialog, OpensInFrenchAndSwitchesToEnglishAndBack) {
 
   click(to_french);
   EXPECT_EQ(dialog.language(), "Fr");
-  EXPECT_EQ(dialog.windowTitle(), "Contrat de licence");
   EXPECT_EQ(agreement_texts(dialog), french);
-  EXPECT_EQ(control(dialog, "accept")->text(), kAcceptFr);
+  EXPECT_EQ(text_of(dialog, "accept"), "&Continuer");
   EXPECT_TRUE(to_english->isVisible());
   EXPECT_FALSE(to_french->isVisible());
   EXPECT_EQ(switches, (std::vector<QString>{"En", "Fr"}));
 }
 
-TEST(EulaDialog, EveryTextFitsItsLabelInBothLanguages) {
-  EulaDialog dialog;
+TEST(EulaDialog, EveryTextFitsInBothLanguages) {
+  EulaDialog dialog("Fr");
   dialog.show();
   for (const char* language_button : {"to_english", "to_french"}) {
     for (int i = 1; i <= 10; ++i) {
-      const QLabel* label = control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData());
+      const auto* label = qobject_cast<const QLabel*>(control(dialog, QStringLiteral("paragraph_%1").arg(i).toLatin1().constData()));
+      ASSERT_NE(label, nullptr);
       EXPECT_LE(label->heightForWidth(label->width()), label->height())
-          << dialog.language().toStdString() << " Label" << i << ": " << label->text().toStdString();
+          << dialog.language().toStdString() << " paragraph " << i << ": " << label->text().toStdString();
+      EXPECT_LE(label->geometry().bottom(), control(dialog, "accept")->geometry().top());
     }
     for (const char* name : {"accept", "refuse", "to_english", "to_french"}) {
-      const QLabel* button = control(dialog, name);
-      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
+      const QWidget* button = control(dialog, name);
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text_of(dialog, name).remove(QLatin1Char('&'))),
                 button->contentsRect().width())
           << dialog.language().toStdString() << " " << name;
       EXPECT_TRUE(button->font().bold()) << name;
@@ -117,26 +162,16 @@ TEST(EulaDialog, EveryTextFitsItsLabelInBothLanguages) {
   }
 }
 
-TEST(EulaDialog, SitsAtTheDesignGeometryWithoutACloseButton) {
-  EulaDialog dialog;
+TEST(EulaDialog, KeepsItsSizeWithoutACloseButton) {
+  EulaDialog dialog("En");
   EXPECT_EQ(dialog.size(), QSize(691, 407));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-  const struct {
-    const char* name;
-    QRect place;
-  } cases[] = {
-      {"paragraph_1", {8, 8, 673, 17}},       {"paragraph_2", {8, 32, 673, 33}},
-      {"paragraph_10", {8, 320, 673, 23}},    {"accept", {12, 368, 291, 18}},
-      {"to_english", {306, 368, 147, 18}}, {"to_french", {306, 368, 147, 18}},
-      {"refuse", {456, 368, 223, 18}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(control(dialog, c.name)->geometry(), c.place) << c.name;
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
 }
 
 TEST(EulaDialog, RefusesEveryCloseOtherThanTheTwoAnswers) {
-  EulaDialog dialog;
+  EulaDialog dialog("Fr");
   dialog.show();
   EXPECT_FALSE(dialog.close());
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -148,6 +183,44 @@ TEST(EulaDialog, RefusesEveryCloseOtherThanTheTwoAnswers) {
   click(control(dialog, "accept"));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.answer(), LicenceAnswer::Accepted);
+}
+
+// From the keyboard alone: Continue has the focus and is the default, Tab reaches every
+// answer, and the keys each button tells do what it does.
+TEST(EulaDialog, IsAnsweredFromTheKeyboard) {
+  for (const char* language : {"Fr", "En"}) {
+    SCOPED_TRACE(language);
+    EulaDialog dialog(language);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), control(dialog, "accept"));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(dialog, "accept"))->isDefault());
+
+    std::vector<QString> reached;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(reached, (std::vector<QString>{std::string(language) == "Fr" ? "to_english" : "to_french", "refuse",
+                                             "accept"}));
+
+    // A button's keys press it as a click does, with the button shown pressed a moment.
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.language() != language; })) << "Ctrl+L switches";
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.language() == language; })) << "and back";
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.answer(), LicenceAnswer::Accepted) << "Enter continues";
+
+    EulaDialog quitting(language);
+    quitting.show();
+    QApplication::setActiveWindow(&quitting);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&quitting));
+    QTest::keyClick(&quitting, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quitting.answer().has_value(); }));
+    EXPECT_EQ(quitting.answer(), LicenceAnswer::Refused) << "Alt+Q quits";
+  }
 }
 
 TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
@@ -166,7 +239,7 @@ TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&languages](const std::string& language) { languages.push_back(language); });
+      run_licence_agreement("Fr", [&languages](const std::string& language) { languages.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Accepted);
   EXPECT_EQ(languages, (std::vector<std::string>{"Fr", "En", "Fr", "En"}));
@@ -174,7 +247,7 @@ TEST(RunLicenceAgreement, FollowsTheLanguageLiveAndReturnsTheAcceptance) {
   EXPECT_EQ(open_agreement(), nullptr);
 }
 
-TEST(RunLicenceAgreement, ReturnsTheRefusal) {
+TEST(RunLicenceAgreement, OpensInTheLanguageItIsGivenAndReturnsTheRefusal) {
   std::vector<std::string> languages;
   QTimer::singleShot(0, [] {
     EulaDialog* dialog = open_agreement();
@@ -184,10 +257,10 @@ TEST(RunLicenceAgreement, ReturnsTheRefusal) {
   });
 
   const LicenceAnswer answer =
-      run_licence_agreement([&languages](const std::string& language) { languages.push_back(language); });
+      run_licence_agreement("En", [&languages](const std::string& language) { languages.push_back(language); });
 
   EXPECT_EQ(answer, LicenceAnswer::Refused);
-  EXPECT_EQ(languages, (std::vector<std::string>{"Fr"}));
+  EXPECT_EQ(languages, (std::vector<std::string>{"En"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Runs the real game with its files in a given folder and plays one scripted part, so a
 // test can watch the process start, answer and end:
 //   gridlark_game_driver FILES_FOLDER refuse      refuses the licence agreement
+//   gridlark_game_driver FILES_FOLDER accept      accepts in the language the agreement opens in,
+//                         then quits
 //   gridlark_game_driver FILES_FOLDER accept-en   chooses English, accepts, then quits
 //   gridlark_game_driver FILES_FOLDER close-quit  closes the window (which quits), else quits
 //   gridlark_game_driver FILES_FOLDER refuse-late waits 1.5 s in the agreement, then refuses
@@ -145,6 +147,8 @@ int main(int argc, char* argv[]) {
 
   if (script == "refuse") {
     click_when_shown("refuse");
+  } else if (script == "accept") {
+    click_when_shown("accept", [] { run_when_shown(gridlark::MenuCommand::Quit); });
   } else if (script == "accept-en") {
     click_when_shown("to_english", [] { click_when_shown("accept", [] { run_when_shown(gridlark::MenuCommand::Quit); }); });
   } else if (script == "close-quit") {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -32,15 +33,19 @@ struct DriverRun {
   long peak_kb = -1;  // the peak memory the driver printed before it quit
 };
 
+// The driver runs on a French desktop (LANG=fr_FR.UTF-8, no LC_ALL or LC_MESSAGES) unless
+// `lang` names another locale.
 DriverRun run_driver(const TempFolder& folder, const char* script, const char* kind = nullptr,
-                     std::string* output_seen = nullptr, const QString& platform = QString()) {
+                     std::string* output_seen = nullptr, const QString& platform = QString(),
+                     const char* lang = "fr_FR.UTF-8") {
   QProcess process;
   process.setProgram(QStringLiteral(GRIDLARK_DRIVER));
-  if (!platform.isEmpty()) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    process.setProcessEnvironment(environment);
-  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  environment.remove(QStringLiteral("LC_ALL"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+  process.setProcessEnvironment(environment);
   QStringList arguments{QString::fromStdString(folder.path().string()), QString::fromLatin1(script)};
   if (kind != nullptr) arguments << QString::fromLatin1(kind);
   process.setArguments(arguments);
@@ -86,6 +91,23 @@ TEST(GameProcess, AcceptingInEnglishSavesTheChoiceAndQuitEndsTheProgram) {
   // What follows the settings is the window's size, when the desktop changed it.
   EXPECT_THAT(read_file(folder.path() / "grilmo.ini").value_or(""),
               ::testing::StartsWith("[Settings]\r\nVersion=1.00.18b\r\nText language=En\r\n"));
+}
+
+// The licence window opens in the desktop's language, and accepted as it opened, that
+// language is the game's.
+TEST(GameProcess, TheFirstStartSpeaksTheDesktopsLanguage) {
+  for (const auto& [lang, language] : {std::pair{"fr_FR.UTF-8", "Fr"}, std::pair{"fr_CA.UTF-8", "Fr"},
+                                       std::pair{"en_US.UTF-8", "En"}, std::pair{"de_DE.UTF-8", "En"},
+                                       std::pair{"", "En"}}) {
+    SCOPED_TRACE(lang);
+    TempFolder folder;
+    const DriverRun run = run_driver(folder, "accept", nullptr, nullptr, QString(), lang);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_THAT(read_file(folder.path() / "grilmo.ini").value_or(""),
+                ::testing::StartsWith(std::string("[Settings]\r\nVersion=1.00.18b\r\nText language=") + language +
+                                      "\r\n"));
+  }
 }
 
 TEST(GameProcess, ClosingTheWindowQuits) {

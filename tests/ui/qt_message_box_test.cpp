@@ -1,6 +1,8 @@
 // The Qt message box: texts, the default title, and each button's answer.
 #include "ui/qt_message_box.h"
 
+#include "ui/application_language.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,11 +46,17 @@ MessageAnswer show_and_answer(QtMessageBox& service, std::string_view text, std:
   return service.show(text, title, buttons);
 }
 
-TEST(QtMessageBox, ShowsTheTextAndTheApplicationsTitleWhenNoneIsGiven) {
+// Without a title of its own, a box bears the game's name in the game's language.
+TEST(QtMessageBox, ShowsTheTextAndTheGamesNameWhenNoTitleIsGiven) {
   QWidget window;
   QtMessageBox service;
   service.set_parent(&window);
   Seen seen;
+  ApplicationLanguage language;
+  language.apply("Fr");
+  show_and_answer(service, "x", "", MessageButtons::Ok, QMessageBox::Ok, seen);
+  EXPECT_EQ(seen.title, QStringLiteral("Grillemots"));
+  language.apply("En");
   EXPECT_EQ(show_and_answer(service, "Le mot n'est pas correct \xE9", "", MessageButtons::Ok,
                             QMessageBox::Ok, seen),
             MessageAnswer::Ok);

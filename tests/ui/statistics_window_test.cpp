@@ -13,10 +13,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +204,113 @@ TEST(StatisticsWindow, TabWalksTheTableTheChartAndCloseEachWithItsName) {
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(table, &down);
   EXPECT_EQ(window.figures()->currentRow(), 1);
+}
+
+}  // namespace
+}  // namespace gridlark::ui
+
+namespace gridlark::ui {
+namespace {
+
+// `count` Medium solves, the first of 1:30 and each 7 seconds longer.
+RecordSummary medium_solves(int count) {
+  RecordBook book;
+  for (int i = 0; i < count; ++i)
+    book.note_solved(puzzle(static_cast<std::uint32_t>(i + 1), Difficulty::Medium), 90 + 7 * i, 0);
+  return book.summary({2025, 3, 14});
+}
+
+// The numbers the chart writes along its bottom axis and its left one, as drawn.
+struct AxisLabels {
+  QStringList solves;
+  QStringList minutes;
+};
+
+AxisLabels drawn_labels(const StatisticsWindow& window) {
+  AxisLabels labels;
+  const QRectF plot = window.chart()->plotArea();
+  static const QRegularExpression number(QStringLiteral("^[0-9.,\u00A0\u202F]+$"));
+  for (QGraphicsItem* item : window.chart_view()->scene()->items(Qt::AscendingOrder)) {
+    QString shown;
+    if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item)) shown = text->toPlainText();
+    if (const auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) shown = text->text();
+    if (!item->isVisible() || !number.match(shown).hasMatch()) continue;
+    const QRectF where = item->sceneBoundingRect();
+    if (where.top() >= plot.bottom() - 1) labels.solves << shown;
+    if (where.right() <= plot.left() + 1) labels.minutes << shown;
+  }
+  const auto by_place = [](QStringList& list) {
+    std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+  };
+  by_place(labels.solves);
+  by_place(labels.minutes);
+  return labels;
+}
+
+// With one, two or three hundred solves the chart writes whole solve numbers (never "1..2"
+// or "1.5" solves), keeps every point inside its plot with room for the point's mark, and
+// writes its minutes as the language writes numbers.
+TEST(StatisticsChart, ReadsWellWithOneTwoOrThreeHundredSolves) {
+  struct Case {
+    int solves;
+    QStringList solve_numbers;
+  };
+  for (const char* language : {"En", "Fr"}) {
+    for (const Case& c : {Case{1, {"1"}}, Case{2, {"1", "2"}},
+                          Case{300, {"5", "10", "15", "20", "25", "30"}}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(c.solves));
+      StatisticsWindow window(medium_solves(c.solves), language);
+      window.show();
+      QApplication::processEvents();
+      ASSERT_NE(window.chart(), nullptr);
+      const AxisLabels labels = drawn_labels(window);
+      EXPECT_EQ(labels.solves, c.solve_numbers);
+      ASSERT_FALSE(labels.minutes.isEmpty());
+      const QChar foreign_point = std::string(language) == "Fr" ? QLatin1Char('.') : QLatin1Char(',');
+      for (const QString& minutes : labels.minutes) EXPECT_FALSE(minutes.contains(foreign_point)) << minutes.toStdString();
+      if (c.solves <= 2) {
+        EXPECT_TRUE(labels.minutes.contains(std::string(language) == "Fr" ? "1,5" : "1.5"))
+            << labels.minutes.join(' ').toStdString();
+      }
+
+      auto* series = static_cast<QLineSeries*>(window.chart()->series().first());
+      const QRectF plot = window.chart()->plotArea();
+      const qreal mark = series->markerSize() / 2;
+      for (const QPointF& point : series->points()) {
+        const QPointF at = window.chart()->mapToPosition(point, series);
+        EXPECT_TRUE(plot.adjusted(mark, mark, -mark, -mark).contains(at))
+            << point.x() << " " << point.y() << " drawn at " << at.x() << " " << at.y();
+      }
+    }
+  }
+}
+
+// Under a dark main window the statistics are dark too, the chart included, with light
+// text; under a light one they are light.
+TEST(StatisticsChart, TakesTheMainWindowsPalette) {
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    QWidget main_window;
+    QPalette colours;
+    colours.setColor(QPalette::Window, dark ? QColor(0x20, 0x22, 0x26) : QColor(0xF6, 0xF6, 0xF4));
+    colours.setColor(QPalette::WindowText, dark ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x1A, 0x1A, 0x1A));
+    colours.setColor(QPalette::Base, dark ? QColor(0x16, 0x18, 0x1C) : Qt::white);
+    colours.setColor(QPalette::Text, dark ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x1A, 0x1A, 0x1A));
+    main_window.setPalette(colours);
+    StatisticsWindow window(medium_solves(12), "En", 1, &main_window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.palette().color(QPalette::Window), colours.color(QPalette::Window));
+    EXPECT_EQ(window.chart()->backgroundBrush().color(), colours.color(QPalette::Window));
+    const auto* axis = window.chart()->axes(Qt::Horizontal).first();
+    EXPECT_EQ(axis->labelsColor(), colours.color(QPalette::WindowText));
+    EXPECT_EQ(window.chart()->titleBrush().color(), colours.color(QPalette::WindowText));
+    const QImage picture = window.chart_view()->grab().toImage();
+    const QColor corner = picture.pixelColor(2, 2);
+    EXPECT_EQ(corner.lightnessF() < 0.5, dark) << corner.name().toStdString();
+  }
 }
 
 }  // namespace

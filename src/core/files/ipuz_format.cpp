@@ -4,6 +4,7 @@
 
 #include "core/files/cp1252.h"
 #include "core/files/puzzle_file.h"
+#include "core/language.h"
 
 namespace gridlark {
 
@@ -47,7 +48,7 @@ std::string format_ipuz(const Grid& solution, std::vector<std::string> words,
   json ipuz = {
       {"version", "http://ipuz.org/v2"},
       {"kind", json::array({kIpuzFillKind})},
-      {"title", cp1252_to_utf8("Gridlark " + number.label())},
+      {"title", cp1252_to_utf8(std::string(game_name(number.language_code())) + " " + number.label())},
       {"origin", "Gridlark"},
       {"block", kBlock},
       {"empty", kEmpty},

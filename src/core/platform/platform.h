@@ -61,10 +61,12 @@ class Clipboard {
 class ShellHost {
  public:
   virtual ~ShellHost() = default;
-  // Shows the licence agreement and returns once the user has chosen: true when it was
-  // accepted. The dialog sets the language code through set_language each time it
-  // switches, and the program's other events go on while it waits.
-  virtual bool show_licence_agreement(const std::function<void(const std::string&)>& set_language) = 0;
+  // Shows the licence agreement in the language of the code ("Fr" French, anything else
+  // English) and returns once the user has chosen: true when it was accepted. The dialog
+  // sets the language code through set_language as it opens and each time it switches,
+  // and the program's other events go on while it waits.
+  virtual bool show_licence_agreement(std::string_view language_code,
+                                      const std::function<void(const std::string&)>& set_language) = 0;
   // Hides the main window with a fade of one second; returns when the fade is over.
   virtual void fade_out() = 0;
   // Ends the program at once, without any further close handling.

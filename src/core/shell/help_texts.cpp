@@ -218,7 +218,9 @@ const AboutTable kEnglishAbout{
     "A criss-cross fill-in puzzle game in French and English.",
     "© 2026 Gridlark maintainers",
     "Free software under the GNU General Public License, version 3 or later "
-    "(GPL-3.0-or-later). It comes with no warranty.",
+    "(GPL-3.0-or-later): you may run, study, share and change it. It comes with no warranty. "
+    "The full text of the licence is in the LICENSE file shipped with the game "
+    "(/usr/share/doc/gridlark/LICENSE once installed).",
     "Home page: ",
     "Word lists and fonts",
     {
@@ -250,9 +252,11 @@ const AboutTable kEnglishAbout{
 
 const AboutTable kFrenchAbout{
     "Un jeu de grilles de mots casés en français et en anglais.",
-    "© 2026 Gridlark maintainers",
+    "© 2026 les mainteneurs de Grillemots",
     "Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure "
-    "(GPL-3.0-or-later). Il est fourni sans aucune garantie.",
+    "(GPL-3.0-or-later) : vous pouvez l’exécuter, l’étudier, le diffuser et le modifier. Il est "
+    "fourni sans aucune garantie. Le texte complet de la licence est dans le fichier LICENSE "
+    "livré avec le jeu (/usr/share/doc/gridlark/LICENSE une fois installé).",
     "Page d’accueil : ",
     "Listes de mots et polices",
     {
@@ -300,19 +304,12 @@ std::vector<KeyHelp> rows(const std::vector<SourceRow>& source) {
   return result;
 }
 
-// The game's name in the language, as its window's title gives it.
-std::string game_name(std::string_view language_code) {
-  std::string name = text(language_code, Text::WindowTitle);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
-
 }  // namespace
 
 HelpPages help_pages(std::string_view language_code, const std::vector<MenuEntry>& menu) {
   const HelpTable& table = is_french(language_code) ? kFrenchHelp : kEnglishHelp;
   HelpPages pages;
-  pages.window_title = cp1252_text(table.window_title) + cp1252_text(" — ") + game_name(language_code) + " " + kAppVersion;
+  pages.window_title = cp1252_text(table.window_title) + cp1252_text(" — ") + std::string(game_name(language_code)) + " " + kAppVersion;
   pages.how_to_play_title = text(language_code, Text::HowToPlayCommand);
   pages.how_to_play = sections(table.how_to_play);
   pages.shortcuts_title = text(language_code, Text::KeyboardShortcutsCommand);
@@ -341,7 +338,7 @@ AboutText about_text(std::string_view language_code) {
   const AboutTable& table = is_french(language_code) ? kFrenchAbout : kEnglishAbout;
   AboutText about;
   about.window_title = text(language_code, Text::AboutCommand);
-  about.name = game_name(language_code) + " " + kAppVersion;
+  about.name = std::string(game_name(language_code)) + " " + kAppVersion;
   about.summary = cp1252_text(table.summary);
   about.copyright = cp1252_text(table.copyright);
   about.licence = cp1252_text(table.licence);

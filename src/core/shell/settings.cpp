@@ -51,7 +51,10 @@ bool Settings::load(ShellHost* host) {
   }
   m_kept = m_folder.has_value();
   if (m_folder) {
-    m_language = access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language");
+    // Without a settings file the language stays the one set before the load (the
+    // desktop's), in which the licence agreement opens.
+    if (file_exists(*m_folder / kSettingsFileName))
+      m_language = access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", "Text language");
     const auto level = difficulty_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kLevelKey));
     m_level = level && is_level(*level) ? *level : kDefaultLevel;
     m_word_choice = word_choice_from_name(
@@ -64,7 +67,7 @@ bool Settings::load(ShellHost* host) {
     if (file_exists(*m_folder / kSettingsFileName)) return true;
   }
   if (!m_agreed && host != nullptr &&
-      !host->show_licence_agreement([this](const std::string& code) { m_language = code; })) {
+      !host->show_licence_agreement(m_language, [this](const std::string& code) { m_language = code; })) {
     return false;
   }
   m_agreed = true;

@@ -39,8 +39,9 @@ class Settings {
   // Chooses where the settings are kept and reads the language, the level and the word
   // choice there (a level other than easy, medium or hard, in any case, reads as the
   // default one; so does a word choice other than classic or varied). When no settings file
-  // exists yet, the licence agreement is shown through the host (which may set the
-  // language) and, once accepted, the settings are written. Returns false when the
+  // exists yet, the language stays the one set before (set_language_code: the desktop's),
+  // the licence agreement is shown in it through the host (which may switch it) and, once
+  // accepted, the settings are written. Returns false when the
   // agreement was refused: nothing is written then. Without a host the agreement counts as
   // accepted. The agreement is asked for at most once per Settings.
   bool load(ShellHost* host);
