@@ -254,8 +254,9 @@ void Game::tick() {
 }
 
 void Game::keep_frame_off_blocks() {
-  const int x = (m_view.marker_left - kBoardLeft) / kCellPitch + 1;
-  const int y = (m_view.marker_top - kBoardTop) / kCellPitch + 1;
+  // The build's marker stands a few twips off the cell's corner: the nearest cell is meant.
+  const int x = (m_view.marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1;
+  const int y = (m_view.marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1;
   if (on_board(x, y) && !is_blocked(m_solution.at(x, y))) return;
   if (const auto free = find_cell([this](int fx, int fy) { return !is_blocked(m_solution.at(fx, fy)); })) {
     m_view.marker_left = cell_left(free->x);

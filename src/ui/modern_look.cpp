@@ -349,7 +349,9 @@ void ModernLook::show_view(const GameView& view, bool now) {
     show_change(m_runs, now);
   }
   const QPoint selected(view.speech.selected_x, view.speech.selected_y);
-  const QPoint build_cell((view.marker_left - kBoardLeft) / kCellPitch + 1, (view.marker_top - kBoardTop) / kCellPitch + 1);
+  // The nearest cell: the build's marker stands a few twips off the cell's corner.
+  const QPoint build_cell((view.marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1,
+                          (view.marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1);
   if (selected != m_board->selection()) m_board->update();
   m_board->set_build_cell(build_cell);
   m_words->show_view(view);

@@ -39,8 +39,17 @@ TEST_P(SeededGeneration, FinishesAFullPuzzleThatSavesAndLoadsBack) {
   EXPECT_FALSE(game.builder().finishing());
   EXPECT_LE(game.builder().turns(), 402);
   EXPECT_TRUE(is_finished_puzzle(game.solution(), game.builder().used_words()));
-  EXPECT_EQ(game.view().marker_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
-  EXPECT_EQ(game.view().marker_top, 18 * kCellPitch + kBoardTop);
+  // The build ends looking at (19, 19); the marker stays there unless that is a block, when it
+  // moves to the first free cell.
+  const auto first_free = find_cell([&](int x, int y) { return !is_blocked(game.solution().at(x, y)); });
+  ASSERT_TRUE(first_free.has_value());
+  if (is_blocked(game.solution().at(19, 19))) {
+    EXPECT_EQ(game.view().marker_left, cell_left(first_free->x));
+    EXPECT_EQ(game.view().marker_top, cell_top(first_free->y));
+  } else {
+    EXPECT_EQ(game.view().marker_left, 18 * kCellPitch + kBoardTop) << "marker on (19, 19)";
+    EXPECT_EQ(game.view().marker_top, 18 * kCellPitch + kBoardTop);
+  }
 
   const auto& used = game.builder().used_words();
   EXPECT_TRUE(is_consistent(game.solution(), used)) << "every run is a listed word";

@@ -174,8 +174,8 @@ TEST_F(Manners, ABoardInProgressIsLeftOnlyWhenThePlayerAgrees) {
 
 TEST_F(Manners, TheFrameNeverRestsOnABlock) {
   const auto frame_on_free_cell = [&] {
-    const int x = (game().view().marker_left - kBoardLeft) / kCellPitch + 1;
-    const int y = (game().view().marker_top - kBoardTop) / kCellPitch + 1;
+    const int x = (game().view().marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1;
+    const int y = (game().view().marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1;
     return !is_blocked(game().solution().at(x, y));
   };
   EXPECT_TRUE(frame_on_free_cell()) << "set out for play";
