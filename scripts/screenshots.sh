@@ -81,6 +81,6 @@ shot() {
 }
 
 # Places on the board, in the window's pixels, differ between the looks.
-shot modern-light Modern Light 1000 680 55,89 111,201 223,145 167,313
-shot modern-dark Modern Dark 1000 680 55,89 111,201 223,145 167,313
+shot modern-light Modern Light 1120 700 88,85 146,201 262,143 204,317
+shot modern-dark Modern Dark 1120 700 88,85 146,201 262,143 204,317
 shot classic Classic Light 742 574 25,45 55,103 115,73 85,163

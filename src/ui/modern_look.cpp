@@ -140,7 +140,18 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   clock_font.setBold(true);
   clock_font.setStyleHint(QFont::Monospace);
   m_clock->setFont(clock_font);
-  for (QLabel* label : {m_name, m_level, m_hints, m_clock}) m_tools->addWidget(label);
+  // Beside the tool bar rather than in it: when the window is narrow the commands fold into
+  // the bar's overflow menu, and the clock stays in sight.
+  auto* header = new QWidget(this);
+  header->setObjectName(QStringLiteral("header"));
+  auto* header_row = new QHBoxLayout(header);
+  header_row->setContentsMargins(0, 0, 4, 0);
+  header_row->setSpacing(0);
+  header_row->addWidget(m_tools, 1);
+  for (QLabel* label : {m_name, m_level, m_hints, m_clock}) {
+    label->setParent(header);
+    header_row->addWidget(label);
+  }
 
   m_board = new ModernBoard(game.view().board, this);
   m_board->setObjectName(QStringLiteral("board"));
@@ -189,7 +200,7 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
-  page->addWidget(m_tools);
+  page->addWidget(header);
   page->addLayout(body, 1);
 
   auto* language_keys = new QAction(this);
