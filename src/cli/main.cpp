@@ -2,6 +2,9 @@
 // one as its puzzle file (entre.txt) reads, or as ipuz, or as a PDF booklet. It runs the game's draw search straight on the
 // engine: no window model, no file written.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +99,17 @@ std::optional<unsigned long long> whole_number(std::string_view text) {
   return value;
 }
 
+// True when `path` names the very regular file standard output already writes to
+// (`--output /dev/stdout >> log`): the puzzles then go to standard output, appended as the
+// shell opened it, where replacing the file by its name would lose what it held.
+bool is_standard_output_file(const std::filesystem::path& path) {
+  struct stat out {};
+  struct stat named {};
+  if (::fstat(STDOUT_FILENO, &out) != 0 || !S_ISREG(out.st_mode)) return false;
+  if (::stat(path.c_str(), &named) != 0) return false;
+  return out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+}
+
 Options parse(int argc, char** argv) {
   Options options;
   options.data = find_program_folder(executable_folder());
@@ -146,9 +160,11 @@ Options parse(int argc, char** argv) {
       if (!seed || *seed > 0xFFFFFFFFULL) fail("--seed takes a whole number up to 4294967295");
       options.seed = static_cast<std::uint32_t>(*seed);
     } else if (arg == "--number") {
-      options.number = PuzzleNumber::parse(value);
-      if (!options.number || value.find(' ') != std::string_view::npos)
+      // Digits only: no blank of any kind before or after, as every number option.
+      const auto number = whole_number(value);
+      if (!number || *number < PuzzleNumber::kSmallest || *number > PuzzleNumber::kLargest)
         fail("--number takes a whole number from 1 to 999999999");
+      options.number = static_cast<std::uint32_t>(*number);
     } else if (arg == "--daily") {
       options.daily = parse_iso_date(value);
       if (!options.daily) {
@@ -198,6 +214,10 @@ Options parse(int argc, char** argv) {
   }
   if (options.number && options.level != Difficulty::Any) {
     fail("--number names one puzzle: it cannot go with --difficulty " + std::string(difficulty_name(options.level)));
+  }
+  // A PDF is written whole into its file whatever it is; text and ipuz follow the shell.
+  if (options.output && options.format != OutputFormat::Pdf && is_standard_output_file(*options.output)) {
+    options.output.reset();
   }
   return options;
 }

@@ -706,12 +706,34 @@ TEST(GenArguments, NumbersAndCountsAreTakenUpToTheirBoundsAndRefusedPastThem) {
                            Refused{"--number 4294967296", "--number takes a whole number from 1 to 999999999"},
                            Refused{"--number 4294967297", "--number takes a whole number from 1 to 999999999"},
                            Refused{"--number 8589934597", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number \"$(printf '\\t5')\"", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number ' 5'", "--number takes a whole number from 1 to 999999999"},
+                           Refused{"--number '5 '", "--number takes a whole number from 1 to 999999999"},
                            Refused{"--number 999999999 --count 2", "goes past puzzle 999999999"},
                            Refused{"--seed 4294967296", "--seed takes a whole number up to 4294967295"}}) {
     const GenRun refused = gen(c.arguments);
     EXPECT_EQ(refused.exit_code, 2) << c.arguments;
     EXPECT_NE(refused.err.find(c.says), std::string::npos) << c.arguments << "\n" << refused.err;
     EXPECT_TRUE(refused.out.empty()) << c.arguments;
+  }
+}
+
+// `--output` naming the very file the shell appends standard output to (`>> log`, reached as
+// /dev/stdout or by its own name) adds the puzzles after what the file held.
+TEST(GenOutput, AnOutputThatIsStandardOutputAppendsAsTheShellOpenedIt) {
+  const std::string puzzle = gen("--number 5").out;
+  ASSERT_TRUE(read_puzzle(puzzle).has_grid());
+  for (const char* output : {"/dev/stdout", "log"}) {
+    SCOPED_TRACE(output);
+    const TempFolder folder;
+    const auto log = folder.path() / "log";
+    ASSERT_TRUE(write_file_atomically(log, "kept\n"));
+    const std::string command = "cd " + quoted(folder.path().string()) + " && " + std::string(GRIDLARK_GEN) +
+                                " --data " + quoted(GRIDLARK_WORDLISTS) + " --number 5 --output " + std::string(output) +
+                                " >> log 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(read_file(log).value_or(""), "kept\n" + puzzle + puzzle);
   }
 }
 

@@ -46,9 +46,13 @@ const HelpTable kEnglishHelp{
           "once."}},
         {"The menus",
          {"Every command is in the menus at the top of the window, with its shortcut: Game, "
-          "Edit, Hints, Level, Language and Help. A right-click on the board opens the same "
+          "Edit, View, Hints, Level, Language and Help. A right-click on the board opens the same "
           "commands. A command that cannot act is greyed out: there is nothing to print while "
-          "a puzzle is being built, nothing to undo before your first move."}},
+          "a puzzle is being built, nothing to undo before your first move.",
+          "View chooses the window's look: Modern, which follows the desktop's light or dark "
+          "colours, or Classic, the game's original window; and Full screen (F11). Game, Pause "
+          "(the Pause key, or Ctrl+Shift+P) stops the clock and hides the board until you "
+          "resume."}},
         {"Placing a word",
          {"Choose a cell: click a white cell, or move the blue frame with the arrow keys. "
           "Horizontal and Vertical, under the board, tell how long the runs of free cells "
@@ -130,10 +134,14 @@ const HelpTable kFrenchHelp{
           "la termine aussitôt."}},
         {"Les menus",
          {"Toutes les commandes sont dans les menus en haut de la fenêtre, avec leur "
-          "raccourci : Jeu, Édition, Indices, Niveau, Langue et Aide. Un clic droit sur la "
+          "raccourci : Jeu, Édition, Affichage, Indices, Niveau, Langue et Aide. Un clic droit sur la "
           "grille ouvre les mêmes commandes. Une commande qui ne peut pas agir est grisée : "
           "rien à imprimer pendant la construction d’une grille, rien à annuler avant votre "
-          "premier coup."}},
+          "premier coup.",
+          "Affichage choisit l’apparence de la fenêtre : Moderne, qui suit les couleurs claires "
+          "ou sombres du bureau, ou Classique, la fenêtre d’origine du jeu ; et Plein écran "
+          "(F11). Jeu, Pause (la touche Pause, ou Ctrl+Maj+P) arrête l’horloge et cache la "
+          "grille jusqu’à la reprise."}},
         {"Placer un mot",
          {"Choisissez une case : cliquez sur une case blanche, ou déplacez le cadre bleu avec "
           "les flèches. Horizontal et Vertical, sous la grille, donnent la longueur des suites "
