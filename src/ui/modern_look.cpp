@@ -270,10 +270,12 @@ void ModernLook::resizeEvent(QResizeEvent* event) {
   place_news();
 }
 
+// Over the foot of the board, centred on it: the runs under the board stay in sight.
 void ModernLook::place_news() {
-  const int width = std::min(std::max(m_news->sizeHint().width() + 40, 320), this->width() - 32);
+  const QRect board = m_board->geometry();
+  const int width = std::min(std::max(m_news->sizeHint().width() + 40, 320), std::max(board.width() - 32, 160));
   const int height = m_news->heightForWidth(width) > 0 ? m_news->heightForWidth(width) : m_news->sizeHint().height();
-  m_news->setGeometry((this->width() - width) / 2, this->height() - height - 24, width, height);
+  m_news->setGeometry(board.center().x() - width / 2, board.bottom() - height - 24, width, height);
   m_news->raise();
 }
 
