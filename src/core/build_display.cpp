@@ -22,4 +22,13 @@ void BuildDisplay::show_turn() {
   m_view.turn_timer_running = m_builder.turn_timer_running();
 }
 
+void BuildDisplay::keep_marker_off_blocks() {
+  const CellHit marked = marked_cell(m_view.marker_left, m_view.marker_top);
+  if (on_board(marked.x, marked.y) && !is_blocked(m_grid.at(marked.x, marked.y))) return;
+  if (const auto free = find_cell([this](int x, int y) { return !is_blocked(m_grid.at(x, y)); })) {
+    m_view.marker_left = cell_left(free->x);
+    m_view.marker_top = cell_top(free->y);
+  }
+}
+
 }  // namespace gridlark

@@ -21,6 +21,9 @@ class BuildDisplay {
   void show_start();
   // Shows the build as it stands after a turn.
   void show_turn();
+  // Once the puzzle is set out: the marker, left on the cell the build last looked at, moves
+  // to the first free cell of the grid when that cell is a block. It never rests on a block.
+  void keep_marker_off_blocks();
 
  private:
   const PuzzleBuilder& m_builder;

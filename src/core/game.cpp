@@ -52,16 +52,11 @@ void Game::show_solved_panel() {
     return;
   }
   const std::string& language = language_code();
-  std::vector<std::string> lines = {text(language, Text::SolvedTitle),
-                                    text(language, Text::TimeCaption) + PlayClock::format(m_play.clock_seconds()),
-                                    text(language, Text::HintsCaption) + std::to_string(m_play.hints_used())};
-  if (const std::string level = m_identity.level_caption(language); !level.empty()) lines.push_back(level);
   const std::string& name = m_view.daily_caption.empty() ? m_view.puzzle_label : m_view.daily_caption;
-  if (!name.empty()) lines.push_back(name);
-  if (m_daily.day_in_play()) {
-    lines.push_back(text(language, Text::CurrentStreak) + std::to_string(m_daily.record_summary().current_streak));
-  }
-  m_view.solved_lines = std::move(lines);
+  const std::optional<int> streak =
+      m_daily.day_in_play() ? std::optional(m_daily.record_summary().current_streak) : std::nullopt;
+  m_view.solved_lines = solved_lines(language, m_play.clock_seconds(), m_play.hints_used(),
+                                     m_identity.level_caption(language), name, streak);
 }
 
 // --- Start-up, language and quit ----------------------------------------------------------
@@ -250,19 +245,9 @@ void Game::tick() {
   }
   if (result == PuzzleBuilder::Tick::Finished) finish_puzzle();
   m_build_display.show_turn();
-  if (result == PuzzleBuilder::Tick::Finished) keep_frame_off_blocks();
+  if (result == PuzzleBuilder::Tick::Finished) m_build_display.keep_marker_off_blocks();
 }
 
-void Game::keep_frame_off_blocks() {
-  // The build's marker stands a few twips off the cell's corner: the nearest cell is meant.
-  const int x = (m_view.marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1;
-  const int y = (m_view.marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1;
-  if (on_board(x, y) && !is_blocked(m_solution.at(x, y))) return;
-  if (const auto free = find_cell([this](int fx, int fy) { return !is_blocked(m_solution.at(fx, fy)); })) {
-    m_view.marker_left = cell_left(free->x);
-    m_view.marker_top = cell_top(free->y);
-  }
-}
 
 void Game::skip_build() {
   // A puzzle takes a few hundred turns at most; the bound only keeps a fault from hanging
@@ -330,7 +315,7 @@ void Game::set_out_for_play(std::string_view puzzle_bytes) {
     m_solution = grid_from_rows(content.rows);
     m_view.board.wipe();
     m_play.start_play(content.words, puzzle_digest(puzzle_bytes));
-    keep_frame_off_blocks();
+    m_build_display.keep_marker_off_blocks();
     if (content.words) m_identity.grade(m_solution, *content.words);
   } else {
     m_play.stop_play();

@@ -267,9 +267,6 @@ class Game {
   bool may_leave_board();
   // The solved panel's lines follow the puzzle in play.
   void show_solved_panel();
-  // The frame a build leaves on the cell it last looked at moves off a block, to the first
-  // free cell: it never rests on a block once a puzzle is set out.
-  void keep_frame_off_blocks();
   // Tells the player `which`, once a run, when something is not kept: the settings, the
   // progress on the puzzle.
   void tell_once(bool& told, bool kept, Text which);

@@ -30,6 +30,19 @@ std::optional<PlayKey> KeyTable::play_key(int qt_key) {
   return std::nullopt;
 }
 
+int KeyTable::board_button(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
 bool KeyTable::is_modifier(int qt_key) {
   switch (qt_key) {
     case Qt::Key_Shift:

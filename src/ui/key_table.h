@@ -2,6 +2,8 @@
 // The keys the board answers to: the play keys (arrows, Enter, Backspace, Delete, Escape,
 // Tab) and the letters a player types.
 
+#include <Qt>
+
 #include <optional>
 
 #include "core/game.h"
@@ -26,6 +28,8 @@ class KeyTable {
   [[nodiscard]] static std::optional<PlayKey> play_key(int qt_key);
   // A modifier pressed alone (Shift, Ctrl, Alt, Meta, the locks), which is no key of its own.
   [[nodiscard]] static bool is_modifier(int qt_key);
+  // A mouse button as the game numbers it (1 left, 2 right, 4 middle); 0 for any other.
+  [[nodiscard]] static int board_button(Qt::MouseButton button);
 };
 
 }  // namespace gridlark::ui

@@ -321,23 +321,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
-  int button = 0;
-  switch (event->button()) {
-    case Qt::LeftButton:
-      button = 1;
-      break;
-    case Qt::RightButton:
-      button = 2;
-      break;
-    case Qt::MiddleButton:
-      button = 4;
-      break;
-    default:
-      QWidget::mousePressEvent(event);
-      return;
-  }
+  const int button = KeyTable::board_button(event->button());
   const std::optional<QPointF> twips = m_look->twips_at(event->position());
-  if (!twips) return QWidget::mousePressEvent(event);
+  if (button == 0 || !twips) return QWidget::mousePressEvent(event);
   m_game.press_at(button, twips->x(), twips->y());
   sync();
 }

@@ -9,6 +9,7 @@
 
 #include "core/play/board_geometry.h"
 #include "core/puzzle/grid.h"
+#include "ui/key_table.h"
 #include "ui/modern_colours.h"
 #include "ui/text.h"
 
@@ -70,13 +71,8 @@ QPoint ModernBoard::cell_at(QPointF point) const {
 }
 
 void ModernBoard::mousePressEvent(QMouseEvent* event) {
-  int button = 0;
-  switch (event->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: return BoardWidget::mousePressEvent(event);
-  }
+  const int button = KeyTable::board_button(event->button());
+  if (button == 0) return BoardWidget::mousePressEvent(event);
   const QPoint cell = cell_at(event->position());
   const QPointF twips = cell.isNull() ? QPointF(0, 0)
                                       : QPointF(cell_left(cell.x()) + kCellInterior / 2.0,

@@ -362,9 +362,8 @@ void ModernLook::show_view(const GameView& view, bool now) {
     show_change(m_runs, now);
   }
   const QPoint selected(view.speech.selected_x, view.speech.selected_y);
-  // The nearest cell: the build's marker stands a few twips off the cell's corner.
-  const QPoint build_cell((view.marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1,
-                          (view.marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1);
+  const CellHit marked = marked_cell(view.marker_left, view.marker_top);
+  const QPoint build_cell(marked.x, marked.y);
   if (selected != m_board->selection()) m_board->update();
   m_board->set_build_cell(build_cell);
   m_words->show_view(view);

@@ -174,9 +174,8 @@ TEST_F(Manners, ABoardInProgressIsLeftOnlyWhenThePlayerAgrees) {
 
 TEST_F(Manners, TheFrameNeverRestsOnABlock) {
   const auto frame_on_free_cell = [&] {
-    const int x = (game().view().marker_left - kBoardLeft + kCellPitch / 2) / kCellPitch + 1;
-    const int y = (game().view().marker_top - kBoardTop + kCellPitch / 2) / kCellPitch + 1;
-    return !is_blocked(game().solution().at(x, y));
+    const CellHit marked = marked_cell(game().view().marker_left, game().view().marker_top);
+    return !is_blocked(game().solution().at(marked.x, marked.y));
   };
   EXPECT_TRUE(frame_on_free_cell()) << "set out for play";
   const std::vector<std::pair<const char*, std::function<void()>>> moves = {

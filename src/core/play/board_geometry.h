@@ -20,6 +20,14 @@ struct CellHit {
   int y;
 };
 
+// The cell a marker placed at (left, top) twips frames: the nearest cell's, since the build's
+// marker stands a few twips off the cell's corner. May lie outside 1..20 for a marker off the
+// board.
+constexpr CellHit marked_cell(int left_twips, int top_twips) {
+  return {(left_twips - kBoardLeft + kCellPitch / 2) / kCellPitch + 1,
+          (top_twips - kBoardTop + kCellPitch / 2) / kCellPitch + 1};
+}
+
 // The board cell under a press at (x, y) twips: presses strictly inside 164..6420 in both
 // directions hit one of the cells 1 to 20, measured from one origin so that the cell hit
 // is always the one the marker then frames. nullopt outside.

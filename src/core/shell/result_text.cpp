@@ -53,4 +53,16 @@ std::optional<std::string> play_message(std::string_view language_code, const Pl
   }
 }
 
+std::vector<std::string> solved_lines(std::string_view language_code, std::int64_t seconds, int hints,
+                                      const std::string& level_caption, const std::string& name,
+                                      std::optional<int> streak) {
+  std::vector<std::string> lines = {text(language_code, Text::SolvedTitle),
+                                    text(language_code, Text::TimeCaption) + PlayClock::format(seconds),
+                                    text(language_code, Text::HintsCaption) + std::to_string(hints)};
+  if (!level_caption.empty()) lines.push_back(level_caption);
+  if (!name.empty()) lines.push_back(name);
+  if (streak) lines.push_back(text(language_code, Text::CurrentStreak) + std::to_string(*streak));
+  return lines;
+}
+
 }  // namespace gridlark

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/play/play_controller.h"
 #include "core/puzzle/calendar_date.h"
@@ -31,5 +32,12 @@ std::string result_text(std::string_view language_code, const PuzzleNumber& numb
 // full board holds a wrong letter. Nothing for an event the board shows by itself.
 std::optional<std::string> play_message(std::string_view language_code, const PlayNews& news, std::int64_t seconds,
                                         int hints, const std::string& level_caption);
+
+// What the solved panel says of a solved puzzle, a line each, in Windows-1252: a title, the
+// time, the hints, then the level caption and the puzzle's name when not empty, then the days
+// in a row when the puzzle is a day's (`streak` given).
+std::vector<std::string> solved_lines(std::string_view language_code, std::int64_t seconds, int hints,
+                                      const std::string& level_caption, const std::string& name,
+                                      std::optional<int> streak);
 
 }  // namespace gridlark
