@@ -25,15 +25,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-if ! read -r -t 20 display_number <"$work/display"; then
-  echo "SKIPPED: Xvfb did not start:"
-  cat "$work/xvfb.log"
+source "$here/../support/virtual_display.sh"
+if ! start_virtual_display "$work" 1280x1024; then
+  echo "SKIPPED: no display server can be started here."
   exit 77
 fi
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+pids+=("$virtual_display_pid")
+export QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/game"
 chmod 700 "$XDG_RUNTIME_DIR"

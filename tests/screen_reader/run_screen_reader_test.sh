@@ -26,6 +26,8 @@ version=$2
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (install python3-pyatspi)."; exit 1; }
+"$python" -c 'import Xlib' 2>/dev/null || { echo "FAIL: python3-xlib is missing."; exit 1; }
+command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing."; exit 1; }
 launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && launcher=$candidate && break
@@ -42,16 +44,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it once it takes connections.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-if ! read -r -t 20 display_number <"$work/display"; then
-  echo "SKIPPED: no display server can be started here (Xvfb did not start):"
-  cat "$work/xvfb.log"
+# A display of its own, taking connections before anything is started on it.
+source "$here/../support/virtual_display.sh"
+if ! start_virtual_display "$work" 1280x1024; then
+  echo "SKIPPED: no display server can be started here."
   exit 77
 fi
-export DISPLAY=":$display_number"
+pids+=("$virtual_display_pid")
 
 # The accessibility bus, switched on as a screen reader switches it on.
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &

@@ -1,24 +1,24 @@
 #!/usr/bin/python3
-"""Gridlark as a screen reader sees it, through AT-SPI alone.
+"""Gridlark as a screen reader sees it: read through AT-SPI alone, played from the keyboard.
 
 Run by run_screen_reader_test.sh with the game's process id once the game is starting on a
 virtual display. It finds the game's window in the accessibility tree, checks that the board
 is a 20 x 20 table whose cells read as the board shows them, presses Generate through its
 accessible action, places a word with the keyboard, reads the word's letters back from the
 cells' names and checks that the word list reads it as placed and that the moves are
-announced. Prints what it checked; exits 1 at the first thing that is not as it should be.
+announced. Keys go through X's test extension, as a real keyboard's do, once the window has
+the keyboard; every step waits for the state it needs, never a fixed time. Prints what it
+checked; exits 1 at the first thing that is not as it should be.
 """
 
 import re
+import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-KEY_RIGHT = 0xFF53
-KEY_RETURN = 0xFF0D
-CONTROL_MASK = 1 << 2
 CELL_NAME = re.compile(r"^(?P<what>.+?)(?:, wrong)?, row (?P<row>\d+), column (?P<column>\d+)"
                        r"(?:, across (?P<across>\d+))?(?:, down (?P<down>\d+))?$")
 
@@ -85,20 +85,10 @@ def has_state(accessible, state):
     return accessible.getState().contains(state)
 
 
-def key(keysym, kind=pyatspi.KEY_SYM):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
+def keys(*names):
+    # Typed as on the keyboard (X's test extension), in xdotool's key names.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True, timeout=30)
     pump(0.05)
-
-
-def type_text(letters):
-    for letter in letters.lower():
-        key(ord(letter))
-
-
-def press_with_control(keysym):
-    key(CONTROL_MASK, pyatspi.KEY_LOCKMODIFIERS)
-    key(keysym)
-    key(CONTROL_MASK, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def main():
@@ -176,17 +166,35 @@ def main():
 
     # From the keyboard: a free cell whose two runs differ in length (a word as long as both
     # would be refused there), the word typed, Enter.
-    frame.queryComponent().grabFocus()
-    pump(0.5)
+    def focused_cell():
+        return [name for kind, name, on in heard
+                if kind == "object:state-changed:focused" and on and CELL_NAME.match(name)]
+
+    # The keyboard to the game's window, as a window manager gives it (there is none here).
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game_pid), "--name", "^Gridlark",
+                    "windowfocus", "--sync"], check=True, timeout=30, stdout=subprocess.DEVNULL)
+    wait_for(lambda: has_state(frame, pyatspi.STATE_ACTIVE), 10, "the window to become active")
+    def first_focused_cell():
+        # The window's first key can be lost while the game settles after the new puzzle; the
+        # arrow is pressed again until a cell takes the focus.
+        for _ in range(20):
+            heard.clear()
+            keys("Right")
+            arrived = time.monotonic() + 2
+            while time.monotonic() < arrived:
+                if focused_cell():
+                    return focused_cell()[-1]
+                pump(0.05)
+        fail("timed out waiting for the selected cell to take the focus")
+
+    focused = first_focused_cell()
     for _ in range(40):
-        heard.clear()
-        key(KEY_RIGHT)
-        focused = wait_for(lambda: [name for kind, name, on in heard
-                                    if kind == "object:state-changed:focused" and on and CELL_NAME.match(name)],
-                           10, "the selected cell to take the focus")[-1]
         reading = CELL_NAME.match(focused)
         if reading["across"] != reading["down"]:
             break
+        heard.clear()
+        keys("Right")
+        focused = wait_for(focused_cell, 10, "the next cell to take the focus")[-1]
     check(reading["what"] == "empty" and (reading["across"] or reading["down"]),
           "the arrow moves the focus to a cell read with its runs: %r" % focused)
     row, column = int(reading["row"]), int(reading["column"])
@@ -197,8 +205,8 @@ def main():
     word = next((name for name in listed if re.fullmatch(r"[A-Z]+", name) and len(name) in lengths), None)
     check(word is not None, "the list offers a word for one of the runs: %r" % word)
     heard.clear()
-    type_text(word)
-    key(KEY_RETURN)
+    keys(*word.lower())
+    keys("Return")
     wait_for(lambda: announcer.name == word + " placed.", 10, "the announcement that %s is placed" % word)
     check(True, "placing is announced: %r" % announcer.name)
 
@@ -220,7 +228,7 @@ def main():
           "the list reads the word as placed: %r" % item.name)
 
     # Undone from the keyboard, and told.
-    press_with_control(ord("z"))
+    keys("ctrl+z")
     wait_for(lambda: announcer.name == "Move undone.", 10, "the announcement of the undo")
     runs = (run_letters(0, 1), run_letters(1, 0))
     check(word not in runs and not has_state(item, pyatspi.STATE_CHECKED),

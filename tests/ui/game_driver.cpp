@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -204,22 +205,29 @@ int main(int argc, char* argv[]) {
       // A maximised window is made normal first: its normal size must fit too. What the
       // window does about its new state comes before the printing.
       if (window->isMaximized()) window->showNormal();
-      // The desktop hands the normal geometry back a moment later; the print waits for it.
-      when([window] { return !window->isMaximized(); }, [quit, window] {
-        QTimer::singleShot(300, [quit, window] {
-          const auto print = [](const char* what, const QRect& r) {
-            std::printf("%s: %d %d %d %d\n", what, r.x(), r.y(), r.width(), r.height());
-          };
-          const QRect frame = window->frameGeometry();
-          print("window", frame);
-          print("size", QRect(QPoint(0, 0), window->size()));
-          if (const auto* main_window = qobject_cast<gridlark::ui::MainWindow*>(window))
-            print("design", main_window->design_rect());
-          print("quit", QRect(quit->mapToGlobal(QPoint(0, 0)), quit->size()));
-          print("screen", window->screen()->availableGeometry());
-          std::fflush(stdout);
-          QMetaObject::invokeMethod(quit, "clicked");
-        });
+      // The desktop hands the normal geometry back a moment later: the print waits until the
+      // window is normal and inside its screen, or until that has had ten seconds to happen
+      // (the test then reports where it is).
+      auto waited = std::make_shared<QElapsedTimer>();
+      waited->start();
+      const auto settled = [window, waited] {
+        const bool inside = window->screen() != nullptr &&
+                            window->screen()->availableGeometry().contains(window->frameGeometry());
+        return (!window->isMaximized() && inside) || waited->hasExpired(10000);
+      };
+      when(settled, [quit, window] {
+        const auto print = [](const char* what, const QRect& r) {
+          std::printf("%s: %d %d %d %d\n", what, r.x(), r.y(), r.width(), r.height());
+        };
+        const QRect frame = window->frameGeometry();
+        print("window", frame);
+        print("size", QRect(QPoint(0, 0), window->size()));
+        if (const auto* main_window = qobject_cast<gridlark::ui::MainWindow*>(window))
+          print("design", main_window->design_rect());
+        print("quit", QRect(quit->mapToGlobal(QPoint(0, 0)), quit->size()));
+        print("screen", window->screen()->availableGeometry());
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(quit, "clicked");
       });
     });
   } else if (script == "play") {
