@@ -3,7 +3,8 @@
 # has Debian's package checker look at it (lintian: no error and no warning may remain),
 # unpacks it into a temporary root and checks it as an installed copy: its contents, the
 # desktop entry (desktop-file-validate), the AppStream metainfo (appstreamcli validate
-# --no-net), the installed programs' --version, one run of the installed gridlark-gen, and
+# --no-net), the installed programs' --version, runs of the installed gridlark-gen (text
+# without Qt, PDF through its module), and
 # a start of the game by the desktop entry's command that must read its data from the
 # package and write its files under $XDG_DATA_HOME/gridlark only. Exits non-zero, saying
 # why, at the first failure.
@@ -48,6 +49,7 @@ expected=(
   usr/share/man/fr/man6/gridlark.6.gz usr/share/man/fr/man6/gridlark-gen.6.gz
   usr/share/gridlark/fond.jpg usr/share/gridlark/fond@2x.jpg usr/share/gridlark/licence.jpg
   usr/share/gridlark/gridlark.png
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gridlark/gridlark-pdf.so"
 )
 for n in $(seq 2 14); do
   expected+=("usr/share/gridlark/words$n.txt" "usr/share/gridlark/mots$n.txt")
@@ -95,6 +97,13 @@ done
 "$programs/gridlark-gen" --lang fr --seed 7 --count 1 >"$work/puzzle.txt" ||
   fail "the installed gridlark-gen failed"
 [ "$(wc -l <"$work/puzzle.txt")" -gt 20 ] || fail "the installed gridlark-gen printed no puzzle"
+# Text needs no Qt; PDF loads the package's drawing module from /usr/lib/<triplet>/gridlark.
+if QT_DEBUG_PLUGINS=0 LD_DEBUG=libs "$programs/gridlark-gen" --number 7 2>&1 >/dev/null | grep -q 'libQt6'; then
+  fail "the installed gridlark-gen loads Qt for text"
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY "$programs/gridlark-gen" --number 7 --format pdf --output "$work/puzzle.pdf" ||
+  fail "the installed gridlark-gen cannot write PDF"
+[ "$(head -c 5 "$work/puzzle.pdf")" = "%PDF-" ] || fail "the installed gridlark-gen wrote no PDF"
 
 # The game, started as the menu starts it, by a user whose settings say English (so no
 # licence agreement waits): its files go to $XDG_DATA_HOME/gridlark, none beside the data.

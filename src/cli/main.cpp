@@ -279,18 +279,24 @@ int main(int argc, char** argv) {
 
   for (long n = 0; n < options.count; ++n) {
     std::optional<PuzzleNumber> number;
+    std::optional<DrawResult> built;  // the number's puzzle when finding the number built it
     if (options.number) {
       number.emplace(*options.number + static_cast<std::uint32_t>(n), options.language);
     } else if (options.daily) {
       const CalendarDate day = *date_of_day_number(day_number(*options.daily) + n);
-      number.emplace(find_daily_puzzle(day, options.language, lists).number);
+      DailyPuzzle daily = find_daily_puzzle(day, options.language, lists);
+      number.emplace(daily.number);
+      built = std::move(daily.draw);
     } else if (numbered) {
       // One number drawn for any level, as the game draws it; more until one is of the level.
-      number.emplace(
-          search_level_number(random, options.language, lists, options.level, level_bounds, numbered_choice).number);
+      LevelNumber found =
+          search_level_number(random, options.language, lists, options.level, level_bounds, numbered_choice);
+      number.emplace(found.number);
+      built = std::move(found.draw);
     }
-    const DrawResult draw =
-        number ? search_numbered_draw(*number, lists, {}, numbered_choice) : search_draw(random, lists, bounds);
+    const DrawResult draw = built ? std::move(*built)
+                            : number ? search_numbered_draw(*number, lists, {}, numbered_choice)
+                                     : search_draw(random, lists, bounds);
     if (!draw.seed) {
       std::cerr << "gridlark-gen: "
                 << cp1252_to_utf8(text(options.language, Text::WordListMissing) +

@@ -40,7 +40,9 @@ PuzzleOutput::PuzzleOutput(OutputFormat format, std::optional<std::filesystem::p
 PuzzleOutput::~PuzzleOutput() { m_booklet.reset(); }
 
 std::string PuzzleOutput::argument_problem(long count) const {
-  if (m_format == OutputFormat::Pdf && !pdf_available()) return "this gridlark-gen was built without Qt: no PDF";
+  if (m_format == OutputFormat::Pdf) {
+    if (std::string problem = pdf_problem(); !problem.empty()) return problem;
+  }
   if (m_format == OutputFormat::Pdf && !m_path) return "--format pdf needs --output FILE";
   if (m_format == OutputFormat::Pdf && count > kLargestBooklet)
     return "a PDF booklet takes at most " + std::to_string(kLargestBooklet) + " puzzles";

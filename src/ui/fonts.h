@@ -8,7 +8,8 @@
 namespace gridlark::ui {
 
 // "Comic Sans MS" when the font database lists it, otherwise "Comic Neue" (which Qt
-// replaces by its default face if that one is missing too).
+// replaces by its default face if that one is missing too). Decided at the first call of
+// the run.
 QString game_font_family();
 
 // The game's face at the given point size, regular or bold, never italic or underlined.

@@ -203,6 +203,35 @@ TEST(GenPdf, ABookletHoldsTwoPagesPerPuzzleWithEveryWordAsText) {
   }
 }
 
+// Text and ipuz never load Qt; PDF loads the drawing module found beside the program, and a
+// copy of the program without it says so and writes nothing.
+TEST(GenPdf, OnlyPdfLoadsQtAndAMissingModuleIsExplained) {
+  if (!GRIDLARK_PDF) GTEST_SKIP() << "built without Qt: no PDF";
+  const auto libraries_loaded = [](const std::string& program, const std::string& arguments) {
+    return command_output("LD_DEBUG=libs " + quoted(program) + " --data " + quoted(GRIDLARK_WORDLISTS) + " " +
+                          arguments + " 2>&1 >/dev/null");
+  };
+  const TempFolder folder;
+  const auto pdf = folder.path() / "one.pdf";
+  EXPECT_EQ(libraries_loaded(GRIDLARK_GEN, "--number 5").find("libQt6"), std::string::npos)
+      << "text loads Qt";
+  EXPECT_EQ(libraries_loaded(GRIDLARK_GEN, "--number 5 --format ipuz").find("libQt6"), std::string::npos)
+      << "ipuz loads Qt";
+  EXPECT_NE(libraries_loaded(GRIDLARK_GEN, "--number 5 --format pdf --output " + quoted(pdf.string())).find("libQt6Gui"),
+            std::string::npos);
+
+  const auto alone = folder.path() / "gridlark-gen";
+  std::filesystem::copy_file(GRIDLARK_GEN, alone);
+  const std::string lists = " --data " + quoted(GRIDLARK_WORDLISTS);
+  EXPECT_EQ(command_output(quoted(alone.string()) + lists + " --number 5"), gen("--number 5").out);
+  const auto missing = folder.path() / "missing.pdf";
+  const std::string said = command_output(quoted(alone.string()) + lists + " --number 5 --format pdf --output " +
+                                          quoted(missing.string()) + " 2>&1; echo \"exit $?\"");
+  EXPECT_NE(said.find("gridlark-pdf.so is missing"), std::string::npos) << said;
+  EXPECT_NE(said.find("exit 2"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
   const TempFolder folder;
   std::filesystem::create_directory(folder.path() / "taken.pdf");

@@ -14,6 +14,8 @@
 //   gridlark_game_driver FILES_FOLDER switch-twice accepts the agreement if it shows, switches
 //                         the language twice, then quits
 //   gridlark_game_driver FILES_FOLDER play     waits for a puzzle restored or started, then quits
+//   gridlark_game_driver FILES_FOLDER first-paint  prints the window's size ("size: W H") as its
+//                         first paint is done and ends the process there (the start-up benchmark)
 //   gridlark_game_driver FILES_FOLDER window   (in the Classic look) once the window shows, prints where it stands
 //                         ("window: X Y W H", its frame, or its normal frame when maximised),
 //                         its size without the frame ("size: 0 0 W H"), the part the design fills below
@@ -40,6 +42,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "core/shell/menu.h"
 #include "tests/support/hostile_server.h"
@@ -129,6 +133,29 @@ void print_peak_memory() {
     }
   }
 }
+
+// Ends the process once the game's window has painted for the first time.
+class FirstPaintExit : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<gridlark::ui::MainWindow*>(watched) != nullptr && !m_seen) {
+      m_seen = true;
+      auto* window = static_cast<QWidget*>(watched);
+      QTimer::singleShot(0, [window] {
+        std::printf("size: %d %d\n", window->width(), window->height());
+        std::fflush(stdout);
+        ::_exit(0);
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool m_seen = false;
+};
 
 void print_peak_memory_and_quit() {
   print_peak_memory();
@@ -230,6 +257,8 @@ int main(int argc, char* argv[]) {
         QMetaObject::invokeMethod(quit, "clicked");
       });
     });
+  } else if (script == "first-paint") {
+    app.installEventFilter(new FirstPaintExit(&app));
   } else if (script == "play") {
     when([files] {
       QWidget* word = find_control("word_1");

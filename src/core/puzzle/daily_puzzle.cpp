@@ -43,8 +43,8 @@ DailyPuzzle find_daily_puzzle(const CalendarDate& date, std::string_view languag
   LevelNumberBounds bounds;
   bounds.max_numbers = kDailyNumbersTried;
   bounds.max_time = std::chrono::hours(24);  // the count of numbers decides, on every machine
-  const LevelNumber found = search_level_number(random, language_code, lists, level, bounds);
-  return DailyPuzzle{date, found.number, level};
+  LevelNumber found = search_level_number(random, language_code, lists, level, bounds);
+  return DailyPuzzle{date, found.number, level, std::move(found.draw)};
 }
 
 }  // namespace gridlark

@@ -4,10 +4,12 @@
 // level (search_level_number), from a random source seeded with the date and the language,
 // and bounded by the count of numbers only, never by the clock.
 
+#include <optional>
 #include <string_view>
 
 #include "core/puzzle/calendar_date.h"
 #include "core/puzzle/difficulty.h"
+#include "core/puzzle/draw_search.h"
 #include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/word_list.h"
 
@@ -24,6 +26,9 @@ struct DailyPuzzle {
   CalendarDate date;
   PuzzleNumber number;
   Difficulty level = Difficulty::Any;  // the day's level (daily_level)
+  // The puzzle of that number as the search built it (the varied word choice); empty when
+  // it was not built.
+  std::optional<DrawResult> draw;
 };
 
 // The puzzle of `date` (a real date) in the language of the code, graded over `lists`, the

@@ -25,16 +25,17 @@ LevelNumber search_level_number(Random& random, std::string_view language_code, 
                                                                   static_cast<int>(PuzzleNumber::kLargestDrawn))),
                         language_code);
   };
-  LevelNumber best{draw_number(), Difficulty::Any, 1};
+  LevelNumber best{draw_number(), Difficulty::Any, 1, std::nullopt};
   if (level == Difficulty::Any) return best;
 
   ReasoningSolver reasoner;
   PuzzleNumber number = best.number;
   for (int tried = 1;; ++tried) {
-    const DrawResult draw = search_numbered_draw(number, lists, {}, choice);
-    if (!draw.seed) return LevelNumber{number, Difficulty::Any, tried};
+    DrawResult draw = search_numbered_draw(number, lists, {}, choice);
+    if (!draw.seed) return LevelNumber{number, Difficulty::Any, tried, std::move(draw)};
     const Difficulty graded = draw.stats.good() ? reasoner.solve(draw.grid, draw.words).level() : Difficulty::Any;
-    if (tried == 1 || distance(graded, level) < distance(best.level, level)) best = LevelNumber{number, graded, tried};
+    if (tried == 1 || distance(graded, level) < distance(best.level, level))
+      best = LevelNumber{number, graded, tried, std::move(draw)};
     best.numbers_tried = tried;
     if (graded == level || tried >= bounds.max_numbers || Clock::now() - start >= bounds.max_time) return best;
     number = draw_number();

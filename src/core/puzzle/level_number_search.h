@@ -4,9 +4,11 @@
 // number names.
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "core/puzzle/difficulty.h"
+#include "core/puzzle/draw_search.h"
 #include "core/puzzle/puzzle_number.h"
 #include "core/puzzle/random.h"
 #include "core/puzzle/word_choice.h"
@@ -26,6 +28,9 @@ struct LevelNumber {
   PuzzleNumber number;
   Difficulty level = Difficulty::Any;  // the level of its puzzle; Any when not graded
   int numbers_tried = 0;
+  // The kept number's puzzle as the search built it (search_numbered_draw with the search's
+  // word choice), so that it need not be built again; empty when it was not built.
+  std::optional<DrawResult> draw;
 };
 
 // Draws numbers from kSmallest to kLargestDrawn with `random`, one number per try, and keeps

@@ -12,6 +12,7 @@ namespace gridlark {
 namespace {
 
 constexpr int kLetters = 256;
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
 // The set bits of a block. std::popcount is a library call where the processor's own
 // instruction is not assumed, and the sets counted here are small and many.
@@ -40,6 +41,8 @@ WordIndex::WordIndex(const WordList& words, int length)
   m_blocks = static_cast<int>((words.size() + 63) / 64);
   m_bitset_of.assign(static_cast<std::size_t>(length * kLetters), 0);
   const auto blocks = static_cast<std::size_t>(m_blocks);
+  // Room for every position to hold the 40 or so letters a list uses, without moving.
+  m_bits.reserve(static_cast<std::size_t>(length) * 48 * blocks);
   for (std::size_t entry = 0; entry < words.size(); ++entry) {
     const std::string& word = words[entry];
     if (word.size() != static_cast<std::size_t>(length)) continue;
@@ -54,17 +57,26 @@ WordIndex::WordIndex(const WordList& words, int length)
   }
   m_bits.shrink_to_fit();
 
-  // Twins are found by hash, the few entries of equal hashes compared by their letters.
-  std::vector<std::pair<std::size_t, std::size_t>> hashes;
-  hashes.reserve(words.size());
-  for (std::size_t entry = 0; entry < words.size(); ++entry) {
-    if (words[entry].size() == static_cast<std::size_t>(length))
-      hashes.emplace_back(std::hash<std::string>{}(words[entry]), entry);
-  }
-  std::sort(hashes.begin(), hashes.end());
-  for (std::size_t i = 0; i < hashes.size() && !m_twins; ++i) {
-    for (std::size_t j = i + 1; j < hashes.size() && hashes[j].first == hashes[i].first && !m_twins; ++j)
-      m_twins = words[hashes[i].second] == words[hashes[j].second];
+  // Twins are found by hash in an open table twice the entries' number, the few entries of
+  // equal hashes compared by their letters.
+  std::size_t capacity = 16;
+  while (capacity < 2 * words.size()) capacity *= 2;
+  std::vector<std::pair<std::size_t, std::size_t>> table(capacity, {0, kNoEntry});
+  for (std::size_t entry = 0; entry < words.size() && !m_twins; ++entry) {
+    const std::string& word = words[entry];
+    if (word.size() != static_cast<std::size_t>(length)) continue;
+    const std::size_t hash = std::hash<std::string>{}(word);
+    for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+      auto& [seen_hash, seen_entry] = table[at];
+      if (seen_entry == kNoEntry) {
+        table[at] = {hash, entry};
+        break;
+      }
+      if (seen_hash == hash && words[seen_entry] == word) {
+        m_twins = true;
+        break;
+      }
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+// gridlark-pdf.so: the PDF booklets of gridlark-gen, drawn with the game's paper layout on
+// Qt GUI. Built with hidden symbols; its one entry point is the C function below.
 #include "cli/pdf_booklet.h"
 
 #include <cstdio>
@@ -62,10 +64,9 @@ class QtPdfBooklet : public PdfBooklet {
 
 }  // namespace
 
-bool pdf_available() { return true; }
-
-std::unique_ptr<PdfBooklet> start_pdf_booklet(ChosenFile& file, long count) {
-  return std::make_unique<QtPdfBooklet>(file, count);
-}
-
 }  // namespace gridlark
+
+extern "C" __attribute__((visibility("default"))) gridlark::PdfBooklet* gridlark_start_pdf_booklet(
+    gridlark::ChosenFile& file, long count) {
+  return new gridlark::QtPdfBooklet(file, count);
+}
