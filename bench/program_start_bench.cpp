@@ -12,6 +12,7 @@
 // Everything runs offscreen (QT_QPA_PLATFORM=offscreen).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QEvent>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/puzzle/random.h"
 #include "core/game.h"
@@ -20,6 +24,34 @@
 
 namespace gridlark::ui {
 
+namespace {
+
+// Gives the program its icon once `window` has painted for the first time: decoding the
+// picture is no reason to keep the player waiting for the window.
+class IconAfterFirstPaint : public QObject {
+ public:
+  IconAfterFirstPaint(QWidget& window, QString path) : QObject(&window), m_path(std::move(path)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setWindowIcon(QIcon(m_path));
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QString m_path;
+};
+
+}  // namespace
+
 ProgramFolders desktop_folders() {
   return locate_program_folders(QCoreApplication::applicationDirPath().toStdString(),
                                 user_data_folders(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
@@ -31,7 +63,6 @@ int run_game(const ProgramFolders& folders) {
   // The window only goes away through Quit, which ends the program itself.
   QApplication::setQuitOnLastWindowClosed(false);
   install_accessibility();
-  QApplication::setWindowIcon(QIcon(QString::fromStdString((folders.program / "gridlark.png").string())));
 
   QtMessageBox messages;
   QtShellHost shell;
@@ -50,6 +81,7 @@ int run_game(const ProgramFolders& folders) {
   language.apply(game.language_code());
 
   MainWindow window(game);
+  new IconAfterFirstPaint(window, QString::fromStdString((folders.program / "gridlark.png").string()));
   // The session ending: everything is saved first; the window's close then quits.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&game](QSessionManager&) { game.save(); });
   messages.set_parent(&window);
