@@ -330,8 +330,16 @@ void Game::show(const PlayNews& news) {
   m_view.show_play(m_play, news);
   tell_once(m_told_progress_not_kept, m_play.progress_kept(), Text::ProgressNotKept);
   // After a move the progress file holds the same, durably: the day's file need not wait.
-  if (news.event != PlayEvent::Nothing && news.event != PlayEvent::Selected && news.event != PlayEvent::Chosen) {
-    m_daily.save(false);
+  switch (news.event) {
+    case PlayEvent::Nothing:
+    case PlayEvent::Selected:
+    case PlayEvent::Chosen:
+    case PlayEvent::NoWordStarts:
+    case PlayEvent::NoWordFits:
+    case PlayEvent::NothingToPlace:
+      break;  // the board is as it was
+    default:
+      m_daily.save(false);
   }
   if (news.solved) m_daily.note_solved();
   const std::string& language = language_code();

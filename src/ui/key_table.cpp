@@ -19,6 +19,7 @@ constexpr std::pair<Qt::Key, PlayKey> kPlayKeys[] = {
     {Qt::Key_Delete, PlayKey::Delete},
     {Qt::Key_Escape, PlayKey::Escape},
     {Qt::Key_Tab, PlayKey::Tab},
+    {Qt::Key_Backtab, PlayKey::BackTab},
 };
 
 }  // namespace

@@ -175,12 +175,18 @@ TEST_F(PuzzlePlay, ArrowsMoveOverFreeCellsSkippingBlocksAndStopAtTheEdge) {
 }
 
 TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
+  const auto heard = [this] { return game().view().speech.announcement; };
+  game().press_key(PlayKey::Tab);
+  EXPECT_EQ(heard(), "No word left to place fits here.") << "no cell is selected";
   select(2, 1);  // runs of 3 across and 1 down
   game().type_letter('Z');
   EXPECT_EQ(game().play().chosen_word(), "ZOO");
   EXPECT_TRUE(game().view().word_list.labels()[kZoo].border);
   game().type_letter('X');
-  EXPECT_EQ(game().play().typed(), "Z") << "a letter no word continues with is ignored";
+  EXPECT_EQ(game().play().typed(), "Z") << "a letter no word continues with changes nothing";
+  EXPECT_EQ(game().play().chosen_word(), "ZOO");
+  EXPECT_EQ(heard(), "No word starts with ZX here.");
+  EXPECT_TRUE(messages().empty()) << "told to a screen reader, never in a box";
   game().press_key(PlayKey::Backspace);
   game().type_letter('C');
   EXPECT_EQ(game().play().chosen_word(), "CAR");
@@ -189,16 +195,28 @@ TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
   EXPECT_EQ(game().play().chosen_word(), "CAT");
   game().press_key(PlayKey::Escape);
   EXPECT_EQ(game().play().typed(), "");
+  for (const char letter : {'C', 'A', 'T'}) game().type_letter(letter);
   game().press_key(PlayKey::Enter);
   EXPECT_EQ(row(1), "CAT00");
   EXPECT_EQ(colour(kCat), kHighlight);
+  EXPECT_EQ(game().play().typed(), "") << "Enter forgets the letters typed";
 
-  game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().play().chosen_word(), "ZOO");
-  game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().play().chosen_word(), "ZOOMS");
-  game().press_key(PlayKey::Tab);
-  EXPECT_EQ(game().play().chosen_word(), "CAR") << "Tab goes round the list";
+  // Tab and Shift+Tab go round the words not placed yet that fit a run here: ZOOMS has no
+  // run of five here, CAT is placed.
+  struct Step {
+    PlayKey key;
+    const char* chosen;
+  };
+  for (const Step& step : {Step{PlayKey::Tab, "ZOO"}, Step{PlayKey::Tab, "CAR"}, Step{PlayKey::Tab, "ZOO"},
+                           Step{PlayKey::BackTab, "CAR"}, Step{PlayKey::BackTab, "ZOO"}}) {
+    game().press_key(step.key);
+    EXPECT_EQ(game().play().chosen_word(), step.chosen);
+  }
+  game().choose_word(5);  // ZOOMS, from the list
+  game().press_key(PlayKey::Enter);
+  EXPECT_EQ(heard(), "No chosen word fits a run through this cell.");
+  EXPECT_EQ(row(1), "CAT00");
+  EXPECT_TRUE(messages().empty());
 
   game().press_key(PlayKey::Left);  // (1, 1): both runs of 3
   game().press_key(PlayKey::Enter);

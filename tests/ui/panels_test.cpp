@@ -251,6 +251,7 @@ TEST(KeyTable, TellsPlayKeysAndLettersFromEverythingElse) {
       {Qt::Key_Delete, Qt::NoModifier, "", PlayKey::Delete, {}},
       {Qt::Key_Escape, Qt::NoModifier, "", PlayKey::Escape, {}},
       {Qt::Key_Tab, Qt::NoModifier, "\t", PlayKey::Tab, {}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "", PlayKey::BackTab, {}},
       {Qt::Key_C, Qt::NoModifier, "c", {}, 'C'},
       {Qt::Key_C, Qt::ShiftModifier, "C", {}, 'C'},
       {Qt::Key_Eacute, Qt::NoModifier, "\u00e9", {}, '\xC9'},

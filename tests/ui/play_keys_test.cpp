@@ -64,8 +64,8 @@ TEST(PlayFromKeys, AWholePuzzleEndsWithTheSolvedMessageAndTheMenuUndoesIt) {
     send_key(&window, Qt::Key_Down);
     send_key(&window, Qt::Key_Right);  // over the block to (3, 3)
     type(&window, "z");
-    send_key(&window, Qt::Key_Tab);    // ZOOMS, which has no run here
-    send_key(&window, Qt::Key_Tab);    // round to CAR
+    send_key(&window, Qt::Key_Tab);    // ZOO again: ZOOMS has no run here, CAT and CAR are placed
+    send_key(&window, Qt::Key_Backtab);
     send_key(&window, Qt::Key_Escape);
     type(&window, "z");
     send_key(&window, Qt::Key_Enter);

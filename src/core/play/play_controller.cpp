@@ -268,7 +268,7 @@ bool PlayController::choose_typed_word(const std::string& typed) {
 PlayNews PlayController::type_letter(char letter) {
   if (!m_in_play || !on_board(m_session.selected_x(), m_session.selected_y())) return {};
   const std::string typed = m_typed + letter;
-  if (!choose_typed_word(typed)) return {};
+  if (!choose_typed_word(typed)) return {PlayEvent::NoWordStarts, false, false, typed};
   m_typed = typed;
   return {PlayEvent::Chosen};
 }
@@ -279,14 +279,21 @@ PlayNews PlayController::move_selection(int dx, int dy) {
   return {PlayEvent::Selected};
 }
 
-PlayNews PlayController::choose_next_word() {
+PlayNews PlayController::choose_next_word(int step) {
+  if (!m_in_play) return {};
   m_typed.clear();
-  const int from = m_list.framed_word_label().value_or(-1);
-  for (int step = 1; step <= kLabelCount; ++step) {
-    const int i = (from + step + kLabelCount) % kLabelCount;
-    if (m_list.word_at(i)) return choose_word(i);
+  const auto across = m_session.across_run_length();
+  const auto down = m_session.down_run_length();
+  const int from = m_list.framed_word_label().value_or(step > 0 ? -1 : kLabelCount);
+  for (int k = 1; k <= kLabelCount; ++k) {
+    const int i = ((from + step * k) % kLabelCount + kLabelCount) % kLabelCount;
+    const auto word = m_list.word_at(i);
+    const auto entry = m_list.word_index_at(i);
+    if (!word || !entry || (*entry < m_placed.size() && m_placed[*entry])) continue;
+    const int length = static_cast<int>(word->size());
+    if (length > 1 && (length == across || length == down)) return choose_word(i);
   }
-  return {};
+  return {PlayEvent::NoWordFits};
 }
 
 PlayNews PlayController::press_key(PlayKey key) {
@@ -300,9 +307,11 @@ PlayNews PlayController::press_key(PlayKey key) {
     case PlayKey::Down:
       return move_selection(0, 1);
     case PlayKey::Enter: {
+      if (!m_in_play) return {};
+      m_typed.clear();
       const auto framed = m_list.framed_word_label();
-      if (framed && !m_session.chosen_word().empty()) return place_chosen_word(*framed);
-      return {};
+      const PlayNews news = framed && !m_session.chosen_word().empty() ? place_chosen_word(*framed) : PlayNews{};
+      return news.event == PlayEvent::Nothing ? PlayNews{PlayEvent::NothingToPlace} : news;
     }
     case PlayKey::Backspace:
       if (m_typed.empty()) return {};
@@ -315,7 +324,9 @@ PlayNews PlayController::press_key(PlayKey key) {
       m_typed.clear();
       return {};
     case PlayKey::Tab:
-      return choose_next_word();
+      return choose_next_word(1);
+    case PlayKey::BackTab:
+      return choose_next_word(-1);
   }
   return {};
 }

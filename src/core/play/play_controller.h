@@ -28,7 +28,7 @@
 namespace gridlark {
 
 // The keys the board answers to, besides letters.
-enum class PlayKey { Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab };
+enum class PlayKey { Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab, BackTab };
 
 // What an event did.
 enum class PlayEvent {
@@ -44,12 +44,16 @@ enum class PlayEvent {
   Checked,           // wrong letters are marked
   Revealed,
   AlreadyInPlace,    // a reveal found the word already there
+  NoWordStarts,      // a typed letter: no word fitting a run here starts with the letters
+  NoWordFits,        // Tab: no word left to place fits a run through the selected cell
+  NothingToPlace,    // Enter: no word chosen, or the chosen one fits no run here
 };
 
 struct PlayNews {
   PlayEvent event = PlayEvent::Nothing;
   bool solved = false;          // this event solved the puzzle
   bool full_but_wrong = false;  // this event left the board full with a wrong letter
+  std::string letters{};        // NoWordStarts: the letters no word starts with
 };
 
 class PlayController {
@@ -105,11 +109,15 @@ class PlayController {
   // that is that word; counts a hint unless the word was already in place.
   PlayNews reveal_word();
   // Arrows move the selection over free cells, Enter places the chosen word, Delete erases
-  // the selected cell, Backspace and Escape shorten or clear what was typed, Tab chooses the
-  // next word of the list.
+  // the selected cell, Backspace and Escape shorten or clear what was typed, Tab and BackTab
+  // choose the next or previous word of the list that is not placed yet and fits a run
+  // through the selected cell (NoWordFits when none does). Enter, a move of the selection
+  // and Escape clear the typed letters; Enter with no chosen word, or one that fits no run
+  // here, places nothing and says so (NothingToPlace).
   PlayNews press_key(PlayKey key);
   // A typed letter: chooses the first word of the list that fits a run through the selected
-  // cell and starts with what was typed; a letter no such word continues with is ignored.
+  // cell and starts with what was typed; a letter no such word continues with changes
+  // nothing and is told (NoWordStarts, with the letters).
   PlayNews type_letter(char letter);
 
   // --- Clock --------------------------------------------------------------------------
@@ -164,7 +172,9 @@ class PlayController {
   void count_hint();
   bool choose_typed_word(const std::string& typed);
   PlayNews move_selection(int dx, int dy);
-  PlayNews choose_next_word();
+  // The next (step 1) or previous (step -1) word of the list not placed yet that fits a run
+  // through the selected cell.
+  PlayNews choose_next_word(int step);
 
   const Grid& m_solution;
   PaintedBoard& m_board;

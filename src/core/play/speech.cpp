@@ -33,6 +33,15 @@ void Speech::follow(const PlayNews& news, const PlayController& play, const Pain
     case PlayEvent::AlreadyInPlace:
       announce(say(Text::WordAlreadyInPlace));
       break;
+    case PlayEvent::NoWordStarts:
+      announce(say(Text::NoWordStartsWith) + news.letters + say(Text::HereEnd));
+      break;
+    case PlayEvent::NoWordFits:
+      announce(say(Text::NoWordFitsHere));
+      break;
+    case PlayEvent::NothingToPlace:
+      announce(say(Text::NothingToPlace));
+      break;
     case PlayEvent::Erased:
       announce(say(Text::LetterErased));
       break;

@@ -57,8 +57,9 @@ const HelpTable kEnglishHelp{
          {"Choose a cell: click a white cell, or move the blue frame with the arrow keys. "
           "Horizontal and Vertical, under the board, tell how long the runs of free cells "
           "through it are.",
-          "Choose a word: click it in the list, or type its first letters; Tab goes on to the "
-          "next word of the list. The chosen word is framed.",
+          "Choose a word: click it in the list, or type its first letters; Tab and Shift+Tab go "
+          "to the next and previous word not placed yet that fits a run through the chosen "
+          "cell. The chosen word is framed.",
           "Place it: double-click the word, or press Enter. It goes into the run through the "
           "chosen cell that has its length. When the across and down runs are as long as each "
           "other, choose a cell that only the run you mean goes through. A word that disagrees "
@@ -101,7 +102,7 @@ const HelpTable kEnglishHelp{
          "fits a run through the selected cell is chosen"},
         {"Backspace", "Take back the last letter typed"},
         {"Escape", "Forget the letters typed"},
-        {"Tab", "Choose the next word of the list"},
+        {"Tab, Shift+Tab", "Choose the next or previous word not placed yet that fits here"},
         {"Enter", "Place the chosen word"},
         {"Delete", "Empty the selected cell"},
         {"Ctrl+L", "Switch between French and English, as the language button does"},
@@ -147,7 +148,8 @@ const HelpTable kFrenchHelp{
           "les flèches. Horizontal et Vertical, sous la grille, donnent la longueur des suites "
           "de cases libres qui passent par elle.",
           "Choisissez un mot : cliquez dessus dans la liste, ou tapez ses premières lettres ; "
-          "Tab passe au mot suivant de la liste. Le mot choisi est encadré.",
+          "Tab et Maj+Tab passent au mot suivant ou précédent, pas encore placé, qui tient dans "
+          "une suite passant par la case choisie. Le mot choisi est encadré.",
           "Placez-le : double-cliquez sur le mot, ou appuyez sur Entrée. Il va dans la suite "
           "de cases de sa longueur qui passe par la case choisie. Quand les suites horizontale "
           "et verticale ont la même longueur, choisissez une case où ne passe que la suite "
@@ -193,7 +195,7 @@ const HelpTable kFrenchHelp{
          "tient dans une suite passant par la case choisie est choisi"},
         {"Retour arrière", "Reprendre la dernière lettre tapée"},
         {"Échap", "Oublier les lettres tapées"},
-        {"Tab", "Choisir le mot suivant de la liste"},
+        {"Tab, Maj+Tab", "Choisir le mot suivant ou précédent, pas encore placé, qui va ici"},
         {"Entrée", "Placer le mot choisi"},
         {"Suppr", "Vider la case choisie"},
         {"Ctrl+L", "Passer du français à l’anglais et inversement, comme le bouton de langue"},

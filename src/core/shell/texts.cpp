@@ -137,6 +137,10 @@ constexpr Table kEnglish{
     "The puzzle in progress will be lost. Start another one?",
     "Well done!",
     "Time: ",
+    "No word starts with ",
+    " here.",
+    "No word left to place fits here.",
+    "No chosen word fits a run through this cell.",
 };
 
 constexpr Table kFrench{
@@ -265,6 +269,10 @@ constexpr Table kFrench{
     "La grille en cours sera perdue. En commencer une autre ?",
     "Bravo !",
     "Temps : ",
+    "Aucun mot ne commence par ",
+    " ici.",
+    "Plus aucun mot à placer ne va ici.",
+    "Aucun mot choisi ne va dans un sens de cette case.",
 };
 
 }  // namespace

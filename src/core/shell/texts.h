@@ -139,6 +139,11 @@ enum class Text {
   ReplaceBoardQuestion,
   SolvedTitle,
   TimeCaption,       // followed by the time taken
+  // What a screen reader is told of keys that change nothing.
+  NoWordStartsWith,  // followed by the letters typed, then HereEnd
+  HereEnd,
+  NoWordFitsHere,
+  NothingToPlace,
   kCount
 };
 
