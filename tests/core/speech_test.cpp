@@ -39,7 +39,9 @@ class SpeechTest : public ::testing::Test, protected PlayBench {
   Speech m_speech;
 };
 
-TEST_F(SpeechTest, CellsReadAsTheBoardShowsThemAndTheSelectedOneWithItsRuns) {
+// Every cell says its runs of two cells or more: their length, its place in them and what
+// they hold, so that a player who cannot see the board finds the runs without walking them.
+TEST_F(SpeechTest, CellsReadAsTheBoardShowsThemWithTheirRunsPlacesAndPatterns) {
   select(2, 1);
   place(1);  // CAR across the first row: its R is wrong
   follow(m_play.check_board());
@@ -50,14 +52,15 @@ TEST_F(SpeechTest, CellsReadAsTheBoardShowsThemAndTheSelectedOneWithItsRuns) {
     int y;
     const char* name;
   } cases[] = {
-      {"En", 1, 1, "C, row 1, column 1"},
-      {"En", 3, 1, "R, wrong, row 1, column 3"},
+      {"En", 1, 1, "C, row 1, column 1, across 3 letters, 1st, pattern C A R, down 3 letters, 1st, pattern C blank blank"},
+      {"En", 3, 1, "R, wrong, row 1, column 3, across 3 letters, 3rd, pattern C A R"},
       {"En", 4, 1, "block, row 1, column 4"},
-      {"En", 1, 2, "empty, row 2, column 1, across 1, down 3"},
+      {"En", 1, 2, "empty, row 2, column 1, down 3 letters, 2nd, pattern C blank blank"},
+      {"En", 5, 3, "empty, row 3, column 5, across 3 letters, 3rd, pattern blank blank blank"},
       {"En", 20, 20, "block, row 20, column 20"},
-      {"Fr", 3, 1, "R, fausse, ligne 1, colonne 3"},
+      {"Fr", 1, 1, "C, ligne 1, colonne 1, horizontal 3 lettres, 1re, motif C A R, vertical 3 lettres, 1re, motif C vide vide"},
       {"Fr", 4, 1, "case noire, ligne 1, colonne 4"},
-      {"Fr", 1, 2, "vide, ligne 2, colonne 1, horizontal 1, vertical 3"},
+      {"Fr", 1, 2, "vide, ligne 2, colonne 1, vertical 3 lettres, 2e, motif C vide vide"},
   };
   for (const auto& c : cases) {
     m_speech.language_code = c.language;
@@ -68,9 +71,9 @@ TEST_F(SpeechTest, CellsReadAsTheBoardShowsThemAndTheSelectedOneWithItsRuns) {
 TEST_F(SpeechTest, AnEmptiedCellReadsEmptyAgain) {
   select(2, 1);
   place(2);
-  EXPECT_EQ(cell(2, 1), "A, row 1, column 2, across 3, down 1");
+  EXPECT_EQ(cell(2, 1), "A, row 1, column 2, across 3 letters, 2nd, pattern C A T");
   follow(m_play.erase_selected_cell());
-  EXPECT_EQ(cell(2, 1), "empty, row 1, column 2, across 3, down 1");
+  EXPECT_EQ(cell(2, 1), "empty, row 1, column 2, across 3 letters, 2nd, pattern C blank T");
 }
 
 TEST_F(SpeechTest, LabelsSayWhetherTheirWordIsPlacedAndHowManyAreLeft) {

@@ -20,7 +20,8 @@ import pyatspi
 from gi.repository import GLib
 
 CELL_NAME = re.compile(r"^(?P<what>.+?)(?:, wrong)?, row (?P<row>\d+), column (?P<column>\d+)"
-                       r"(?:, across (?P<across>\d+))?(?:, down (?P<down>\d+))?$")
+                       r"(?:, across (?P<across>\d+) letters, \d+(?:st|nd|rd|th), pattern [A-Z blank]+)?"
+                       r"(?:, down (?P<down>\d+) letters, \d+(?:st|nd|rd|th), pattern [A-Z blank]+)?$")
 
 
 def fail(message):

@@ -172,7 +172,8 @@ TEST_F(AccessibleWindow, TheBoardIsATableOfNamedCellsWhoseSelectedCellHasTheFocu
   Listening listening;
   select(2, 1);
   QAccessibleInterface* selected = table->tableInterface()->cellAt(0, 1);
-  EXPECT_EQ(selected->text(QAccessible::Name), QStringLiteral("empty, row 1, column 2, across 3, down 1"));
+  EXPECT_EQ(selected->text(QAccessible::Name),
+            QStringLiteral("empty, row 1, column 2, across 3 letters, 2nd, pattern blank blank blank"));
   EXPECT_TRUE(selected->state().selected);
   EXPECT_EQ(table->focusChild(), selected);
   EXPECT_EQ(accessible(&window)->focusChild(), selected) << "where the keyboard plays";
@@ -191,8 +192,11 @@ TEST_F(AccessibleWindow, APlacedWordRenamesItsCellsAndItsItemAndIsAnnounced) {
   game.choose_word(2);
   game.place_chosen_word(2);  // CAT across
   window.sync();
-  EXPECT_EQ(cell(1, 1), QStringLiteral("C, row 1, column 1"));
-  EXPECT_EQ(cell(2, 1), QStringLiteral("A, row 1, column 2, across 3, down 1"));
+  const QString c = QStringLiteral("C, row 1, column 1, across 3 letters, 1st, pattern C A T, down 3 letters, 1st, pattern C blank blank");
+  const QString a = QStringLiteral("A, row 1, column 2, across 3 letters, 2nd, pattern C A T");
+  const QString t = QStringLiteral("T, row 1, column 3, across 3 letters, 3rd, pattern C A T");
+  EXPECT_EQ(cell(1, 1), c);
+  EXPECT_EQ(cell(2, 1), a);
   const std::vector<QString> renamed_cells = [&] {
     std::vector<QString> cells;
     for (const Heard& h : listening.heard)
@@ -200,8 +204,9 @@ TEST_F(AccessibleWindow, APlacedWordRenamesItsCellsAndItsItemAndIsAnnounced) {
     return cells;
   }();
   EXPECT_EQ(std::set<QString>(renamed_cells.begin(), renamed_cells.end()),
-            (std::set<QString>{"C, row 1, column 1", "A, row 1, column 2, across 3, down 1", "T, row 1, column 3"}))
-      << "only the cells that read differently";
+            (std::set<QString>{c, a, t, QStringLiteral("empty, row 2, column 1, down 3 letters, 2nd, pattern C blank blank"),
+                               QStringLiteral("empty, row 3, column 1, down 3 letters, 3rd, pattern C blank blank")}))
+      << "only the cells that read differently: the word's, and those of the run down from its C";
 
   QAccessibleInterface* list = child_with_role(accessible(&window), QAccessible::List);
   QAccessibleInterface* cat = list->child(2);
@@ -221,7 +226,8 @@ TEST_F(AccessibleWindow, APlacedWordRenamesItsCellsAndItsItemAndIsAnnounced) {
   game.run_menu_command(MenuCommand::Undo);
   window.sync();
   EXPECT_EQ(listening.names_of(QAccessible::ObjectShow), std::vector<QString>{"Move undone."});
-  EXPECT_EQ(cell(1, 1), QStringLiteral("empty, row 1, column 1"));
+  EXPECT_EQ(cell(1, 1), QStringLiteral("empty, row 1, column 1, across 3 letters, 1st, pattern blank blank blank, "
+                                      "down 3 letters, 1st, pattern blank blank blank"));
   EXPECT_FALSE(cat->state().checked);
 }
 

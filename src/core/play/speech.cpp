@@ -1,5 +1,7 @@
 #include "core/play/speech.h"
 
+#include "core/language.h"
+#include "core/play/board_geometry.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
@@ -73,6 +75,47 @@ void Speech::follow(const PlayNews& news, const PlayController& play, const Pain
   }
 }
 
+namespace {
+
+// "1st", "2nd", "3rd", "4th", "11th", "21st"; in French "1re", "2e".
+std::string ordinal(std::string_view language_code, int n) {
+  if (is_french(language_code)) return std::to_string(n) + (n == 1 ? "re" : "e");
+  const int last = n % 10;
+  const bool teen = n % 100 >= 11 && n % 100 <= 13;
+  const char* suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+  return std::to_string(n) + suffix;
+}
+
+// ", across 3 letters, 2nd, pattern C A blank" for the run through (x, y) in direction
+// (dx, dy); "" when that run is a single cell.
+std::string run_reading(std::string_view language_code, const PaintedBoard& board, int x, int y, int dx, int dy) {
+  const auto open = [&](int cx, int cy) { return on_board(cx, cy) && board.paint(cx, cy) != CellPaint::Block; };
+  int first_x = x;
+  int first_y = y;
+  while (open(first_x - dx, first_y - dy)) {
+    first_x -= dx;
+    first_y -= dy;
+  }
+  std::string pattern;
+  int length = 0;
+  for (int cx = first_x, cy = first_y; open(cx, cy); cx += dx, cy += dy) {
+    ++length;
+    if (!pattern.empty()) pattern += ' ';
+    if (board.paint(cx, cy) == CellPaint::Letter) {
+      pattern.push_back(board.letter(cx, cy));
+    } else {
+      pattern += text(language_code, Text::BlankInPattern);
+    }
+  }
+  if (length < 2) return {};
+  const int position = dx != 0 ? x - first_x + 1 : y - first_y + 1;
+  return ", " + text(language_code, dx != 0 ? Text::AcrossRun : Text::DownRun) + std::to_string(length) +
+         text(language_code, Text::RunLetters) + ", " + ordinal(language_code, position) + ", " +
+         text(language_code, Text::RunPattern) + pattern;
+}
+
+}  // namespace
+
 std::string Speech::cell_name(const PaintedBoard& board, int x, int y) const {
   std::string name;
   switch (board.paint(x, y)) {
@@ -90,10 +133,7 @@ std::string Speech::cell_name(const PaintedBoard& board, int x, int y) const {
   }
   name += ", " + text(language_code, Text::RowNumber) + std::to_string(y) + ", " +
           text(language_code, Text::ColumnNumber) + std::to_string(x);
-  if (x == selected_x && y == selected_y) {
-    if (across_run) name += ", " + text(language_code, Text::AcrossRun) + std::to_string(*across_run);
-    if (down_run) name += ", " + text(language_code, Text::DownRun) + std::to_string(*down_run);
-  }
+  if (board.paint(x, y) != CellPaint::Block) name += run_reading(language_code, board, x, y, 1, 0) + run_reading(language_code, board, x, y, 0, 1);
   return name;
 }
 

@@ -40,7 +40,10 @@ struct Speech {
     ++announcements;
   }
 
-  // The name of cell (x, y) as the board shows it.
+  // The name of cell (x, y) as the board shows it: its letter, "empty" or "block", its row
+  // and column, then for each run of two cells or more through it (across, then down) its
+  // length, the cell's place in it and its pattern: "A, row 1, column 2, across 3 letters,
+  // 2nd, pattern C A blank".
   [[nodiscard]] std::string cell_name(const PaintedBoard& board, int x, int y) const;
   // A label of the word list: the word, with its state; a heading, with how many of its
   // words are left to place; "" for an empty label.

@@ -141,6 +141,9 @@ constexpr Table kEnglish{
     " here.",
     "No word left to place fits here.",
     "No chosen word fits a run through this cell.",
+    " letters",
+    "pattern ",
+    "blank",
 };
 
 constexpr Table kFrench{
@@ -273,6 +276,9 @@ constexpr Table kFrench{
     " ici.",
     "Plus aucun mot à placer ne va ici.",
     "Aucun mot choisi ne va dans un sens de cette case.",
+    " lettres",
+    "motif ",
+    "vide",
 };
 
 }  // namespace

@@ -144,6 +144,10 @@ enum class Text {
   HereEnd,
   NoWordFitsHere,
   NothingToPlace,
+  // A run in a cell's name: "across 5 letters, 2nd, pattern A blank blank L E".
+  RunLetters,        // after the run's length
+  RunPattern,        // followed by the run's letters and blanks
+  BlankInPattern,
   kCount
 };
 
