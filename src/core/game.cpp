@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/files/file_io.h"
@@ -90,12 +91,15 @@ void Game::choose_level(Difficulty level) {
   m_settings.choose_level(level);
   m_identity.choose_level(m_settings.level());
   set_texts();
+  m_view.speech.announce(text(language_code(), Text::LevelCaption) + level_name(language_code(), level) + ".");
 }
 
 void Game::choose_look(Look look) {
   m_settings.choose_look(look);
   m_view.look = look;
   update_menu();
+  m_view.speech.announce(text(language_code(), Text::LookCaption) +
+                         text(language_code(), look == Look::Modern ? Text::ModernLook : Text::ClassicLook) + ".");
 }
 
 void Game::choose_scheme(ColourScheme scheme) {
@@ -133,6 +137,7 @@ void Game::update_menu() {
 void Game::switch_language() {
   m_settings.switch_language();
   set_texts();
+  m_view.speech.announce(text(language_code(), Text::LanguageNow));
   tell_once(m_told_settings_not_kept, m_settings.kept(), Text::SettingsNotKept);
 }
 
@@ -366,8 +371,12 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::DailyPuzzle: return open_daily_puzzle();
     case MenuCommand::CopyResult: return copy_result();
     case MenuCommand::Quit: return quit();
-    case MenuCommand::Undo: return play_unless_paused([this] { return m_play.undo(); });
-    case MenuCommand::Redo: return play_unless_paused([this] { return m_play.redo(); });
+    case MenuCommand::Undo:
+      if (!m_play.can_undo()) return m_view.speech.announce(text(language_code(), Text::NothingToUndo));
+      return play_unless_paused([this] { return m_play.undo(); });
+    case MenuCommand::Redo:
+      if (!m_play.can_redo()) return m_view.speech.announce(text(language_code(), Text::NothingToRedo));
+      return play_unless_paused([this] { return m_play.redo(); });
     case MenuCommand::Check: return play_unless_paused([this] { return m_play.check_board(); });
     case MenuCommand::RevealWord: return play_unless_paused([this] { return m_play.reveal_word(); });
     case MenuCommand::EasyLevel: return choose_level(Difficulty::Easy);
@@ -394,6 +403,7 @@ void Game::run_menu_command(MenuCommand command) {
     case MenuCommand::HowToPlay:
     case MenuCommand::KeyboardShortcuts:
     case MenuCommand::About:
+    case MenuCommand::Status: return m_view.speech.announce(status());
     case MenuCommand::Statistics: return;  // the window's own dialogs and windows
   }
 }
@@ -412,6 +422,15 @@ void Game::clock_tick() { m_view.clock = m_play.clock_text(); }
 void Game::set_minimized(bool minimized) {
   m_play.set_minimized(minimized);
   clock_tick();
+}
+
+std::string Game::status() const {
+  const std::string& language = language_code();
+  if (!m_play.in_play()) return text(language, Text::NoPuzzleInPlay);
+  const auto left = std::count(m_play.placed().begin(), m_play.placed().end(), false);
+  return status_text(language, m_view.daily_caption.empty() ? m_view.puzzle_label : m_view.daily_caption,
+                     m_identity.level_caption(language), m_play.clock_seconds(), m_play.hints_used(),
+                     static_cast<int>(left));
 }
 
 void Game::toggle_pause() {

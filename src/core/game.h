@@ -147,6 +147,9 @@ class Game {
   // Pauses the puzzle in play (its clock stops, the window hides its board and list) or
   // resumes it. Nothing when no puzzle is in play or it is solved.
   void toggle_pause();
+  // What the status command speaks: the puzzle's name, level, time, hints and words left,
+  // in the game's language; that no puzzle is in play yet, when none is.
+  [[nodiscard]] std::string status() const;
   // The clock stands still while one of the window's own dialogs or windows is open; each
   // hold is let go once.
   void hold_clock(bool held);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/play/board_geometry.h"
+#include "core/shell/result_text.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
 
@@ -199,6 +200,40 @@ TEST_F(Manners, TheFrameNeverRestsOnABlock) {
       EXPECT_FALSE(is_blocked(game().solution().at(x, y)));
     }
   }
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+// What a player who cannot see the window hears of the puzzle and of each choice made in the
+// menus, in the game's language.
+TEST_F(Manners, TheStatusAndEveryChoiceAreSpoken) {
+  const auto heard = [this] { return game().view().speech.announcement; };
+  game().run_menu_command(MenuCommand::Undo);
+  EXPECT_EQ(heard(), "Nothing to undo.");
+  game().run_menu_command(MenuCommand::Redo);
+  EXPECT_EQ(heard(), "Nothing to redo.");
+
+  place_cat();
+  clock_ticks(65);
+  game().run_menu_command(MenuCommand::Check);
+  game().run_menu_command(MenuCommand::Status);
+  ASSERT_TRUE(game().view().puzzle_label.empty()) << "a puzzle of no number";
+  EXPECT_EQ(heard(), "Time: 1:05. Hints: 1. Words left: 3.") << "the list's four words less CAT";
+  EXPECT_EQ(status_text("En", "No 48213 \xB7 EN", "Level: Hard", 3 * 60 + 4, 2, 12),
+            "No 48213 \xB7 EN. Level: Hard. Time: 3:04. Hints: 2. Words left: 12.");
+
+  game().run_menu_command(MenuCommand::HardLevel);
+  EXPECT_EQ(heard(), "Level: Hard.");
+  game().run_menu_command(MenuCommand::ClassicLook);
+  EXPECT_EQ(heard(), "Look: Classic.");
+  game().run_menu_command(MenuCommand::French);
+  EXPECT_EQ(heard(), "Le jeu parle fran\xE7" "ais.");
+  game().run_menu_command(MenuCommand::Status);
+  EXPECT_EQ(heard(), "Temps : 1:05. Indices : 1. Mots restants : 3.");
 }
 
 }  // namespace

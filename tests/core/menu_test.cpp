@@ -19,7 +19,7 @@ using enum MenuCommand;
 
 TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
   const std::vector<std::pair<MenuGroup, std::vector<MenuCommand>>> expected = {
-      {MenuGroup::Game, {NewPuzzle, DailyPuzzle, Pause, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Quit}},
+      {MenuGroup::Game, {NewPuzzle, DailyPuzzle, Pause, OpenNumber, Print, ExportPdf, ExportIpuz, CopyResult, Statistics, Status, Quit}},
       {MenuGroup::Edit, {Undo, Redo, Erase}},
       {MenuGroup::View, {ModernLook, ClassicLook, FullScreen}},
       {MenuGroup::Colours, {SystemColours, LightColours, DarkColours}},
@@ -33,7 +33,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsShortcutInBothLanguages) {
       {OpenNumber, "Ctrl+O"}, {Print, "Ctrl+P"}, {ExportPdf, "Ctrl+E"},
       {Quit, "Ctrl+Q"},      {Undo, "Ctrl+Z"},       {Redo, "Ctrl+Shift+Z; Ctrl+Y"},
       {Check, "Ctrl+K"},     {RevealWord, "Ctrl+R"}, {HowToPlay, "F1"},
-      {CheckForUpdates, "Ctrl+U"}, {HomePage, "Ctrl+H"}};
+      {CheckForUpdates, "Ctrl+U"}, {HomePage, "Ctrl+H"}, {Status, "Ctrl+I"}};
   std::map<MenuCommand, std::string> english_captions;
   for (const std::string_view language : {kEnglishCode, kFrenchCode}) {
     SCOPED_TRACE(std::string(language));

@@ -86,6 +86,9 @@ std::vector<MenuEntry> menu_entries(std::string_view language, const MenuState& 
       entry(ExportIpuz, MenuGroup::Game, Text::ExportIpuzCommand, "", state.finished_puzzle),
       entry(CopyResult, MenuGroup::Game, Text::CopyResultCommand, "", state.solved),
       entry(Statistics, MenuGroup::Game, Text::StatisticsCommand, ""),
+      // For a player who cannot see the window: the puzzle's name, level, time, hints and
+      // words left, spoken.
+      entry(Status, MenuGroup::Game, Text::StatusCommand, "Ctrl+I"),
       entry(Quit, MenuGroup::Game, Text::QuitButton, "Ctrl+Q"),
       entry(Undo, MenuGroup::Edit, Text::UndoCommand, "Ctrl+Z", state.can_undo),
       entry(Redo, MenuGroup::Edit, Text::RedoCommand, "Ctrl+Shift+Z; Ctrl+Y", state.can_redo),

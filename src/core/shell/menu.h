@@ -24,7 +24,7 @@ enum class MenuCommand {
   NewPuzzle, DailyPuzzle, Undo, Redo, Check, RevealWord, OpenNumber, Print, ExportPdf, ExportIpuz,
   CopyResult, Statistics, EasyLevel, MediumLevel, HardLevel,
   Quit, French, English, HowToPlay, KeyboardShortcuts, CheckForUpdates, HomePage, About,
-  Erase, ModernLook, ClassicLook, SystemColours, LightColours, DarkColours, Pause, FullScreen
+  Erase, ModernLook, ClassicLook, SystemColours, LightColours, DarkColours, Pause, FullScreen, Status
 };
 
 // The menus, in the order the menu bar shows them; Colours is a menu inside View.

@@ -53,6 +53,15 @@ std::optional<std::string> play_message(std::string_view language_code, const Pl
   }
 }
 
+std::string status_text(std::string_view language_code, const std::string& name, const std::string& level_caption,
+                        std::int64_t seconds, int hints, int words_left) {
+  std::string status = name.empty() ? std::string() : name + ". ";
+  if (!level_caption.empty()) status += level_caption + ". ";
+  return status + text(language_code, Text::TimeCaption) + PlayClock::format(seconds) + ". " +
+         text(language_code, Text::HintsCaption) + std::to_string(hints) + ". " +
+         text(language_code, Text::WordsLeftCaption) + std::to_string(words_left) + ".";
+}
+
 std::vector<std::string> solved_lines(std::string_view language_code, std::int64_t seconds, int hints,
                                       const std::string& level_caption, const std::string& name,
                                       std::optional<int> streak) {

@@ -33,6 +33,11 @@ std::string result_text(std::string_view language_code, const PuzzleNumber& numb
 std::optional<std::string> play_message(std::string_view language_code, const PlayNews& news, std::int64_t seconds,
                                         int hints, const std::string& level_caption);
 
+// "No 48213 · EN. Level: Hard. Time: 3:04. Hints: 2. Words left: 12." in the language of
+// the code, in Windows-1252; the name and the level are left out when empty.
+std::string status_text(std::string_view language_code, const std::string& name, const std::string& level_caption,
+                        std::int64_t seconds, int hints, int words_left);
+
 // What the solved panel says of a solved puzzle, a line each, in Windows-1252: a title, the
 // time, the hints, then the level caption and the puzzle's name when not empty, then the days
 // in a row when the puzzle is a day's (`streak` given).

@@ -144,6 +144,13 @@ constexpr Table kEnglish{
     " letters",
     "pattern ",
     "blank",
+    "Status",
+    "Words left: ",
+    "No puzzle in play yet.",
+    "Nothing to undo.",
+    "Nothing to redo.",
+    "Look: ",
+    "The game speaks English.",
 };
 
 constexpr Table kFrench{
@@ -279,6 +286,13 @@ constexpr Table kFrench{
     " lettres",
     "motif ",
     "vide",
+    "Où en est la grille",
+    "Mots restants : ",
+    "Aucune grille en jeu pour l'instant.",
+    "Rien à annuler.",
+    "Rien à rétablir.",
+    "Apparence : ",
+    "Le jeu parle français.",
 };
 
 }  // namespace

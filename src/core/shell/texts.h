@@ -148,6 +148,14 @@ enum class Text {
   RunLetters,        // after the run's length
   RunPattern,        // followed by the run's letters and blanks
   BlankInPattern,
+  // The status command, and what confirms a choice to a screen reader.
+  StatusCommand,
+  WordsLeftCaption,  // followed by the number of words not placed yet
+  NoPuzzleInPlay,
+  NothingToUndo,
+  NothingToRedo,
+  LookCaption,       // followed by the look's name
+  LanguageNow,
   kCount
 };
 
