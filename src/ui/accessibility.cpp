@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QVariant>
 
 #include <vector>
@@ -203,11 +205,28 @@ void watch_assistive_technology(std::function<void(QAccessibleEvent&)> watching)
   watcher() = std::move(watching);
 }
 
+namespace {
+
+// The desktop's own style, but menu entries that cannot act now are reached by the arrow
+// keys like the others: a screen reader reads them, as unavailable, instead of skipping
+// them (Undo and Redo would go unheard until there is something to undo).
+class ReachableDisabledEntries : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
+
 void install_accessibility() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   QAccessible::installFactory(make_interface);
+  QApplication::setStyle(new ReachableDisabledEntries);
 }
 
 void show_as_list_item(QWidget* item, QWidget* list) {

@@ -15,7 +15,9 @@ class QAccessibleEvent;
 
 namespace gridlark::ui {
 
-// Makes the interfaces above known to Qt. Once per application, before the first window.
+// Makes the interfaces above known to Qt, and lets the arrow keys reach the menu entries that
+// cannot act now (a screen reader reads them as unavailable). Once per application, before
+// the first window.
 void install_accessibility();
 
 // True while something listens to what the controls tell: a screen reader through the

@@ -299,6 +299,29 @@ TEST(MenuBar, IsUsedFromTheKeyboard) {
   }
 }
 
+// An entry that cannot act now is still reached by the arrows, so that a screen reader reads
+// it (as unavailable) instead of passing over it; Enter on it does nothing.
+TEST(MenuBar, TheArrowsReachEntriesThatCannotAct) {
+  Harness t;
+  t.load_corner_puzzle();
+  QApplication::setActiveWindow(&t.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+  QAction* undo = t.window.action_for(MenuCommand::Undo);
+  ASSERT_FALSE(undo->isEnabled()) << "nothing to undo yet";
+
+  QTest::keyClick(&t.window, Qt::Key_E, Qt::AltModifier);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->objectName(), QStringLiteral("menu_edit"));
+  if (popup->activeAction() != undo) QTest::keyClick(popup, Qt::Key_Down);
+  EXPECT_EQ(popup->activeAction(), undo) << "the first entry, though it cannot act";
+  QTest::keyClick(popup, Qt::Key_Down);
+  EXPECT_EQ(popup->activeAction(), t.window.action_for(MenuCommand::Redo));
+  QTest::keyClick(popup, Qt::Key_Return);
+  EXPECT_EQ(t.game.view().speech.announcement.find("Nothing"), std::string::npos) << "a disabled entry does nothing";
+  popup->close();
+}
+
 TEST(SkipBuildInTheWindow, AClickOnTheBoardOrAKeyFinishesThePuzzleBeingBuilt) {
   for (const bool by_key : {false, true}) {
     SCOPED_TRACE(by_key ? "a key" : "a click");
