@@ -41,6 +41,8 @@ QTextBrowser* make_page(QWidget* parent, const char* name) {
   browser->setObjectName(QString::fromLatin1(name));
   browser->setOpenLinks(false);
   browser->setFocusPolicy(Qt::StrongFocus);
+  // A caret the arrow keys move: a screen reader reads the line it comes to.
+  browser->setTextInteractionFlags(browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
   return browser;
 }
 

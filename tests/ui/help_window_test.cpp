@@ -87,6 +87,13 @@ TEST(HelpWindow, IsUsedFromTheKeyboard) {
   make_active(window);
   window.show_topic(HelpTopic::HowToPlay);
   EXPECT_EQ(QApplication::focusWidget(), window.page(HelpTopic::HowToPlay));
+  EXPECT_TRUE(window.page(HelpTopic::HowToPlay)->toPlainText().contains(QStringLiteral("Playing with a screen reader")));
+
+  // The arrows move a caret through the text, line by line, for a screen reader to read.
+  QTextBrowser* text = window.page(HelpTopic::HowToPlay);
+  const int start = text->textCursor().position();
+  press(Qt::Key_Down);
+  EXPECT_GT(text->textCursor().position(), start);
 
   press(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(window.topic(), HelpTopic::KeyboardShortcuts);

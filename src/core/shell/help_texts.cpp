@@ -93,6 +93,18 @@ const HelpTable kEnglishHelp{
          {"Français (the button, or the Language menu) switches the game to French, and "
           "English switches it back: the window, the messages and the words of the next puzzle. Quit saves everything and closes the "
           "game."}},
+        {"Playing with a screen reader",
+         {"The whole game can be played from the keyboard with a screen reader such as Orca. "
+          "The board is a table of 20 rows and 20 columns: the arrow keys move from one free "
+          "cell to the next, and each cell says its letter or \"empty\", its row and column, "
+          "then each run through it: its length, the cell's place in it and the letters it "
+          "holds so far, for instance \"across 5 letters, 2nd, pattern A blank blank L E\".",
+          "Type the first letters of a word to choose it, or press Tab and Shift+Tab to go "
+          "round the words not placed yet that fit a run through the cell; Enter places the "
+          "chosen word. Each move is announced, and so is a refusal and its reason.",
+          "Status (Ctrl+I) tells the puzzle's name, its level, the time, the hints used and the "
+          "words left. In the menus, the arrow keys also reach the commands that cannot act "
+          "yet, read as unavailable. In this help, the arrow keys read the text line by line."}},
     },
     "On the board",
     {
@@ -186,6 +198,20 @@ const HelpTable kFrenchHelp{
          {"English (le bouton, ou le menu Langue) passe le jeu en anglais, et Français le "
           "remet en français : la fenêtre, les messages et les mots de la prochaine grille. Quitter enregistre tout et ferme le "
           "jeu."}},
+        {"Jouer avec un lecteur d’écran",
+         {"Tout le jeu se joue au clavier avec un lecteur d’écran comme Orca. La grille est un "
+          "tableau de 20 lignes et 20 colonnes : les flèches vont d’une case libre à la "
+          "suivante, et chaque case dit sa lettre ou « vide », sa ligne et sa colonne, puis "
+          "chaque suite qui passe par elle : sa longueur, la place de la case et les lettres "
+          "déjà posées, par exemple « horizontal 5 lettres, 2e, motif A vide vide L E ».",
+          "Tapez les premières lettres d’un mot pour le choisir, ou appuyez sur Tab et Maj+Tab "
+          "pour passer en revue les mots pas encore placés qui tiennent dans une suite passant "
+          "par la case ; Entrée place le mot choisi. Chaque coup est annoncé, de même qu’un "
+          "refus et sa raison.",
+          "Où en est la grille (Ctrl+I) donne le nom de la grille, son niveau, le temps, les "
+          "indices utilisés et les mots restants. Dans les menus, les flèches atteignent aussi "
+          "les commandes qui ne peuvent pas encore agir, lues comme indisponibles. Dans cette "
+          "aide, les flèches lisent le texte ligne par ligne."}},
     },
     "Sur la grille",
     {
