@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Plays the game with the Orca screen reader on a virtual display and prints what Orca said:
+# speech-dispatcher's generic module writes each text Orca speaks to a file instead of a
+# voice. For listening to the game as a blind player does, and for counting what a solve
+# costs in words.
+#   tools/orca_session.sh [GAME] -- KEY...
+# GAME defaults to build/test/bin/gridlark. Each KEY is an xdotool key name ("Right",
+# "ctrl+i", "c") pressed once the game's window has the keyboard, 1.5 s apart, so that Orca
+# says everything it has to say between them. Installs orca and speech-dispatcher when
+# missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" != "--inside-session" ]; then
+  # shellcheck source=../scripts/common.sh
+  source "$root/scripts/common.sh"
+  install_missing_packages xvfb dbus-x11 at-spi2-core xdotool python3-xlib orca speech-dispatcher
+  exec dbus-run-session -- "$0" --inside-session "$@"
+fi
+shift
+game="$root/build/test/bin/gridlark"
+if [ "${1:-}" != "--" ] && [ $# -gt 0 ]; then
+  game=$1
+  shift
+fi
+[ "${1:-}" = "--" ] && shift
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$root/tests/support/virtual_display.sh"
+start_virtual_display "$work" 1280x1024
+pids+=("$virtual_display_pid")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+# Speech into a file: speech-dispatcher's own configuration, in a folder of this run.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR" \
+  "$work/speech-log"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$work/speech-log"
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+DefaultLanguage "en"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/speech.txt"
+AddVoice "en" "MALE1" "file"
+GenericLanguage "en" "en" "utf-8"
+CONF
+touch "$work/speech.txt"
+
+printf '[Settings]\r\nText language=En\r\n' >"$XDG_DATA_HOME/gridlark/grilmo.ini"
+orca --replace >"$work/orca.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do [ -s "$work/speech.txt" ] && break; sleep 0.1; done  # "Screen reader on."
+QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+pids+=($!)
+xdotool search --sync --onlyvisible --name '^Gridlark' windowfocus --sync >/dev/null
+sleep 3
+for key in "$@"; do
+  xdotool key "$key"
+  sleep 1.5
+done
+cat "$work/speech.txt"
