@@ -252,6 +252,7 @@ TEST(GenOutput, ABadOutputIsExplainedWithItsOwnExitStatusAndLeavesNoFile) {
       {"--number 0", 2, "--number takes"},
       {"--format docx", 2, "--format takes"},
       {"--format ipuz --any-draw", 2, "--any-draw is for"},
+      {"--number 5 --any-draw", 2, "--any-draw is for"},
       {"--fitting first", 2, "--fitting takes classic or varied"},
       {"--number 5 --fitting", 2, "missing value after --fitting"},
   };
@@ -713,8 +714,9 @@ TEST(GenArguments, TheVersionNamesTheProgramsAndThePackagesVersions) {
 }
 
 // The numbers the help promises, each at its bound: the largest puzzle number is a puzzle
-// (alone, and as the last of a run), one past it is refused, and so is a number of ten
-// digits or more, which must never wrap around to a small one (2^32 + 1 is not puzzle 1).
+// (alone, and as the last of a run), and so is the largest seed; one past either is refused,
+// and so is a number of ten digits or more, which must never wrap around to a small one
+// (2^32 + 1 is not puzzle 1).
 TEST(GenArguments, NumbersAndCountsAreTakenUpToTheirBoundsAndRefusedPastThem) {
   const GenRun largest = gen("--number 999999999");
   const GenRun last_two = gen("--number 999999998 --count 2");
@@ -722,6 +724,9 @@ TEST(GenArguments, NumbersAndCountsAreTakenUpToTheirBoundsAndRefusedPastThem) {
   ASSERT_EQ(last_two.exit_code, 0) << last_two.err;
   EXPECT_TRUE(read_puzzle(largest.out).has_grid());
   EXPECT_TRUE(last_two.out.ends_with("\r\n" + largest.out)) << "the run ends with puzzle 999999999";
+  const GenRun largest_seed = gen("--seed 4294967295");
+  ASSERT_EQ(largest_seed.exit_code, 0) << largest_seed.err;
+  EXPECT_TRUE(read_puzzle(largest_seed.out).has_grid());
 
   struct Refused {
     const char* arguments;

@@ -110,21 +110,26 @@ TEST(FileIo, TemporaryFilesNeverFollowLinksOrReuseAFile) {
 TEST(FileIo, AnExistingFileKeepsItsPermissions) {
   const mode_t old_umask = ::umask(022);
   TempFolder folder;
-  for (const bool chosen : {false, true}) {
-    const auto kept = folder.path() / (chosen ? "chosen-private" : "own-private");
-    ASSERT_TRUE(write_file_atomically(kept, "secret"));
-    ::chmod(kept.c_str(), 0600);
-    const auto fresh = folder.path() / (chosen ? "chosen-new" : "own-new");
-    if (chosen) {
-      EXPECT_EQ(save_chosen_file(kept, "new secret"), SaveOutcome::Written);
-      EXPECT_EQ(save_chosen_file(fresh, "new"), SaveOutcome::Written);
-    } else {
-      EXPECT_TRUE(write_file_atomically(kept, "new secret"));
-      EXPECT_TRUE(write_file_atomically(fresh, "new"));
+  // Private, shared with the group, and open to others: every bit of the old mode stays,
+  // whatever the umask would give a new file.
+  for (const mode_t mode : {0600u, 0640u, 0666u}) {
+    for (const bool chosen : {false, true}) {
+      const std::string name = (chosen ? "chosen-" : "own-") + std::to_string(mode);
+      const auto kept = folder.path() / name;
+      ASSERT_TRUE(write_file_atomically(kept, "secret"));
+      ::chmod(kept.c_str(), mode);
+      const auto fresh = folder.path() / (name + "-new");
+      if (chosen) {
+        EXPECT_EQ(save_chosen_file(kept, "new secret"), SaveOutcome::Written);
+        EXPECT_EQ(save_chosen_file(fresh, "new"), SaveOutcome::Written);
+      } else {
+        EXPECT_TRUE(write_file_atomically(kept, "new secret"));
+        EXPECT_TRUE(write_file_atomically(fresh, "new"));
+      }
+      EXPECT_EQ(read_file(kept), "new secret");
+      EXPECT_EQ(mode_of(kept), mode) << kept;
+      EXPECT_EQ(mode_of(fresh), 0644u) << fresh;
     }
-    EXPECT_EQ(read_file(kept), "new secret");
-    EXPECT_EQ(mode_of(kept), 0600u) << kept;
-    EXPECT_EQ(mode_of(fresh), 0644u) << fresh;
   }
   ::umask(old_umask);
 }

@@ -130,6 +130,11 @@ TEST_F(MenuStates, WhatCannotActIsDisabledAsThePlayGoes) {
   fx.game->run_menu_command(Undo);
   EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo}));
   fx.game->run_menu_command(Redo);
+  fx.game->run_menu_command(Pause);
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Undo, Redo, Erase, Check, RevealWord}))
+      << "a paused board takes no move";
+  fx.game->run_menu_command(Pause);
+  EXPECT_EQ(disabled(), (std::vector<MenuCommand>{CopyResult, Redo}));
 
   select(1, 2);
   fx.game->run_menu_command(RevealWord);  // CAR

@@ -339,6 +339,7 @@ TEST_F(Progressing, AnotherPuzzlesOrADamagedFileIsIgnoredQuietly) {
            {"seconds", damaged(good, "seconds=0", "seconds=x")},
            {"hints", damaged(good, "hints=0", "hints=-1")},
            {"placed label", damaged(good, "placed=2", "placed=2,999")},
+           {"placed list ends in a comma", damaged(good, "placed=2", "placed=2,")},
            {"block moved", damaged(good, "CAT0", "CATA")},
            {"line ends", damaged(good, "\r\n", "\n")},
            {"extra line", good + "....................\r\n"},

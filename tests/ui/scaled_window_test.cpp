@@ -271,6 +271,10 @@ TEST(WindowSize, TheWindowOpensAtItsLastSizeAndRemembersANewOne) {
     EXPECT_EQ(window.size(), QSize(700, 500));
     window.resize(760, 580);
     EXPECT_TRUE(events_until([&] { return remembered_size(files.path()) == "760x580"; }));
+    // Maximised, the window remembers that it is, and keeps the size it comes back to.
+    window.showMaximized();
+    EXPECT_TRUE(events_until([&] { return read_remembered_window(files.path()).maximised; }));
+    ASSERT_NE(window.size(), QSize(760, 580)) << "the maximised window fills the screen";
   }
   EXPECT_EQ(remembered_size(files.path()), "760x580");
 }
