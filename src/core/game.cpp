@@ -428,9 +428,12 @@ std::string Game::status() const {
   const std::string& language = language_code();
   if (!m_play.in_play()) return text(language, Text::NoPuzzleInPlay);
   const auto left = std::count(m_play.placed().begin(), m_play.placed().end(), false);
-  return status_text(language, m_view.daily_caption.empty() ? m_view.puzzle_label : m_view.daily_caption,
-                     m_identity.level_caption(language), m_play.clock_seconds(), m_play.hints_used(),
-                     static_cast<int>(left));
+  // Spoken: the caption's middle dot would be read out as "middle dot".
+  std::string name = m_view.daily_caption.empty() ? m_view.puzzle_label : m_view.daily_caption;
+  for (std::size_t dot = name.find(" \xB7 "); dot != std::string::npos; dot = name.find(" \xB7 ", dot))
+    name.replace(dot, 3, ", ");
+  return status_text(language, name, m_identity.level_caption(language), m_play.clock_seconds(),
+                     m_play.hints_used(), static_cast<int>(left));
 }
 
 void Game::toggle_pause() {

@@ -28,11 +28,6 @@ QRect BoardAccessible::rect() const {
   return {board()->mapToGlobal(grid.topLeft()), grid.size()};
 }
 
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
 QAccessibleInterface* BoardAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   QAccessible::Id& id = m_cells[static_cast<std::size_t>(index)];
@@ -66,17 +61,6 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize) return nullptr;
   return child(cell_index(column + 1, row + 1));
 }
-
-int BoardAccessible::selectedCellCount() const { return focusChild() != nullptr ? 1 : 0; }
-
-QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
-  if (QAccessibleInterface* selected = focusChild()) return {selected};
-  return {};
-}
-
-QString BoardAccessible::columnDescription(int column) const { return QString::number(column + 1); }
-
-QString BoardAccessible::rowDescription(int row) const { return QString::number(row + 1); }
 
 CellAccessible::CellAccessible(BoardWidget* board, int x, int y) : m_board(board), m_x(x), m_y(y) {}
 

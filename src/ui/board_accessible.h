@@ -1,7 +1,14 @@
 #pragma once
 // The board as assistive technology sees it: a table of 20 rows and 20 columns whose cells
 // read as the board widget names them (a letter, an empty cell, a block, with the row and
-// column), the selected cell selected and focused.
+// column and the runs through it), the selected cell selected and focused.
+//
+// The board has the table role and its cells the cell role and their row and column, but the
+// board does not offer the table interface itself: Orca reads the whole row of a table in a
+// window (all 20 cells) each time the focus moves to another row (its readFullRowInGUITable
+// setting, on by default, applies to a cell whose ancestor with the table role offers the
+// table interface). Without it, Orca reads the one cell the arrow moved to, whose name says
+// its row and column.
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -14,7 +21,7 @@ namespace gridlark::ui {
 
 class BoardWidget;
 
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardAccessible : public QAccessibleWidget {
  public:
   explicit BoardAccessible(BoardWidget* board);
   ~BoardAccessible() override;
@@ -25,7 +32,6 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QAccessible::State state() const override;
   // The grid's cells, not the whole picture the widget paints.
   QRect rect() const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
   int childCount() const override { return kGridSize * kGridSize; }
   // Cell (x, y) is child (y - 1) * 20 + (x - 1): row by row, as a table reads.
   QAccessibleInterface* child(int index) const override;
@@ -33,27 +39,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessibleInterface* focusChild() const override;
 
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override;
-  int selectedCellCount() const override;
-  QList<QAccessibleInterface*> selectedCells() const override;
-  QString columnDescription(int column) const override;
-  QString rowDescription(int row) const override;
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return kGridSize; }
-  int rowCount() const override { return kGridSize; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int /*column*/) const override { return false; }
-  bool isRowSelected(int /*row*/) const override { return false; }
-  // Rows and columns are never selected as a whole.
-  bool selectRow(int /*row*/) override { return false; }
-  bool selectColumn(int /*column*/) override { return false; }
-  bool unselectRow(int /*row*/) override { return false; }
-  bool unselectColumn(int /*column*/) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
+  // The cell at that row and column (from 0); nullptr off the board.
+  [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const;
 
   [[nodiscard]] BoardWidget* board() const;
 

@@ -111,9 +111,10 @@ def main():
 
     board = child_with(pyatspi.ROLE_TABLE)
     check(board is not None and board.name == "Board", "the board is a table named Board")
-    table = board.queryTable()
-    check(table.nRows == 20 and table.nColumns == 20 and board.childCount == 400,
-          "the table has 20 rows and 20 columns of cells")
+    check(board.childCount == 400 and board.getChildAtIndex(21).getRole() == pyatspi.ROLE_TABLE_CELL,
+          "the table has 20 rows of 20 cells")
+    check("Table" not in pyatspi.listInterfaces(board),
+          "the board offers no table interface, so that Orca reads one cell at a row change")
 
     commands = [child.name for child in children(frame) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(commands == ["Erase", "Generate", "Quit", "Fran\u00e7ais", "Web Page", "Update"],
@@ -138,7 +139,7 @@ def main():
              "the first puzzle")
 
     def cell(row, column):
-        return table.getAccessibleAt(row - 1, column - 1)
+        return board.getChildAtIndex((row - 1) * 20 + (column - 1))
 
     def cell_reading(row, column):
         match = CELL_NAME.match(cell(row, column).name)

@@ -109,7 +109,7 @@ class AccessibleWindow : public ::testing::Test {
     click_window(window, window.mapping().to_window(QRectF(cell_left(x), cell_top(y), kCellInterior, kCellInterior)).center());
   }
   QAccessibleInterface* board() { return accessible(window.findChild<BoardWidget*>(QStringLiteral("board"))); }
-  QString cell(int x, int y) { return board()->tableInterface()->cellAt(y - 1, x - 1)->text(QAccessible::Name); }
+  QString cell(int x, int y) { return board()->child((y - 1) * 20 + (x - 1))->text(QAccessible::Name); }
 
   TempFolder files;
   RecordingMessages messages;
@@ -153,13 +153,11 @@ TEST_F(AccessibleWindow, TheWindowHoldsTheBoardTheCommandsTheListAndTheAnnouncer
 
 TEST_F(AccessibleWindow, TheBoardIsATableOfNamedCellsWhoseSelectedCellHasTheFocus) {
   QAccessibleInterface* table = board();
-  ASSERT_NE(table->tableInterface(), nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->tableInterface(), nullptr) << "without it, Orca reads one cell at a row change, not 20";
   EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Board"));
-  EXPECT_EQ(table->tableInterface()->rowCount(), 20);
-  EXPECT_EQ(table->tableInterface()->columnCount(), 20);
   EXPECT_EQ(table->childCount(), 400);
-  QAccessibleInterface* corner = table->tableInterface()->cellAt(0, 3);
+  QAccessibleInterface* corner = table->child(3);
   EXPECT_EQ(corner->role(), QAccessible::Cell);
   EXPECT_EQ(corner->text(QAccessible::Name), QStringLiteral("block, row 1, column 4"));
   EXPECT_EQ(corner->tableCellInterface()->rowIndex(), 0);
@@ -171,13 +169,14 @@ TEST_F(AccessibleWindow, TheBoardIsATableOfNamedCellsWhoseSelectedCellHasTheFocu
 
   Listening listening;
   select(2, 1);
-  QAccessibleInterface* selected = table->tableInterface()->cellAt(0, 1);
+  QAccessibleInterface* selected = table->child(1);
   EXPECT_EQ(selected->text(QAccessible::Name),
             QStringLiteral("empty, row 1, column 2, across 3 letters, 2nd, pattern blank blank blank"));
   EXPECT_TRUE(selected->state().selected);
   EXPECT_EQ(table->focusChild(), selected);
   EXPECT_EQ(accessible(&window)->focusChild(), selected) << "where the keyboard plays";
-  EXPECT_EQ(table->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{selected});
+  for (int index = 0; index < table->childCount(); ++index)
+    EXPECT_EQ(table->child(index)->state().selected, index == 1) << index;
   ASSERT_TRUE(window.isActiveWindow());
   EXPECT_EQ(listening.names_of(QAccessible::Focus), std::vector<QString>{selected->text(QAccessible::Name)})
       << "the screen reader is told of the newly selected cell";
