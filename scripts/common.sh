@@ -14,9 +14,11 @@ GRIDLARK_PACKAGES=(
 # package; poppler's pdftotext and pdfinfo to read back the PDF files in the tests;
 # util-linux's setpriv to run the permission tests as a user without root's rights; a virtual
 # display, a D-Bus session, the accessibility bus and pyatspi to play the game as a screen
-# reader does; xdotool and python3-xlib to find the game's window and close it as a window manager does.
+# reader does; xdotool and python3-xlib to find the game's window and close it as a window manager does;
+# the Orca screen reader and speech-dispatcher (whose generic module writes Orca's speech to a
+# file) to hear the game as a blind player does.
 GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream lintian poppler-utils util-linux
-  xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool python3-xlib)
+  xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool python3-xlib orca speech-dispatcher)
 # What bench/peer_compare.sh needs besides: node and npm to install and run the peer.
 GRIDLARK_BENCH_PACKAGES=(nodejs npm)
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The game heard through the real Orca screen reader: Orca runs on a virtual display with its
+# own D-Bus session, and speech-dispatcher's generic module writes each text Orca speaks to a
+# file. Keys go through X's test extension once the game's window has the keyboard; each step
+# waits until Orca has said what it must (never a fixed time) and then checks it:
+# - the arrow to another row speaks that one cell, not the row's twenty;
+# - Enter with no word chosen is refused aloud;
+# - the status key (Ctrl+I) speaks the puzzle's time, hints and words left.
+#   run_orca_test.sh GAME_EXECUTABLE
+# Exits 77 (skipped) only when no display server can be started.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != "--inside-session" ]; then
+  command -v Xvfb >/dev/null 2>&1 || { echo "SKIPPED: Xvfb is not installed."; exit 77; }
+  for tool in dbus-run-session orca speech-dispatcher xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing."; exit 1; }
+  done
+  exec dbus-run-session -- "$0" --inside-session "$@"
+fi
+shift
+game=$1
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$here/../support/virtual_display.sh"
+if ! start_virtual_display "$work" 1280x1024; then
+  echo "SKIPPED: no display server can be started here."
+  exit 77
+fi
+pids+=("$virtual_display_pid")
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing."; exit 1; }
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR" \
+  "$work/speech-log"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$work/speech-log"
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+DefaultLanguage "en"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/speech.txt"
+AddVoice "en" "MALE1" "file"
+GenericLanguage "en" "en" "utf-8"
+CONF
+touch "$work/speech.txt"
+# The game, its data and its files in a folder of its own, the licence already accepted.
+mkdir -p "$work/game"
+find "$(dirname "$game")" -maxdepth 1 -type f \( -name 'gridlark' -o -name '*.txt' -o -name '*.jpg' -o -name '*.png' \) \
+  ! -name 'entre.txt' ! -name 'croise.txt' ! -name 'gridlark-*.txt' ! -name 'numero.txt' -exec cp {} "$work/game/" \;
+printf '[Settings]\r\nText language=En\r\n' >"$work/game/grilmo.ini"
+
+# speech-dispatcher of this run only, ended with it; Orca connects to it.
+speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
+pids+=($!)
+orca --replace >"$work/orca.log" 2>&1 &
+pids+=($!)
+QT_QPA_PLATFORM=xcb "$work/game/gridlark" >"$work/game.log" 2>&1 &
+pids+=($!)
+
+status=0
+"$python" "$here/orca_test.py" "$work/speech.txt" "$work/game/entre.txt" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- what Orca said"
+  cat "$work/speech.txt"
+  echo "--- the game's output"
+  cat "$work/game.log"
+fi
+exit "$status"
