@@ -62,6 +62,18 @@ bool KeyTable::is_modifier(int qt_key) {
 }
 
 BoardKey KeyTable::look_up(const QKeyEvent& event) {
+  // With Ctrl, the arrows jump to the next or previous run's first cell, and J to the next
+  // run that still has an empty cell.
+  if ((event.modifiers() & Qt::ControlModifier) != 0) {
+    switch (event.key()) {
+      case Qt::Key_Right: return {PlayKey::NextAcrossRun, std::nullopt};
+      case Qt::Key_Left: return {PlayKey::PreviousAcrossRun, std::nullopt};
+      case Qt::Key_Down: return {PlayKey::NextDownRun, std::nullopt};
+      case Qt::Key_Up: return {PlayKey::PreviousDownRun, std::nullopt};
+      case Qt::Key_J: return {PlayKey::NextRunWithEmptyCells, std::nullopt};
+      default: break;
+    }
+  }
   if (const auto key = play_key(event.key())) return {key, std::nullopt};
   const QString typed = event.text().toUpper();
   if (typed.size() == 1 && typed.front().isLetter() && typed.front().unicode() < 0x100 &&

@@ -174,6 +174,39 @@ TEST_F(PuzzlePlay, ArrowsMoveOverFreeCellsSkippingBlocksAndStopAtTheEdge) {
   EXPECT_EQ(game().view().down_length, "3");
 }
 
+// The corner puzzle's runs: across CAT from (1, 1) and ZOO from (3, 3); down only CAR from
+// (1, 1). The jumps go round the board; the one to a run with empty cells passes over ZOO
+// once it is placed.
+TEST_F(PuzzlePlay, CtrlArrowsJumpFromRunToRunAndCtrlJToTheNextRunWithEmptyCells) {
+  struct Step {
+    PlayKey key;
+    int x;
+    int y;
+  };
+  const auto walk = [this](std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      game().press_key(step.key);
+      EXPECT_EQ(game().play().selected_x(), step.x) << static_cast<int>(step.key);
+      EXPECT_EQ(game().play().selected_y(), step.y) << static_cast<int>(step.key);
+    }
+  };
+  walk({{PlayKey::NextAcrossRun, 1, 1}, {PlayKey::NextAcrossRun, 3, 3}, {PlayKey::NextAcrossRun, 1, 1},
+        {PlayKey::PreviousAcrossRun, 3, 3}, {PlayKey::PreviousAcrossRun, 1, 1}, {PlayKey::NextDownRun, 1, 1},
+        {PlayKey::PreviousDownRun, 1, 1}, {PlayKey::NextRunWithEmptyCells, 3, 3},
+        {PlayKey::NextRunWithEmptyCells, 1, 1}});
+  place(3, 3, kZoo);
+  walk({{PlayKey::NextRunWithEmptyCells, 1, 1}, {PlayKey::NextRunWithEmptyCells, 1, 1}});
+  place(2, 1, kCat);
+  walk({{PlayKey::NextRunWithEmptyCells, 1, 1}});  // CAR down still has two empty cells
+  select(1, 2);
+  game().choose_word(kCar);
+  game().place_chosen_word(kCar);
+  ASSERT_TRUE(game().play().solved());
+  const int x = game().play().selected_x();
+  const int y = game().play().selected_y();
+  walk({{PlayKey::NextRunWithEmptyCells, x, y}});  // none left: the selection stays
+}
+
 TEST_F(PuzzlePlay, TypingChoosesAFittingWordAndEnterPlacesIt) {
   const auto heard = [this] { return game().view().speech.announcement; };
   game().press_key(PlayKey::Tab);

@@ -279,6 +279,12 @@ PlayNews PlayController::move_selection(int dx, int dy) {
   return {PlayEvent::Selected};
 }
 
+PlayNews PlayController::jump_to_run(RunJump jump) {
+  if (!m_in_play || !m_session.jump_to_run(jump)) return {};
+  m_typed.clear();
+  return {PlayEvent::Selected};
+}
+
 PlayNews PlayController::choose_next_word(int step) {
   if (!m_in_play) return {};
   m_typed.clear();
@@ -323,6 +329,16 @@ PlayNews PlayController::press_key(PlayKey key) {
     case PlayKey::Escape:
       m_typed.clear();
       return {};
+    case PlayKey::NextAcrossRun:
+      return jump_to_run(RunJump::NextAcross);
+    case PlayKey::PreviousAcrossRun:
+      return jump_to_run(RunJump::PreviousAcross);
+    case PlayKey::NextDownRun:
+      return jump_to_run(RunJump::NextDown);
+    case PlayKey::PreviousDownRun:
+      return jump_to_run(RunJump::PreviousDown);
+    case PlayKey::NextRunWithEmptyCells:
+      return jump_to_run(RunJump::NextWithEmptyCells);
     case PlayKey::Tab:
       return choose_next_word(1);
     case PlayKey::BackTab:

@@ -28,7 +28,11 @@
 namespace gridlark {
 
 // The keys the board answers to, besides letters.
-enum class PlayKey { Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab, BackTab };
+enum class PlayKey {
+  Left, Right, Up, Down, Enter, Backspace, Delete, Escape, Tab, BackTab,
+  // Jumps of the selection to the first cell of a run (see RunJump).
+  NextAcrossRun, PreviousAcrossRun, NextDownRun, PreviousDownRun, NextRunWithEmptyCells
+};
 
 // What an event did.
 enum class PlayEvent {
@@ -172,6 +176,7 @@ class PlayController {
   void count_hint();
   bool choose_typed_word(const std::string& typed);
   PlayNews move_selection(int dx, int dy);
+  PlayNews jump_to_run(RunJump jump);
   // The next (step 1) or previous (step -1) word of the list not placed yet that fits a run
   // through the selected cell.
   PlayNews choose_next_word(int step);

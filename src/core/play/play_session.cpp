@@ -53,6 +53,45 @@ bool PlaySession::move_selection(int dx, int dy) {
   return false;
 }
 
+bool PlaySession::jump_to_run(RunJump jump) {
+  const auto open = [this](int x, int y) { return on_board(x, y) && !is_blocked(m_solution.at(x, y)); };
+  const auto starts_run = [&](int x, int y, int dx, int dy) {
+    return open(x, y) && !open(x - dx, y - dy) && open(x + dx, y + dy);
+  };
+  const auto has_empty_cell = [&](int x, int y, int dx, int dy) {
+    for (; open(x, y); x += dx, y += dy)
+      if (!is_lettered(m_player.at(x, y))) return true;
+    return false;
+  };
+  const auto wanted = [&](int x, int y) {
+    switch (jump) {
+      case RunJump::NextAcross:
+      case RunJump::PreviousAcross:
+        return starts_run(x, y, 1, 0);
+      case RunJump::NextDown:
+      case RunJump::PreviousDown:
+        return starts_run(x, y, 0, 1);
+      case RunJump::NextWithEmptyCells:
+        return (starts_run(x, y, 1, 0) && has_empty_cell(x, y, 1, 0)) ||
+               (starts_run(x, y, 0, 1) && has_empty_cell(x, y, 0, 1));
+    }
+    return false;
+  };
+  // The cells in the order the jump walks them: row by row, or column by column for down runs.
+  const bool by_columns = jump == RunJump::NextDown || jump == RunJump::PreviousDown;
+  const int step = jump == RunJump::PreviousAcross || jump == RunJump::PreviousDown ? -1 : 1;
+  constexpr int kCells = kGridSize * kGridSize;
+  const auto order = [by_columns](int x, int y) { return by_columns ? (x - 1) * kGridSize + y - 1 : (y - 1) * kGridSize + x - 1; };
+  const int here = on_board(m_selected_x, m_selected_y) ? order(m_selected_x, m_selected_y) : (step > 0 ? -1 : kCells);
+  for (int k = 1; k <= kCells; ++k) {
+    const int i = ((here + step * k) % kCells + kCells) % kCells;
+    const int x = by_columns ? i / kGridSize + 1 : i % kGridSize + 1;
+    const int y = by_columns ? i % kGridSize + 1 : i / kGridSize + 1;
+    if (wanted(x, y)) return select_cell(x, y);
+  }
+  return false;
+}
+
 void PlaySession::restore_player_grid(const Grid& player) {
   for_each_cell([&](int x, int y) {
     if (is_free(player.at(x, y)) && !is_free(m_player.at(x, y))) m_board.paint_white_block(x, y);

@@ -27,6 +27,11 @@ enum class Placement {
   DoesNotFit,        // a letter already placed in the run disagrees with the word
 };
 
+// Where a jump of the selection goes: the first cell of the next or previous run of two
+// cells or more across (in reading order) or down (column by column), or of the next run,
+// either way, that still has an empty cell.
+enum class RunJump { NextAcross, PreviousAcross, NextDown, PreviousDown, NextWithEmptyCells };
+
 class PlaySession {
  public:
   PlaySession(const Grid& solution, PaintedBoard& board) : m_solution(solution), m_board(board) {}
@@ -73,6 +78,10 @@ class PlaySession {
 
   // Selects cell (x, y) as a press on it would; false when it is off the board or blocked.
   bool select_cell(int x, int y);
+  // Selects the first cell of the run the jump looks for, from the selected cell (from the
+  // board's start when none is) and round the board; false when there is none, and the
+  // selection stays.
+  bool jump_to_run(RunJump jump);
   // Moves the selection one free cell in the direction (dx, dy), over blocks, and stays
   // where it is when no free cell lies that way before the edge. With no cell selected,
   // selects the first free cell of the board. Returns true when the selection changed.

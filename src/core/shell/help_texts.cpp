@@ -102,6 +102,9 @@ const HelpTable kEnglishHelp{
           "Type the first letters of a word to choose it, or press Tab and Shift+Tab to go "
           "round the words not placed yet that fit a run through the cell; Enter places the "
           "chosen word. Each move is announced, and so is a refusal and its reason.",
+          "Ctrl+Right and Ctrl+Left jump to the first cell of the next and previous run across, "
+          "Ctrl+Down and Ctrl+Up to that of the next and previous run down, and Ctrl+J to the "
+          "next run that still has an empty cell. "
           "Status (Ctrl+I) tells the puzzle's name, its level, the time, the hints used and the "
           "words left. In the menus, the arrow keys also reach the commands that cannot act "
           "yet, read as unavailable. In this help, the arrow keys read the text line by line."}},
@@ -109,6 +112,9 @@ const HelpTable kEnglishHelp{
     "On the board",
     {
         {"Arrow keys", "Move the blue frame to the next white cell that way"},
+        {"Ctrl+Right, Ctrl+Left", "Jump to the first cell of the next or previous run across"},
+        {"Ctrl+Down, Ctrl+Up", "Jump to the first cell of the next or previous run down"},
+        {"Ctrl+J", "Jump to the next run that still has an empty cell"},
         {"A to Z",
          "Type the first letters of a word: the first word of the list that starts with them and "
          "fits a run through the selected cell is chosen"},
@@ -208,6 +214,9 @@ const HelpTable kFrenchHelp{
           "pour passer en revue les mots pas encore placés qui tiennent dans une suite passant "
           "par la case ; Entrée place le mot choisi. Chaque coup est annoncé, de même qu’un "
           "refus et sa raison.",
+          "Ctrl+Droite et Ctrl+Gauche vont à la première case de la suite horizontale suivante "
+          "et précédente, Ctrl+Bas et Ctrl+Haut à celle de la suite verticale suivante et "
+          "précédente, et Ctrl+J à la prochaine suite qui a encore une case vide. "
           "Où en est la grille (Ctrl+I) donne le nom de la grille, son niveau, le temps, les "
           "indices utilisés et les mots restants. Dans les menus, les flèches atteignent aussi "
           "les commandes qui ne peuvent pas encore agir, lues comme indisponibles. Dans cette "
@@ -216,6 +225,9 @@ const HelpTable kFrenchHelp{
     "Sur la grille",
     {
         {"Flèches", "Déplacer le cadre bleu jusqu’à la case blanche suivante dans ce sens"},
+        {"Ctrl+Droite, Ctrl+Gauche", "Aller à la première case de la suite horizontale suivante ou précédente"},
+        {"Ctrl+Bas, Ctrl+Haut", "Aller à la première case de la suite verticale suivante ou précédente"},
+        {"Ctrl+J", "Aller à la prochaine suite qui a encore une case vide"},
         {"A à Z",
          "Taper les premières lettres d’un mot : le premier mot de la liste qui commence ainsi et "
          "tient dans une suite passant par la case choisie est choisi"},
