@@ -34,42 +34,22 @@ cleanup() {
 trap cleanup EXIT
 
 source "$root/tests/support/virtual_display.sh"
+source "$root/tests/support/desktop_session.sh"
 start_virtual_display "$work" 1280x1024
 pids+=("$virtual_display_pid")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+start_accessibility_bus "$work"
+pids+=("$accessibility_bus_pid")
 
 # Speech into a file: speech-dispatcher's own configuration, in a folder of this run.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR" \
-  "$work/speech-log"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$work/speech-log"
-AudioOutputMethod "libao"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-DefaultLanguage "en"
-CONF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/speech.txt"
-AddVoice "en" "MALE1" "file"
-GenericLanguage "en" "en" "utf-8"
-CONF
-touch "$work/speech.txt"
-
-printf '[Settings]\r\nText language=En\r\n' >"$XDG_DATA_HOME/gridlark/grilmo.ini"
+speech_to_file "$work" "$work/speech.txt"
+copy_game "$(dirname "$game")" "$work/game"
 orca --replace >"$work/orca.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do [ -s "$work/speech.txt" ] && break; sleep 0.1; done  # "Screen reader on."
-QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$work/game/gridlark" >"$work/game.log" 2>&1 &
 pids+=($!)
 xdotool search --sync --onlyvisible --name '^Gridlark' windowfocus --sync >/dev/null
 sleep 3

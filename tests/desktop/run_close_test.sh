@@ -26,6 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$here/../support/virtual_display.sh"
+source "$here/../support/desktop_session.sh"
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
@@ -33,13 +34,11 @@ fi
 pids+=("$virtual_display_pid")
 export QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/game"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # The game, its data and its files in a folder of its own, the licence already accepted.
-find "$built" -maxdepth 1 -type f \( -name 'gridlark' -o -name '*.txt' -o -name '*.jpg' -o -name '*.png' \) \
-  -exec cp {} "$work/game/" \;
-printf '[Settings]\r\nText language=En\r\n' >"$work/game/grilmo.ini"
+copy_game "$built" "$work/game"
 "$work/game/gridlark" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")

@@ -82,7 +82,8 @@ def main():
                      20, "the cell of the next row")
     keys("ctrl+i")
     lines = wait_for(path, start, lambda line: line.startswith("Words left:"), 20, "the status")
-    cells = [line for line in lines if CELL.match(line)]
+    # Cells of the new row only: a late echo of the first row's arrow is no part of the change.
+    cells = [line for line in lines if CELL.match(line) and int(CELL.match(line).group(2)) != row]
     check(len(cells) == 1, "a row change speaks one cell, not the row: %s" % cells)
     check(any(line.startswith("Time:") for line in lines) and any(line.startswith("Hints:") for line in lines),
           "Ctrl+I speaks the time, the hints and the words left")

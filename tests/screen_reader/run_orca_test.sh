@@ -33,48 +33,21 @@ cleanup() {
 trap cleanup EXIT
 
 source "$here/../support/virtual_display.sh"
+source "$here/../support/desktop_session.sh"
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
 fi
 pids+=("$virtual_display_pid")
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing."; exit 1; }
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+start_accessibility_bus "$work" || { echo "FAIL: the accessibility bus cannot be started."; exit 1; }
+pids+=("$accessibility_bus_pid")
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR" \
-  "$work/speech-log"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$work/speech-log"
-AudioOutputMethod "libao"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-DefaultLanguage "en"
-CONF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/speech.txt"
-AddVoice "en" "MALE1" "file"
-GenericLanguage "en" "en" "utf-8"
-CONF
-touch "$work/speech.txt"
+speech_to_file "$work" "$work/speech.txt"
 # The game, its data and its files in a folder of its own, the licence already accepted.
-mkdir -p "$work/game"
-find "$(dirname "$game")" -maxdepth 1 -type f \( -name 'gridlark' -o -name '*.txt' -o -name '*.jpg' -o -name '*.png' \) \
-  ! -name 'entre.txt' ! -name 'croise.txt' ! -name 'gridlark-*.txt' ! -name 'numero.txt' -exec cp {} "$work/game/" \;
-printf '[Settings]\r\nText language=En\r\n' >"$work/game/grilmo.ini"
+copy_game "$(dirname "$game")" "$work/game"
 
 # speech-dispatcher of this run only, ended with it; Orca connects to it.
 speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &

@@ -28,11 +28,6 @@ python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (install python3-pyatspi)."; exit 1; }
 "$python" -c 'import Xlib' 2>/dev/null || { echo "FAIL: python3-xlib is missing."; exit 1; }
 command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing."; exit 1; }
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing (install at-spi2-core)."; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -46,6 +41,7 @@ trap cleanup EXIT
 
 # A display of its own, taking connections before anything is started on it.
 source "$here/../support/virtual_display.sh"
+source "$here/../support/desktop_session.sh"
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
@@ -53,14 +49,8 @@ fi
 pids+=("$virtual_display_pid")
 
 # The accessibility bus, switched on as a screen reader switches it on.
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+start_accessibility_bus "$work" || { echo "FAIL: the accessibility bus cannot be started."; exit 1; }
+pids+=("$accessibility_bus_pid")
 
 # The game with its files in a fresh folder, in English, the licence already accepted.
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
