@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProxyStyle>
@@ -12,6 +13,7 @@
 #include "ui/board_accessible.h"
 #include "ui/board_widget.h"
 #include "ui/clickable_label.h"
+#include "ui/menu_entry_accessible.h"
 
 namespace gridlark::ui {
 namespace {
@@ -19,10 +21,12 @@ namespace {
 constexpr const char* kListProperty = "gridlark_list";            // on an item: its list
 constexpr const char* kIsListProperty = "gridlark_is_list";       // on a list
 constexpr const char* kDecorationProperty = "gridlark_decoration";
+constexpr const char* kPlainPaneProperty = "gridlark_plain_pane";
 constexpr const char* kShortcutProperty = "gridlark_shortcut";
 constexpr const char* kCheckedProperty = "gridlark_checked";
 constexpr const char* kSelectedProperty = "gridlark_selected";
 constexpr const char* kNameProperty = "gridlark_name";
+constexpr const char* kCursorProperty = "gridlark_cursor";  // on a list: the item under its cursor
 
 std::function<void(QAccessibleEvent&)>& watcher() {
   static std::function<void(QAccessibleEvent&)> watching;
@@ -31,6 +35,12 @@ std::function<void(QAccessibleEvent&)>& watcher() {
 
 QWidget* list_of(const QWidget* item) {
   return qobject_cast<QWidget*>(item->property(kListProperty).value<QObject*>());
+}
+
+// The item under the list's cursor while the list has the keyboard; nullptr otherwise.
+QWidget* focused_item(const QWidget* list) {
+  if (list == nullptr || !list->hasFocus()) return nullptr;
+  return qobject_cast<QWidget*>(list->property(kCursorProperty).value<QObject*>());
 }
 
 bool is_decoration(const QWidget* widget) { return widget->property(kDecorationProperty).toBool(); }
@@ -99,6 +109,8 @@ class ListItemAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.selectable = true;
+    state.focusable = true;
+    state.focused = focused_item(list_of(widget())) == widget();
     state.selected = widget()->property(kSelectedProperty).toBool();
     const QVariant checked = widget()->property(kCheckedProperty);
     state.checkable = checked.isValid();
@@ -126,15 +138,11 @@ class ListAccessible : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* focusChild() const override {
+    if (QWidget* item = focused_item(widget())) return QAccessible::queryAccessibleInterface(item);
     for (QWidget* item : list_items(widget())) {
       if (item->property(kSelectedProperty).toBool()) return QAccessible::queryAccessibleInterface(item);
     }
     return nullptr;
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.focusable = false;
-    return state;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (QWidget* item : list_items(widget())) {
@@ -181,6 +189,8 @@ class AnnouncerAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object); action != nullptr && MenuEntryAccessible::owner_of(action) != nullptr)
+    return new MenuEntryAccessible(action);
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (auto* board = qobject_cast<BoardWidget*>(widget)) return new BoardAccessible(board);
@@ -188,6 +198,7 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
   if (list_of(widget) != nullptr) return new ListItemAccessible(widget);
   if (widget->property(kIsListProperty).toBool()) return new ListAccessible(widget);
   if (auto* label = qobject_cast<ClickableLabel*>(widget)) return new LabelButtonAccessible(label);
+  if (widget->property(kPlainPaneProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Pane);
   if (widget->isWindow() && widget->objectName() == QLatin1String("main_window")) return new WindowAccessible(widget);
   return nullptr;
 }
@@ -234,10 +245,19 @@ void show_as_list_item(QWidget* item, QWidget* list) {
   item->setProperty(kListProperty, QVariant::fromValue<QObject*>(list));
 }
 
+void show_as_plain_pane(QWidget* container) { container->setProperty(kPlainPaneProperty, true); }
+
 void hide_from_assistive_technology(QWidget* decoration) { decoration->setProperty(kDecorationProperty, true); }
 
 void set_press_shortcut(QWidget* button, const QKeySequence& keys) {
   button->setProperty(kShortcutProperty, QVariant::fromValue(keys));
+}
+
+void show_list_cursor(QWidget* list, QWidget* item) {
+  list->setProperty(kCursorProperty, QVariant::fromValue<QObject*>(item));
+  if (item == nullptr || !list->hasFocus() || !assistive_technology_listens()) return;
+  QAccessibleEvent focused(item, QAccessible::Focus);
+  tell_assistive_technology(focused);
 }
 
 void show_list_item_state(QWidget* item, const QString& name, bool checked, bool selected) {

@@ -15,8 +15,9 @@ class QAccessibleEvent;
 
 namespace gridlark::ui {
 
-// Makes the interfaces above known to Qt, and lets the arrow keys reach the menu entries that
-// cannot act now (a screen reader reads them as unavailable). Once per application, before
+// Makes the interfaces above known to Qt, with the menu entries' (see MenuEntryAccessible),
+// and lets the arrow keys reach the menu entries that cannot act now (a screen reader reads
+// them as unavailable). Once per application, before
 // the first window.
 void install_accessibility();
 
@@ -32,11 +33,18 @@ void watch_assistive_technology(std::function<void(QAccessibleEvent&)> watcher);
 // Shows `item` to assistive technology as an item of the list `list` rather than as a child
 // of its own parent. A list holds only the items that show a text.
 void show_as_list_item(QWidget* item, QWidget* list);
+// A container that only lays out other controls (a stack of pages, which Qt shows as a
+// "layered pane" a screen reader names on every visit): read as a plain pane, which screen
+// readers pass over.
+void show_as_plain_pane(QWidget* container);
 // Leaves a widget that only decorates (the selection marker) out of what assistive
 // technology sees.
 void hide_from_assistive_technology(QWidget* decoration);
 // The keys that press a label-button, told with its press action.
 void set_press_shortcut(QWidget* button, const QKeySequence& keys);
+// The item of `list` under the keyboard's cursor (nullptr: none): what assistive technology
+// reads as focused while the list has the keyboard. Tells it at once when it has.
+void show_list_cursor(QWidget* list, QWidget* item);
 // How a list item reads (its text when empty), whether it is checked (a placed word) and
 // selected (the chosen word). Tells assistive technology what changed.
 void show_list_item_state(QWidget* item, const QString& name, bool checked, bool selected);

@@ -42,6 +42,7 @@ ClassicLook::ClassicLook(QWidget& window, Game& game, std::function<void(void (G
   m_words->setParent(this);
   connect(m_words, &WordListPanel::wordClicked, this, [choose = hooks.choose_word](int i) { choose(i); });
   connect(m_words, &WordListPanel::wordDoubleClicked, this, [place = hooks.place_word](int i) { place(i); });
+  connect(m_words, &WordListPanel::keyboardLeft, this, [leave = hooks.leave_word_list] { leave(); });
 
   m_marker = new SelectionMarker(&window);
   m_marker->setObjectName(QStringLiteral("marker"));
@@ -86,5 +87,7 @@ void ClassicLook::show_view(const GameView& view, bool now) {
     if (now) m_window.repaint(before.united(m_marker->geometry()));
   }
 }
+
+bool ClassicLook::focus_word_list() { return m_words->take_keyboard(); }
 
 }  // namespace gridlark::ui

@@ -39,6 +39,7 @@ class ClassicLook : public QObject, public WindowLook {
   void show_view(const GameView& view, bool now) override;
   void lay_out(const QRect& area) override;
   [[nodiscard]] BoardWidget* board() const override { return m_board; }
+  bool focus_word_list() override;
   [[nodiscard]] QSize default_size() const override { return DesignMapping::design_size(); }
   [[nodiscard]] QSize smallest_size() const override;
   [[nodiscard]] std::optional<QPointF> twips_at(QPointF window_point) const override {

@@ -68,13 +68,25 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   QLabel::mouseDoubleClickEvent(event);
 }
 
+void ClickableLabel::setFocusFrame(bool shown) {
+  if (shown == m_focus_frame) return;
+  m_focus_frame = shown;
+  update();
+}
+
 void ClickableLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!m_border) return;
+  if (!m_border && !m_focus_frame) return;
   QPainter painter(this);
-  painter.setPen(QPen(m_border_colour, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (m_border) {
+    painter.setPen(QPen(m_border_colour, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if (m_focus_frame) {
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
 }
 
 }  // namespace gridlark::ui

@@ -22,6 +22,9 @@ class ClickableLabel : public QLabel {
   void setBorderColour(const QColor& colour);
   QColor borderColour() const { return m_border_colour; }
 
+  // A dotted line inside the border: the keyboard's cursor is on the label.
+  void setFocusFrame(bool shown);
+
   void setTextColour(const QColor& colour);
   QColor textColour() const;
 
@@ -42,6 +45,7 @@ class ClickableLabel : public QLabel {
 
  private:
   bool m_border = false;
+  bool m_focus_frame = false;
   QColor m_border_colour{Qt::black};
   bool m_pressed = false;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +37,15 @@ QAction* GameMenus::action_for(MenuCommand command) const {
   for (const auto& [known, action] : m_actions)
     if (known == command) return action;
   return nullptr;
+}
+
+std::optional<MenuCommand> GameMenus::unavailable_command(const QKeyEvent& event) const {
+  const QKeySequence pressed(event.keyCombination());
+  for (const auto& [command, action] : m_actions) {
+    if (action->isEnabled() || (command != MenuCommand::Undo && command != MenuCommand::Redo)) continue;
+    if (action->shortcuts().contains(pressed)) return command;
+  }
+  return std::nullopt;
 }
 
 void GameMenus::show_view(const GameView& view) {

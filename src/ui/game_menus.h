@@ -6,7 +6,10 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +38,9 @@ class GameMenus : public QObject {
   // Opens the board's menu at a point of the screen: the same actions, menu after menu.
   // Nothing while the view has no command.
   void open_board_menu(const QPoint& global);
+  // Undo or Redo when `event` is its key while the entry cannot act (its shortcut is then
+  // off): the game still says why nothing happens ("Nothing to undo."). Nothing otherwise.
+  [[nodiscard]] std::optional<MenuCommand> unavailable_command(const QKeyEvent& event) const;
 
   [[nodiscard]] QMenuBar* menu_bar() const { return m_menu_bar; }
   // The menu bar's height, 0 while it is hidden.

@@ -61,6 +61,12 @@ bool KeyTable::is_modifier(int qt_key) {
   }
 }
 
+bool KeyTable::switches_pane(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_F6) return true;
+  return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+         (event.modifiers() & Qt::ControlModifier) != 0;
+}
+
 BoardKey KeyTable::look_up(const QKeyEvent& event) {
   // With Ctrl, the arrows jump to the next or previous run's first cell, and J to the next
   // run that still has an empty cell.

@@ -28,6 +28,9 @@ class KeyTable {
   [[nodiscard]] static std::optional<PlayKey> play_key(int qt_key);
   // A modifier pressed alone (Shift, Ctrl, Alt, Meta, the locks), which is no key of its own.
   [[nodiscard]] static bool is_modifier(int qt_key);
+  // F6, Ctrl+Tab or Ctrl+Shift+Tab: the keys that move the keyboard between the board and
+  // the word list (Tab alone cycles through the words that fit).
+  [[nodiscard]] static bool switches_pane(const QKeyEvent& event);
   // A mouse button as the game numbers it (1 left, 2 right, 4 middle); 0 for any other.
   [[nodiscard]] static int board_button(Qt::MouseButton button);
 };

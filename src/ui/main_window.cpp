@@ -122,6 +122,7 @@ std::unique_ptr<WindowLook> MainWindow::make_look(Look look) {
       .place_word = [this](int label_index) { place_chosen_word(label_index); },
       .switch_language = [this] { run(&Game::switch_language); },
       .run_command = [this](MenuCommand command) { run_menu_command(command); },
+      .leave_word_list = [this] { setFocus(Qt::OtherFocusReason); },
   };
   std::unique_ptr<WindowLook> made;
   switch (look) {
@@ -238,6 +239,14 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (KeyTable::switches_pane(*event)) {
+    m_look->focus_word_list();
+    return;
+  }
+  if (const auto command = m_menus->unavailable_command(*event)) {
+    run_menu_command(*command);
+    return;
+  }
   const BoardKey pressed = KeyTable::look_up(*event);
   if (pressed.key) {
     m_game.press_key(*pressed.key);

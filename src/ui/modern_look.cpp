@@ -24,6 +24,7 @@
 #include "ui/game_menus.h"
 #include "ui/modern_board.h"
 #include "ui/modern_colours.h"
+#include "ui/accessibility.h"
 #include "ui/modern_word_list.h"
 #include "ui/text.h"
 
@@ -167,7 +168,9 @@ ModernLook::ModernLook(QWidget& window, const Game& game, const GameMenus& menus
   m_words = new ModernWordList(this);
   connect(m_words, &ModernWordList::wordClicked, this, [choose = hooks.choose_word](int i) { choose(i); });
   connect(m_words, &ModernWordList::wordDoubleClicked, this, [place = hooks.place_word](int i) { place(i); });
+  connect(m_words, &ModernWordList::keyboardLeft, this, [leave = hooks.leave_word_list] { leave(); });
   m_side = new QStackedWidget(this);
+  show_as_plain_pane(m_side);
   m_side->addWidget(m_words);
   m_solved = make_solved_panel(hooks.run_command);
   m_side->addWidget(m_solved);
@@ -306,7 +309,10 @@ void ModernLook::show_solved(const GameView& view) {
     }
   }
   QWidget* wanted = view.paused ? m_side->widget(2) : view.solved_lines.empty() ? static_cast<QWidget*>(m_words) : m_solved;
-  if (m_side->currentWidget() != wanted) m_side->setCurrentWidget(wanted);
+  if (m_side->currentWidget() != wanted) {
+    if (m_words->hasFocus()) emit m_words->keyboardLeft();
+    m_side->setCurrentWidget(wanted);
+  }
 }
 
 void ModernLook::follow_scheme(ColourScheme scheme) {
@@ -371,5 +377,7 @@ void ModernLook::show_view(const GameView& view, bool now) {
   show_solved(view);
   show_news(view);
 }
+
+bool ModernLook::focus_word_list() { return m_side->currentWidget() == m_words && m_words->take_keyboard(); }
 
 }  // namespace gridlark::ui

@@ -51,6 +51,7 @@ class ModernLook : public QWidget, public WindowLook {
   void show_view(const GameView& view, bool now) override;
   void lay_out(const QRect& area) override { setGeometry(area); }
   [[nodiscard]] BoardWidget* board() const override;
+  bool focus_word_list() override;
   [[nodiscard]] QSize default_size() const override { return {1000, 680}; }
   [[nodiscard]] QSize smallest_size() const override { return {560, 400}; }
   [[nodiscard]] std::optional<QPointF> twips_at(QPointF /*window_point*/) const override { return std::nullopt; }

@@ -1,10 +1,13 @@
 #include "ui/modern_word_list.h"
 
+#include <QAccessible>
 #include <QFont>
+#include <QKeyEvent>
 
 #include <utility>
 
 #include "core/game_view.h"
+#include "ui/key_table.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
@@ -25,8 +28,8 @@ ModernWordList::ModernWordList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The keyboard plays on the board; the list is chosen from with the mouse or Tab.
-  setFocusPolicy(Qt::NoFocus);
+  // A click chooses and leaves the keyboard on the board; the keys that switch panes reach it.
+  setFocusPolicy(Qt::TabFocus);
   setFrameShape(QFrame::NoFrame);
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if ((item->flags() & Qt::ItemIsSelectable) != 0) emit wordClicked(item->data(kLabelRole).toInt());
@@ -40,6 +43,51 @@ QListWidgetItem* ModernWordList::item_of_label(int label_index) const {
   for (std::size_t i = 0; i < m_labels.size(); ++i)
     if (m_labels[i] == label_index) return item(static_cast<int>(i));
   return nullptr;
+}
+
+bool ModernWordList::take_keyboard() {
+  QListWidgetItem* landing = nullptr;
+  for (std::size_t i = 0; i < m_shown.size(); ++i) {
+    QListWidgetItem* entry = item(static_cast<int>(i));
+    if ((entry->flags() & Qt::ItemIsSelectable) == 0) continue;
+    if (m_shown[i].chosen) {
+      landing = entry;
+      break;
+    }
+    if (landing == nullptr && !m_shown[i].struck) landing = entry;
+  }
+  if (landing == nullptr || !isVisible()) return false;
+  setFocus(Qt::ShortcutFocusReason);
+  if (currentItem() == landing) {
+    // Already there: the move of the cursor that tells where it is does not come.
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(row(landing));
+    QAccessible::updateAccessibility(&focused);
+  } else {
+    setCurrentItem(landing, QItemSelectionModel::NoUpdate);
+  }
+  return true;
+}
+
+void ModernWordList::keyPressEvent(QKeyEvent* event) {
+  if (KeyTable::switches_pane(*event) || event->key() == Qt::Key_Escape) {
+    emit keyboardLeft();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (QListWidgetItem* entry = currentItem(); entry != nullptr && (entry->flags() & Qt::ItemIsSelectable) != 0) {
+      emit wordClicked(entry->data(kLabelRole).toInt());
+      emit keyboardLeft();
+    }
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ModernWordList::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+  if (event != nullptr && event->type() == QEvent::KeyPress) return QItemSelectionModel::NoUpdate;
+  return QListWidget::selectionCommand(index, event);
 }
 
 void ModernWordList::show_view(const GameView& view) {

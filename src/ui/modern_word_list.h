@@ -5,6 +5,10 @@
 // dimmed, the chosen word highlighted. A click on a word asks for it to be chosen, a
 // double-click for it to be placed, as the Classic labels do; items carry the index of the
 // label of the view's list they show.
+//
+// The keyboard reaches it from the board (take_keyboard): the arrows and a word's first
+// letters move through the words and headings without choosing, Enter chooses the word under
+// the cursor and hands the keyboard back, and Escape, F6 or Ctrl+Tab hand it back as it is.
 
 #include <QListWidget>
 
@@ -34,10 +38,20 @@ class ModernWordList : public QListWidget {
   }
   // The item showing label `label_index`; nullptr for an empty label.
   [[nodiscard]] QListWidgetItem* item_of_label(int label_index) const;
+  // Takes the keyboard with the cursor on the chosen word, or else the first word left to
+  // place; false when the list holds no word.
+  bool take_keyboard();
 
  signals:
   void wordClicked(int label_index);
   void wordDoubleClicked(int label_index);
+  // The keyboard goes back to the board.
+  void keyboardLeft();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // The keyboard moves the cursor only: the selection stays the chosen word.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
  private:
   struct Shown {

@@ -32,6 +32,7 @@ struct LookHooks {
   std::function<void(int label_index)> place_word;
   std::function<void()> switch_language;  // Ctrl+L, which no menu entry carries
   std::function<void(MenuCommand)> run_command;  // a command of the game's menus, as its entry runs it
+  std::function<void()> leave_word_list;  // the word list hands the keyboard back to the board
 };
 
 class WindowLook {
@@ -45,6 +46,10 @@ class WindowLook {
   virtual void lay_out(const QRect& area) = 0;
   // The board, which assistive technology reads as a table of cells.
   [[nodiscard]] virtual BoardWidget* board() const = 0;
+  // Gives the keyboard to the word list, on the chosen word or else the first word left to
+  // place. False, and nothing moves, when the list shows no word (no puzzle in play, paused,
+  // solved).
+  virtual bool focus_word_list() = 0;
   // The area the look wants at the first start, and the smallest it reads well in.
   [[nodiscard]] virtual QSize default_size() const = 0;
   [[nodiscard]] virtual QSize smallest_size() const = 0;

@@ -1,6 +1,7 @@
 #include "ui/word_list_panel.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/design_layout.h"
+#include "ui/key_table.h"
 #include "ui/readable_colours.h"
 #include "ui/text.h"
 
@@ -28,6 +30,9 @@ constexpr int kListTop = 60;
 constexpr int kListRow = 240;
 constexpr int kListHeight = 255;
 constexpr QRect kListArea(6780, kListTop, 10965 - 6780, 34 * kListRow);
+constexpr int kColumnStep = 34;  // labels from a row of one column to the same row of the next
+
+bool is_word(const WordLabel& label) { return !label.caption.empty() && label.caption.front() != ' '; }
 
 // A label's text: the word, or a heading with the number of its words left to place.
 std::string shown_caption(const WordLabel& label) {
@@ -43,7 +48,9 @@ WordListPanel::WordListPanel(QWidget& window, DesignLayout& layout) : QObject(&w
   m_list = new QWidget(&window);
   m_list->setObjectName(QStringLiteral("word_list"));
   m_list->setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_list->setFocusPolicy(Qt::NoFocus);
+  // It takes the keyboard only from the keys that switch panes.
+  m_list->setFocusPolicy(Qt::TabFocus);
+  m_list->installEventFilter(this);
   layout.add(m_list, kListArea, kListPoints);
   for (const auto& column : kListColumns) {
     for (int i = column.first; i <= column.last; ++i) {
@@ -65,6 +72,8 @@ WordListPanel::WordListPanel(QWidget& window, DesignLayout& layout) : QObject(&w
 void WordListPanel::show_view(const GameView& view, bool now) {
   if (m_list_name.change_to(view.speech.word_list_name()))
     m_list->setAccessibleName(to_qstring(view.speech.word_list_name()));
+  m_view_labels = view.word_list.labels();
+  if (m_cursor >= 0 && m_view_labels[static_cast<std::size_t>(m_cursor)].caption.empty()) put_cursor(-1);
   for (std::size_t i = 0; i < m_labels.size(); ++i) {
     const WordLabel& wanted = view.word_list.labels()[i];
     Shown& shown = m_shown[i];
@@ -91,6 +100,76 @@ void WordListPanel::show_view(const GameView& view, bool now) {
 
 void WordListPanel::set_shown(bool shown) {
   for (ClickableLabel* label : m_labels) label->setVisible(shown);
+  if (!shown && m_list->hasFocus()) emit keyboardLeft();
+}
+
+bool WordListPanel::take_keyboard() {
+  int landing = -1;
+  for (std::size_t i = 0; i < m_view_labels.size(); ++i) {
+    const WordLabel& label = m_view_labels[i];
+    if (!is_word(label) || !m_labels[i]->isVisible()) continue;
+    if (label.border) {
+      landing = static_cast<int>(i);
+      break;
+    }
+    if (landing < 0 && !label.struck) landing = static_cast<int>(i);
+  }
+  if (landing < 0) return false;
+  m_list->setFocus(Qt::ShortcutFocusReason);
+  put_cursor(landing);
+  return true;
+}
+
+bool WordListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_list) {
+    if (event->type() == QEvent::KeyPress) {
+      press_key(*static_cast<QKeyEvent*>(event));
+      return true;
+    }
+    if (event->type() == QEvent::FocusOut) put_cursor(-1);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WordListPanel::press_key(const QKeyEvent& event) {
+  if (KeyTable::switches_pane(event) || event.key() == Qt::Key_Escape) {
+    emit keyboardLeft();
+    return;
+  }
+  if (m_cursor < 0) return;
+  switch (event.key()) {
+    case Qt::Key_Up: return put_cursor(reachable_label(m_cursor - 1, -1));
+    case Qt::Key_Down: return put_cursor(reachable_label(m_cursor + 1, 1));
+    case Qt::Key_Left: return put_cursor(reachable_label(m_cursor - kColumnStep, -1));
+    case Qt::Key_Right: return put_cursor(reachable_label(m_cursor + kColumnStep, 1));
+    case Qt::Key_Home: return put_cursor(reachable_label(0, 1));
+    case Qt::Key_End: return put_cursor(reachable_label(kLabelCount - 1, -1));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (is_word(m_view_labels[static_cast<std::size_t>(m_cursor)])) {
+        emit wordClicked(m_cursor);
+        emit keyboardLeft();
+      }
+      return;
+    default: return;
+  }
+}
+
+int WordListPanel::reachable_label(int from, int step) const {
+  for (int i = std::clamp(from, 0, kLabelCount - 1); i >= 0 && i < kLabelCount; i += step) {
+    if (!m_view_labels[static_cast<std::size_t>(i)].caption.empty()) return i;
+  }
+  return m_cursor;
+}
+
+void WordListPanel::put_cursor(int index) {
+  if (index == m_cursor) return;
+  if (m_cursor >= 0) m_labels[static_cast<std::size_t>(m_cursor)]->setFocusFrame(false);
+  m_cursor = index;
+  if (index < 0) return;
+  ClickableLabel* label = m_labels[static_cast<std::size_t>(index)];
+  label->setFocusFrame(true);
+  show_list_cursor(m_list, label);
 }
 
 void WordListPanel::fit_fonts(qreal scale) {

@@ -76,7 +76,7 @@ TEST_F(SpeechTest, AnEmptiedCellReadsEmptyAgain) {
   EXPECT_EQ(cell(2, 1), "empty, row 1, column 2, across 3 letters, 2nd, pattern C blank T");
 }
 
-TEST_F(SpeechTest, LabelsSayWhetherTheirWordIsPlacedAndHowManyAreLeft) {
+TEST_F(SpeechTest, LabelsSayTheirWordsLengthWhetherItIsPlacedAndHowManyAreLeft) {
   select(2, 1);
   place(2);  // CAT
   const struct {
@@ -84,9 +84,9 @@ TEST_F(SpeechTest, LabelsSayWhetherTheirWordIsPlacedAndHowManyAreLeft) {
     int label;
     const char* name;
   } cases[] = {
-      {"En", 0, "3 letters, 2 to place"}, {"En", 1, "CAR"},   {"En", 2, "CAT, placed"},
+      {"En", 0, "3 letters, 2 to place"}, {"En", 1, "CAR, 3 letters, to place"}, {"En", 2, "CAT, 3 letters, placed"},
       {"En", 4, "5 letters, 1 to place"}, {"En", 6, ""},      {"Fr", 0, "3 lettres, 2 à placer"},
-      {"Fr", 2, "CAT, placé"},
+      {"Fr", 2, "CAT, 3 lettres, placé"}, {"Fr", 1, "CAR, 3 lettres, à placer"},
   };
   for (const auto& c : cases) {
     m_speech.language_code = c.language;
@@ -106,11 +106,13 @@ TEST_F(SpeechTest, EachEventIsAnnouncedAndTheSameTextTwiceCountsTwice) {
   } steps[] = {
       {[](PlayController& p) { return p.choose_word(2); }, "CAT chosen."},
       {[](PlayController& p) { return p.place_chosen_word(2); }, "CAT placed."},
+      {[](PlayController& p) { return p.undo(); }, "Undone: CAT removed."},
+      {[](PlayController& p) { return p.redo(); }, "Redone: CAT placed."},
       {[](PlayController& p) { return p.erase_selected_cell(); }, "Letter erased."},
-      {[](PlayController& p) { return p.undo(); }, "Move undone."},
+      {[](PlayController& p) { return p.undo(); }, "Move undone."},  // no word came or went
       {[](PlayController& p) { return p.redo(); }, "Move redone."},
       {[](PlayController& p) { return p.check_board(); }, "Letters checked. Wrong letters: 0. Hints used: 1."},
-      {[](PlayController& p) { return p.reveal_word(); }, "Word revealed. Hints used: 2."},
+      {[](PlayController& p) { return p.reveal_word(); }, "CAT revealed. Hints used: 2."},
       {[](PlayController& p) { return p.reveal_word(); }, "This word is already in place."},
       {[](PlayController& p) {
          p.press_at(cell_left(1) + 140.0, cell_top(2) + 140.0);
@@ -138,7 +140,7 @@ TEST_F(SpeechTest, RefusalsHintsAndTheSolvedPuzzleAreToldInTheGamesLanguage) {
   place(2);
   select(1, 2);
   follow(m_play.reveal_word());  // CAR, down
-  EXPECT_EQ(m_speech.announcement, cp1252_text("Mot révélé. Indices utilisés : 1."));
+  EXPECT_EQ(m_speech.announcement, cp1252_text("CAR révélé. Indices utilisés : 1."));
   select(3, 3);
   place(3);  // ZOO: the last word
   EXPECT_EQ(m_speech.announcement, cp1252_text("ZOO placé. Grille résolue."));

@@ -127,8 +127,8 @@ def main():
           "its menus are named and each can be opened: %s" % ", ".join(menu.name for menu in menus))
     entries = {item.name: item for item in children(menus[0].getChildAtIndex(0))}
     new_puzzle = entries.get("New puzzle")
-    check(new_puzzle is not None and new_puzzle.queryAction().getKeyBinding(0) == "Ctrl+N",
-          "the Game menu holds New puzzle with its keys, Ctrl+N")
+    check(new_puzzle is not None and new_puzzle.queryAction().getKeyBinding(0) == ";;<Control>n",
+          "the Game menu holds New puzzle with its keys in the form screen readers parse, ;;<Control>n")
     words = child_with(pyatspi.ROLE_LIST)
     check(words is not None and words.name == "Words", "the word list is a list named Words")
     announcer = child_with(pyatspi.ROLE_NOTIFICATION)
@@ -204,7 +204,9 @@ def main():
 
     lengths = [int(n) for n in (reading["across"], reading["down"]) if n and int(n) > 1]
     listed = [item.name for item in children(words)]
-    word = next((name for name in listed if re.fullmatch(r"[A-Z]+", name) and len(name) in lengths), None)
+    unplaced = [m.group(1) for m in (re.fullmatch(r"([A-Z]+), (\d+) letters, to place", name) for name in listed)
+                if m and int(m.group(2)) == len(m.group(1))]
+    word = next((name for name in unplaced if len(name) in lengths), None)
     check(word is not None, "the list offers a word for one of the runs: %r" % word)
     heard.clear()
     keys(*word.lower())
@@ -226,12 +228,12 @@ def main():
     runs = (run_letters(0, 1), run_letters(1, 0))
     check(word in runs, "the cells read the word's letters back: across %r, down %r" % runs)
     item = next(item for item in children(words) if item.name.startswith(word + ","))
-    check(item.name == word + ", placed" and has_state(item, pyatspi.STATE_CHECKED),
+    check(item.name == "%s, %d letters, placed" % (word, len(word)) and has_state(item, pyatspi.STATE_CHECKED),
           "the list reads the word as placed: %r" % item.name)
 
     # Undone from the keyboard, and told.
     keys("ctrl+z")
-    wait_for(lambda: announcer.name == "Move undone.", 10, "the announcement of the undo")
+    wait_for(lambda: announcer.name == "Undone: %s removed." % word, 10, "the announcement of the undo, naming the word")
     runs = (run_letters(0, 1), run_letters(1, 0))
     check(word not in runs and not has_state(item, pyatspi.STATE_CHECKED),
           "the undo empties the word's cells and the list reads it as not placed")

@@ -147,7 +147,8 @@ TEST_F(AccessibleWindow, TheWindowHoldsTheBoardTheCommandsTheListAndTheAnnouncer
     EXPECT_EQ(list->indexOfChild(item), static_cast<int>(items.size()));
     items.push_back(item->text(QAccessible::Name));
   }
-  EXPECT_EQ(items, (std::vector<QString>{"3 letters, 3 to place", "CAR", "CAT", "ZOO"}))
+  EXPECT_EQ(items, (std::vector<QString>{"3 letters, 3 to place", "CAR, 3 letters, to place", "CAT, 3 letters, to place",
+                                         "ZOO, 3 letters, to place"}))
       << "the empty labels are no items";
 }
 
@@ -209,7 +210,7 @@ TEST_F(AccessibleWindow, APlacedWordRenamesItsCellsAndItsItemAndIsAnnounced) {
 
   QAccessibleInterface* list = child_with_role(accessible(&window), QAccessible::List);
   QAccessibleInterface* cat = list->child(2);
-  EXPECT_EQ(cat->text(QAccessible::Name), QStringLiteral("CAT, placed"));
+  EXPECT_EQ(cat->text(QAccessible::Name), QStringLiteral("CAT, 3 letters, placed"));
   EXPECT_TRUE(cat->state().checkable);
   EXPECT_TRUE(cat->state().checked);
   EXPECT_TRUE(cat->state().selected) << "the chosen word";
@@ -224,7 +225,7 @@ TEST_F(AccessibleWindow, APlacedWordRenamesItsCellsAndItsItemAndIsAnnounced) {
   listening.heard.clear();
   game.run_menu_command(MenuCommand::Undo);
   window.sync();
-  EXPECT_EQ(listening.names_of(QAccessible::ObjectShow), std::vector<QString>{"Move undone."});
+  EXPECT_EQ(listening.names_of(QAccessible::ObjectShow), std::vector<QString>{"Undone: CAT removed."});
   EXPECT_EQ(cell(1, 1), QStringLiteral("empty, row 1, column 1, across 3 letters, 1st, pattern blank blank blank, "
                                       "down 3 letters, 1st, pattern blank blank blank"));
   EXPECT_FALSE(cat->state().checked);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -212,8 +213,50 @@ TEST(Looks, AScreenReaderFindsTheModernBoardAsATableAndTheListsWords) {
   t.game.choose_word(2);
   t.game.place_chosen_word(2);
   t.window.sync();
-  EXPECT_EQ(list->item_of_label(2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("CAT, placed"));
+  EXPECT_EQ(list->item_of_label(2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("CAT, 3 letters, placed"));
   EXPECT_EQ(list->item_of_label(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("3 letters, 2 to place"));
+}
+
+TEST(Looks, TheKeyboardReachesTheWordListBrowsesItAndChoosesFromIt) {
+  for (const char* settings : {"", "Look=Classic\r\n"}) {
+    SCOPED_TRACE(*settings == 0 ? "Modern" : "Classic");
+    LookHarness t(settings);
+    t.load_small_puzzle();  // labels: the heading, CAR, CAT, ZOO
+    QApplication::setActiveWindow(&t.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    t.window.setFocus();
+    const auto chosen = [&t](int label) { return t.game.view().word_list.labels()[static_cast<std::size_t>(label)].border; };
+    const auto under_cursor = [] {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+      QAccessibleInterface* item = list == nullptr ? nullptr : list->focusChild();
+      return item == nullptr ? QString() : item->text(QAccessible::Name);
+    };
+
+    QTest::keyClick(&t.window, Qt::Key_F6);
+    ASSERT_NE(QApplication::focusWidget(), &t.window) << "F6 moves the keyboard to the list";
+    EXPECT_EQ(under_cursor(), QStringLiteral("CAR, 3 letters, to place")) << "the first word left to place";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(under_cursor(), QStringLiteral("CAT, 3 letters, to place"));
+    EXPECT_FALSE(chosen(2)) << "browsing chooses nothing";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(under_cursor(), QStringLiteral("3 letters, 3 to place")) << "the heading is read too";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), &t.window) << "a heading is not chosen";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(chosen(2)) << "Enter chooses CAT";
+    EXPECT_EQ(QApplication::focusWidget(), &t.window) << "and hands the keyboard back to the board";
+
+    QTest::keyClick(&t.window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(under_cursor(), QStringLiteral("CAT, 3 letters, to place")) << "Ctrl+Tab lands on the chosen word";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &t.window) << "Escape hands the keyboard back";
+    EXPECT_TRUE(chosen(2)) << "as it was";
+    EXPECT_FALSE(chosen(3));
+  }
 }
 
 TEST(ModernColours, EveryTextAndMarkReadsInBothSchemes) {

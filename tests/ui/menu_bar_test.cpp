@@ -268,6 +268,33 @@ TEST(MenuBar, IsAnAccessibleMenuBarOfMenuItemsWithTheirShortcuts) {
     }
   }
   EXPECT_TRUE(found_print);
+
+  // The keys, as a screen reader reads them from AT-SPI: "mnemonic;path;accelerator".
+  const auto bindings = [](QAccessibleInterface* item) {
+    QAccessibleActionInterface* actions = item->actionInterface();
+    if (actions == nullptr || actions->actionNames().isEmpty()) return QString();
+    return actions->keyBindingsForAction(actions->actionNames().front()).join(QLatin1Char(';'));
+  };
+  EXPECT_EQ(bindings(bar->child(0)), QStringLiteral("g;<Alt>g;")) << "the Game menu";
+  const struct {
+    MenuCommand command;
+    const char* keys;
+  } entries[] = {
+      {MenuCommand::NewPuzzle, ";;<Control>n"},
+      {MenuCommand::Redo, ";;<Control><Shift>z"},
+      {MenuCommand::FullScreen, ";;F11"},
+      {MenuCommand::Statistics, ";;"},
+  };
+  for (const auto& entry : entries) {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(t.window.action_for(entry.command));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(bindings(item), QString::fromLatin1(entry.keys)) << item->text(QAccessible::Name).toStdString();
+  }
+  QMenu* colours = t.window.findChild<QMenu*>(QStringLiteral("menu_colours"));
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(bindings(QAccessible::queryAccessibleInterface(colours->menuAction())), QStringLiteral("c;<Alt>v:c;"))
+      << "a submenu's path goes through its menu";
 }
 
 // Keys as the desktop delivers them (through Qt's shortcut map): Alt and a menu's underlined
@@ -301,7 +328,7 @@ TEST(MenuBar, IsUsedFromTheKeyboard) {
 
 // An entry that cannot act now is still reached by the arrows, so that a screen reader reads
 // it (as unavailable) instead of passing over it; Enter on it does nothing.
-TEST(MenuBar, TheArrowsReachEntriesThatCannotAct) {
+TEST(MenuBar, TheArrowsReachEntriesThatCannotActAndUndosKeysSayWhyNothingHappens) {
   Harness t;
   t.load_corner_puzzle();
   QApplication::setActiveWindow(&t.window);
@@ -320,6 +347,13 @@ TEST(MenuBar, TheArrowsReachEntriesThatCannotAct) {
   QTest::keyClick(popup, Qt::Key_Return);
   EXPECT_EQ(t.game.view().speech.announcement.find("Nothing"), std::string::npos) << "a disabled entry does nothing";
   popup->close();
+
+  // Its keys still say why nothing happens.
+  t.window.setFocus();
+  QTest::keyClick(&t.window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(t.game.view().speech.announcement, "Nothing to undo.");
+  QTest::keyClick(&t.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.game.view().speech.announcement, "Nothing to redo.");
 }
 
 TEST(SkipBuildInTheWindow, AClickOnTheBoardOrAKeyFinishesThePuzzleBeingBuilt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/play/board_geometry.h"
 
@@ -163,8 +164,15 @@ PlayNews PlayController::return_to(const std::optional<PlayState>& back, PlayEve
   if (!back) return {};
   m_board.clear_marks();
   m_session.restore_player_grid(back->player);
-  m_placed = back->placed;
-  return settle(event);
+  const std::vector<bool> was_placed = std::exchange(m_placed, back->placed);
+  PlayNews news = settle(event);
+  for (std::size_t i = 0; i < m_placed.size() && i < was_placed.size(); ++i) {
+    if (m_placed[i] == was_placed[i]) continue;
+    news.word = m_words[i];
+    news.word_placed = m_placed[i];
+    break;
+  }
+  return news;
 }
 
 PlayNews PlayController::press_at(double x_twips, double y_twips) {
@@ -240,7 +248,10 @@ PlayNews PlayController::reveal_word() {
           m_placed[i] = true;
           break;
         }
-      return after_move(before, PlayEvent::Revealed);
+      PlayNews news = after_move(before, PlayEvent::Revealed);
+      news.word = word;
+      news.word_placed = true;
+      return news;
     }
     case Reveal::AlreadyInPlace:
       return {PlayEvent::AlreadyInPlace};

@@ -58,6 +58,10 @@ struct PlayNews {
   bool solved = false;          // this event solved the puzzle
   bool full_but_wrong = false;  // this event left the board full with a wrong letter
   std::string letters{};        // NoWordStarts: the letters no word starts with
+  // Undone, Redone, Revealed: the word the move put on the board or took off it, and
+  // whether it is placed now; empty when no word changed.
+  std::string word{};
+  bool word_placed = false;
 };
 
 class PlayController {

@@ -48,11 +48,16 @@ void Speech::follow(const PlayNews& news, const PlayController& play, const Pain
       announce(say(Text::LetterErased));
       break;
     case PlayEvent::Undone:
-      announce(say(Text::MoveUndone));
+    case PlayEvent::Redone: {
+      const bool undone = news.event == PlayEvent::Undone;
+      if (news.word.empty()) {
+        announce(say(undone ? Text::MoveUndone : Text::MoveRedone));
+      } else {
+        announce(say(undone ? Text::UndoneWord : Text::RedoneWord) + news.word +
+                 say(news.word_placed ? Text::WordPlaced : Text::WordRemoved));
+      }
       break;
-    case PlayEvent::Redone:
-      announce(say(Text::MoveRedone));
-      break;
+    }
     case PlayEvent::Checked: {
       int wrong = 0;
       for_each_cell([&](int x, int y) { wrong += board.marked_wrong(x, y) ? 1 : 0; });
@@ -60,7 +65,7 @@ void Speech::follow(const PlayNews& news, const PlayController& play, const Pain
       break;
     }
     case PlayEvent::Revealed:
-      announce(say(Text::WordRevealed) + hints);
+      announce((news.word.empty() ? say(Text::WordRevealed) : news.word + say(Text::WordRevealedNamed)) + hints);
       break;
     case PlayEvent::Nothing:
     case PlayEvent::Selected:
@@ -140,7 +145,8 @@ std::string Speech::cell_name(const PaintedBoard& board, int x, int y) const {
 std::string Speech::label_name(const WordLabel& label) const {
   if (label.caption.empty()) return {};
   if (label.caption.front() != ' ') {
-    return label.struck ? label.caption + text(language_code, Text::WordPlacedState) : label.caption;
+    return label.caption + ", " + std::to_string(label.caption.size()) + text(language_code, Text::RunLetters) +
+           text(language_code, label.struck ? Text::WordPlacedState : Text::WordToPlaceState);
   }
   const std::size_t digits = label.caption.find_first_not_of(' ');
   const std::string length = digits == std::string::npos ? std::string() : label.caption.substr(digits);

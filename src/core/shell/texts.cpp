@@ -151,6 +151,11 @@ constexpr Table kEnglish{
     "Nothing to redo.",
     "Look: ",
     "The game speaks English.",
+    "Undone: ",
+    "Redone: ",
+    " removed.",
+    " revealed.",
+    ", to place",
 };
 
 constexpr Table kFrench{
@@ -293,6 +298,11 @@ constexpr Table kFrench{
     "Rien à rétablir.",
     "Apparence : ",
     "Le jeu parle français.",
+    "Annulé : ",
+    "Rétabli : ",
+    " retiré.",
+    " révélé.",
+    ", à placer",
 };
 
 }  // namespace

@@ -156,6 +156,12 @@ enum class Text {
   NothingToRedo,
   LookCaption,       // followed by the look's name
   LanguageNow,
+  // Undo, redo and reveal name the word they moved: "Undone: CAT removed.", "CAT revealed.".
+  UndoneWord,        // followed by the word, then WordPlaced or WordRemoved
+  RedoneWord,
+  WordRemoved,       // after the word
+  WordRevealedNamed, // after the word
+  WordToPlaceState,  // after a word of the list and its length
   kCount
 };
 
