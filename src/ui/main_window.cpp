@@ -60,6 +60,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
   // The look of the view as it stands; the load may ask for the other, which the first sync
   // after it puts in its place.
   m_look = make_look(m_game.view().look);
+  // The keyboard plays on the board: the window keeps it when it becomes active, rather than
+  // the first control that takes Tab.
+  setFocus(Qt::OtherFocusReason);
   m_sharing = std::make_unique<PuzzleSharing>(*this, m_game.messages());
   m_announcer = new Announcer(this);
 
@@ -159,6 +162,7 @@ void MainWindow::switch_look(Look look) {
   const bool shown = m_announcer->isVisibleTo(this);
   m_announcer->setParent(this);
   m_announcer->setVisible(shown);
+  setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::show_at_remembered_size() {

@@ -93,6 +93,26 @@ def main():
     keys("Return")
     wait_for(path, start, lambda line: "No chosen word fits" in line, 20, "the refusal")
     check(True, "Enter with nothing chosen is refused aloud")
+
+    # A menu entry is read with its shortcut.
+    start = len(said(path))
+    keys("alt+g")
+    wait_for(path, start, lambda line: line.startswith("New puzzle") and "Ctrl+N" in line, 20,
+             "the Game menu's first entry with its shortcut")
+    check(True, "a menu entry is read with its shortcut: New puzzle Ctrl+N")
+    keys("Escape", "Escape")
+
+    # F6 takes the keyboard to the word list, on a word read with its length and state;
+    # Escape hands it back to the board, whose cell is read again.
+    start = len(said(path))
+    keys("F6")
+    word = re.compile(r"^[A-Z]+, (\d+) letters, (to place|placed)")
+    lines = wait_for(path, start, lambda line: bool(word.match(line)), 20, "a word of the list")
+    check(True, "F6 reaches the word list: %s" % next(line for line in lines if word.match(line)))
+    start = len(said(path))
+    keys("Escape")
+    wait_for(path, start, lambda line: bool(CELL.match(line)), 20, "the board's cell again")
+    check(True, "Escape hands the keyboard back to the board")
     print("PASS")
 
 
