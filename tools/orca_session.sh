@@ -3,8 +3,9 @@
 # speech-dispatcher's generic module writes each text Orca speaks to a file instead of a
 # voice. For listening to the game as a blind player does, and for counting what a solve
 # costs in words.
-#   tools/orca_session.sh [GAME] -- KEY...
-# GAME defaults to build/test/bin/gridlark. Each KEY is an xdotool key name ("Right",
+#   tools/orca_session.sh [--first-run] [GAME] -- KEY...
+# GAME defaults to build/test/bin/gridlark. With --first-run the game starts with no settings,
+# on its licence window. Each KEY is an xdotool key name ("Right",
 # "ctrl+i", "c") pressed once the game's window has the keyboard, 1.5 s apart, so that Orca
 # says everything it has to say between them. Installs orca and speech-dispatcher when
 # missing.
@@ -17,6 +18,11 @@ if [ "${1:-}" != "--inside-session" ]; then
   exec dbus-run-session -- "$0" --inside-session "$@"
 fi
 shift
+first_run=false
+if [ "${1:-}" = "--first-run" ]; then
+  first_run=true
+  shift
+fi
 game="$root/build/test/bin/gridlark"
 if [ "${1:-}" != "--" ] && [ $# -gt 0 ]; then
   game=$1
@@ -46,12 +52,13 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 speech_to_file "$work" "$work/speech.txt"
 copy_game "$(dirname "$game")" "$work/game"
+if $first_run; then rm "$work/game/grilmo.ini"; fi
 orca --replace >"$work/orca.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do [ -s "$work/speech.txt" ] && break; sleep 0.1; done  # "Screen reader on."
 QT_QPA_PLATFORM=xcb "$work/game/gridlark" >"$work/game.log" 2>&1 &
 pids+=($!)
-xdotool search --sync --onlyvisible --name '^Gridlark' windowfocus --sync >/dev/null
+xdotool search --sync --onlyvisible --pid "${pids[-1]}" --name '.' windowfocus --sync >/dev/null
 sleep 3
 for key in "$@"; do
   xdotool key "$key"

@@ -104,7 +104,8 @@ void AboutWindow::set_text(const AboutText& about) {
   const QString address = to_qstring(about.home_page);
   m_home_page_label->setText(label);
   m_home_page->setText(address);
-  m_home_page->setAccessibleName(label.trimmed() + QLatin1Char(' ') + address);
+  // The label names the button already (it is its buddy): a screen reader reads the two
+  // together, the label then the address the button shows.
 
   QString html = QStringLiteral("<h3>%1</h3>").arg(to_qstring(about.credits_heading).toHtmlEscaped());
   for (const HelpSection& section : about.credits) {

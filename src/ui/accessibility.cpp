@@ -297,10 +297,21 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   resize(0, 0);
+  // Shown at its first announcement, not with the window: a screen reader reads a
+  // notification as it shows, and an empty one as the bare word "notification".
+  hide();
 }
 
 void Announcer::announce(const QString& text) {
   m_last = text;
+  if (isHidden()) {
+    show();  // Qt tells assistive technology that it shows, with its text
+    if (watcher()) {
+      QAccessibleEvent shown(this, QAccessible::ObjectShow);
+      watcher()(shown);
+    }
+    return;
+  }
   if (!assistive_technology_listens()) return;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   tell_assistive_technology(renamed);

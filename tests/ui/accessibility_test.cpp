@@ -292,6 +292,21 @@ TEST_F(AccessibleWindow, EachCommandIsAPushButtonThatItsPressActionAndItsKeysRun
   EXPECT_EQ(game.language_code(), "En") << "Ctrl+L does the same";
 }
 
+// A screen reader reads a notification as it shows: the announcer shows at its first news,
+// never empty with the window (Orca would say the bare word "notification").
+TEST(Announcer, ShowsWithItsFirstNewsNotWithTheWindow) {
+  QWidget window;
+  auto* announcer = new Announcer(&window);
+  Listening listening;
+  window.show();
+  EXPECT_FALSE(announcer->isVisible());
+  announcer->announce(QStringLiteral("Puzzle ready. Words: 3."));
+  EXPECT_TRUE(announcer->isVisible());
+  announcer->announce(QStringLiteral("CAT placed."));
+  EXPECT_EQ(listening.names_of(QAccessible::ObjectShow),
+            (std::vector<QString>{"Puzzle ready. Words: 3.", "CAT placed."}));
+}
+
 TEST(AccessibleLicence, TheAnswersAndTheLanguageArePushButtonsThatTellTheirKeys) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // The help and About windows in each language: they open, name the version, show every
 // shortcut they are given, and are used from the keyboard.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,7 +133,11 @@ TEST(AboutWindow, NamesTheGameVersionLicenceHomePageAndCreditsInEachLanguage) {
     auto* home_page = window.findChild<QPushButton*>(QStringLiteral("about_home_page"));
     ASSERT_NE(home_page, nullptr);
     EXPECT_EQ(home_page->text(), to_qstring(builtin_web_addresses().home_page));
-    EXPECT_TRUE(home_page->accessibleName().contains(home_page->text()));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(home_page);
+    EXPECT_EQ(button->text(QAccessible::Name), home_page->text()) << "the address, once";
+    const auto labels = button->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), label("about_home_page_label")) << "named by its label";
     const QString credits = window.findChild<QTextBrowser*>(QStringLiteral("about_credits"))->toPlainText();
     for (const char* credit : {"SCOWL", "MPL-2.0", "Dicollecte", "Comic Neue", "DejaVu Sans"})
       EXPECT_TRUE(credits.contains(QString::fromLatin1(credit))) << credit;
