@@ -101,7 +101,12 @@ const HelpTable kEnglishHelp{
           "holds so far, for instance \"across 5 letters, 2nd, pattern A blank blank L E\".",
           "Type the first letters of a word to choose it, or press Tab and Shift+Tab to go "
           "round the words not placed yet that fit a run through the cell; Enter places the "
-          "chosen word. Each move is announced, and so is a refusal and its reason.",
+          "chosen word. Each move is announced, and so is a refusal and its reason; undo, redo "
+          "and Reveal word name the word they moved.",
+          "F6 (or Ctrl+Tab) takes you to the word list: the arrow keys read each word with its "
+          "length and whether it is placed, and each length's heading with how many words are "
+          "left; Enter chooses the word and brings you back to the board, Escape or F6 brings "
+          "you back without choosing.",
           "Ctrl+Right and Ctrl+Left jump to the first cell of the next and previous run across, "
           "Ctrl+Down and Ctrl+Up to that of the next and previous run down, and Ctrl+J to the "
           "next run that still has an empty cell. "
@@ -123,6 +128,7 @@ const HelpTable kEnglishHelp{
         {"Tab, Shift+Tab", "Choose the next or previous word not placed yet that fits here"},
         {"Enter", "Place the chosen word"},
         {"Delete", "Empty the selected cell"},
+        {"F6, Ctrl+Tab", "Go to the word list: arrows to read it, Enter to choose, Escape to come back"},
         {"Ctrl+L", "Switch between French and English, as the language button does"},
         {"Any key", "While a puzzle is being built: finish it at once"},
     },
@@ -213,7 +219,11 @@ const HelpTable kFrenchHelp{
           "Tapez les premières lettres d’un mot pour le choisir, ou appuyez sur Tab et Maj+Tab "
           "pour passer en revue les mots pas encore placés qui tiennent dans une suite passant "
           "par la case ; Entrée place le mot choisi. Chaque coup est annoncé, de même qu’un "
-          "refus et sa raison.",
+          "refus et sa raison ; annuler, rétablir et Révéler le mot nomment le mot déplacé.",
+          "F6 (ou Ctrl+Tab) vous emmène dans la liste des mots : les flèches lisent chaque mot "
+          "avec sa longueur et s’il est placé, et le titre de chaque longueur avec le nombre de "
+          "mots restants ; Entrée choisit le mot et vous ramène sur la grille, Échap ou F6 vous "
+          "y ramène sans choisir.",
           "Ctrl+Droite et Ctrl+Gauche vont à la première case de la suite horizontale suivante "
           "et précédente, Ctrl+Bas et Ctrl+Haut à celle de la suite verticale suivante et "
           "précédente, et Ctrl+J à la prochaine suite qui a encore une case vide. "
@@ -236,6 +246,7 @@ const HelpTable kFrenchHelp{
         {"Tab, Maj+Tab", "Choisir le mot suivant ou précédent, pas encore placé, qui va ici"},
         {"Entrée", "Placer le mot choisi"},
         {"Suppr", "Vider la case choisie"},
+        {"F6, Ctrl+Tab", "Aller dans la liste des mots : flèches pour la lire, Entrée pour choisir, Échap pour revenir"},
         {"Ctrl+L", "Passer du français à l’anglais et inversement, comme le bouton de langue"},
         {"Toute touche", "Pendant la construction d’une grille : la terminer aussitôt"},
     },
