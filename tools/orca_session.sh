@@ -4,6 +4,9 @@
 # voice. For listening to the game as a blind player does, and for counting what a solve
 # costs in words.
 #   tools/orca_session.sh [--first-run] [GAME] -- KEY...
+#   tools/orca_session.sh --solve [GAME]
+# With --solve, tools/orca_solve.py solves the first puzzle by keyboard and prints the keys it
+# pressed and the words Orca said.
 # GAME defaults to build/test/bin/gridlark. With --first-run the game starts with no settings,
 # on its licence window. Each KEY is an xdotool key name ("Right",
 # "ctrl+i", "c") pressed once the game's window has the keyboard, 1.5 s apart, so that Orca
@@ -19,8 +22,12 @@ if [ "${1:-}" != "--inside-session" ]; then
 fi
 shift
 first_run=false
+solve=false
 if [ "${1:-}" = "--first-run" ]; then
   first_run=true
+  shift
+elif [ "${1:-}" = "--solve" ]; then
+  solve=true
   shift
 fi
 game="$root/build/test/bin/gridlark"
@@ -60,6 +67,15 @@ QT_QPA_PLATFORM=xcb "$work/game/gridlark" >"$work/game.log" 2>&1 &
 pids+=($!)
 xdotool search --sync --onlyvisible --pid "${pids[-1]}" --name '.' windowfocus --sync >/dev/null
 sleep 3
+if $solve; then
+  xdotool key Escape  # the first puzzle is finished at once
+  for _ in $(seq 1 100); do [ -s "$work/game/entre.txt" ] && break; sleep 0.1; done
+  sleep 2
+  status=0
+  python3 "$root/tools/orca_solve.py" "$work/speech.txt" "$work/game" || status=$?
+  cp "$work/speech.txt" "${GRIDLARK_SPEECH_COPY:-/dev/null}"
+  exit "$status"
+fi
 for key in "$@"; do
   xdotool key "$key"
   sleep 1.5
