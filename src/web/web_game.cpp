@@ -151,10 +151,15 @@ class WebGame {
       access_ini_key(kFilesFolder, kSettingsFileName, "write", "Settings", "WebPlay", safe);
   }
 
-  // Loads the settings and sets out the last puzzle with the progress on it, or a new one.
-  void start() {
+  // Loads the settings; no puzzle is in play until one is opened or restore_last brings
+  // the last one back.
+  void load() {
     make_game();
     m_game->load();
+  }
+  // Sets out the last puzzle with the progress on it, or a new one when there is none, as
+  // the desktop does at a start; nothing once a start has done it.
+  void restore_last() {
     m_game->startup_tick();
     finish_build();
   }
@@ -183,7 +188,8 @@ class WebGame {
       PuzzleStore store(kFilesFolder);
       if (bytes && progress && store.save(*bytes, wanted) &&
           write_file_atomically(std::filesystem::path(kFilesFolder) / kProgressFileName, *progress, false)) {
-        start();
+        load();
+        restore_last();
         if (plays(wanted)) return true;
       }
     }
@@ -241,7 +247,11 @@ class WebGame {
     return true;
   }
 
-  void clock_tick() { m_game->clock_tick(); }
+  // Brings the clock up to date and returns it as the page shows it ("" with no puzzle).
+  std::string clock_tick() {
+    m_game->clock_tick();
+    return cp1252_to_utf8(m_game->view().clock);
+  }
   // The clock pauses while the page is hidden, as the desktop's does while minimized.
   void set_hidden(bool hidden) { m_game->set_minimized(hidden); }
 
@@ -509,7 +519,8 @@ class WebGame {
 EMSCRIPTEN_BINDINGS(gridlark) {
   emscripten::class_<WebGame>("WebGame")
       .constructor<std::string, std::uint32_t, std::string>()
-      .function("start", &WebGame::start)
+      .function("load", &WebGame::load)
+      .function("restoreLast", &WebGame::restore_last)
       .function("setToday", &WebGame::set_today)
       .function("openNumber", &WebGame::open_number)
       .function("openToday", &WebGame::open_today)
