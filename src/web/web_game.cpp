@@ -100,7 +100,10 @@ std::optional<PlayKey> play_key(std::string_view name) {
   return found->second;
 }
 
-std::string language_code_of(std::string_view code) { return is_french(code) ? "Fr" : "En"; }
+// "Fr" for "fr" or "Fr" (a link's tag or the game's code), "En" for anything else.
+std::string language_code_of(std::string_view code) {
+  return code.size() == 2 && (code[0] == 'F' || code[0] == 'f') && (code[1] == 'r' || code[1] == 'R') ? "Fr" : "En";
+}
 
 // The page shows news in its own live region, and keeps every puzzle's progress: a question
 // about leaving a board is answered yes, as nothing is lost by it; anything else is kept for
