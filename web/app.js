@@ -257,7 +257,7 @@ class Page {
       for (let x = 1; x <= GRID; ++x) {
         const cell = document.createElement('div');
         cell.setAttribute('role', 'gridcell');
-        cell.className = 'cell none';
+        cell.className = 'cell free';
         cell.dataset.x = x;
         cell.dataset.y = y;
         cell.tabIndex = x === 1 && y === 1 ? 0 : -1;
@@ -330,17 +330,20 @@ class Page {
     const board = $('board');
     board.setAttribute('aria-label', view.boardName);
     board.setAttribute('aria-description', texts.boardHelp);
-    const cells = view.cells;
+    const names = view.names.split('\n');
+    const kinds = { '#': 'block', L: 'letter', '.': 'free' };
     const selected = view.selectedX > 0 ? (view.selectedY - 1) * GRID + (view.selectedX - 1) : -1;
     let focusable = selected;
-    for (let i = 0; i < cells.length; ++i) {
-      const cell = cells[i];
+    for (let i = 0; i < GRID * GRID; ++i) {
       const element = this.cellElements[i];
-      if (focusable < 0 && cell.kind !== 'block' && cell.kind !== 'none') focusable = i;
-      const className = `cell ${cell.kind}${cell.wrong ? ' wrong' : ''}${cell.run ? ' run' : ''}${i === selected ? ' selected' : ''}`;
+      const kind = kinds[view.kinds[i]];
+      if (focusable < 0 && kind !== 'block') focusable = i;
+      const className = `cell ${kind}${view.wrong[i] === '1' ? ' wrong' : ''}${view.runs[i] === '1' ? ' run' : ''}${
+        i === selected ? ' selected' : ''}`;
       if (element.className !== className) element.className = className;
-      if (element.textContent !== cell.letter) element.textContent = cell.letter;
-      if (element.getAttribute('aria-label') !== cell.name) element.setAttribute('aria-label', cell.name);
+      const letter = view.letters[i] === ' ' ? '' : view.letters[i];
+      if (element.textContent !== letter) element.textContent = letter;
+      if (element.getAttribute('aria-label') !== names[i]) element.setAttribute('aria-label', names[i]);
       const isSelected = i === selected ? 'true' : 'false';
       if (element.getAttribute('aria-selected') !== isSelected) element.setAttribute('aria-selected', isSelected);
     }

@@ -291,7 +291,7 @@ class WebGame {
     for (const std::string& line : view.solved_lines) lines.call<void>("push", utf8(line));
     shown.set("solvedLines", lines);
 
-    shown.set("cells", cells(view));
+    put_cells(shown, view);
 
     val labels = val::array();
     for (std::size_t i = 0; i < view.word_list.labels().size(); ++i) {
@@ -455,9 +455,12 @@ class WebGame {
     return *lists;
   }
 
-  // The board, cell by cell in reading order: what is painted, the letter, a wrong mark,
-  // whether the cell lies in a run through the selected cell, and its name.
-  static val cells(const GameView& view) {
+  // The board, cell by cell in reading order, as strings of one character a cell: "kinds"
+  // ('#' a block, 'L' a letter, '.' a free cell, which shows nothing until a letter is
+  // painted on it or white once erased), "letters" (' ' for none), "wrong" and "runs" ('1'
+  // for a cell marked wrong, for a cell in a run through the selected cell, else '0'); and
+  // "names", the cells' names a line each.
+  static void put_cells(val& shown, const GameView& view) {
     const PaintedBoard& board = view.board;
     const Speech& speech = view.speech;
     const int sx = speech.selected_x;
@@ -473,24 +476,23 @@ class WebGame {
         if (!(across ? open(i, y) : open(x, i))) return false;
       return true;
     };
-    val shown = val::array();
+    std::string kinds, letters, wrong, runs, names;
     for (int y = 1; y <= kGridSize; ++y) {
       for (int x = 1; x <= kGridSize; ++x) {
-        val cell = val::object();
         const CellPaint paint = board.paint(x, y);
-        cell.set("kind", paint == CellPaint::Block    ? "block"
-                         : paint == CellPaint::Letter ? "letter"
-                         : paint == CellPaint::Nothing ? "none"
-                                                       : "free");
-        const char letter = board.letter(x, y);
-        cell.set("letter", paint == CellPaint::Letter ? utf8(std::string_view(&letter, 1)) : val(""));
-        cell.set("wrong", board.marked_wrong(x, y));
-        cell.set("run", in_run(x, y));
-        cell.set("name", utf8(speech.cell_name(board, x, y)));
-        shown.call<void>("push", cell);
+        kinds.push_back(paint == CellPaint::Block ? '#' : paint == CellPaint::Letter ? 'L' : '.');
+        letters.push_back(paint == CellPaint::Letter ? board.letter(x, y) : ' ');
+        wrong.push_back(board.marked_wrong(x, y) ? '1' : '0');
+        runs.push_back(in_run(x, y) ? '1' : '0');
+        if (!names.empty()) names.push_back('\n');
+        names += speech.cell_name(board, x, y);
       }
     }
-    return shown;
+    shown.set("kinds", kinds);
+    shown.set("letters", utf8(letters));
+    shown.set("wrong", wrong);
+    shown.set("runs", runs);
+    shown.set("names", utf8(names));
   }
 
   // The texts of the page's own controls, from the game's tables.

@@ -78,7 +78,7 @@ test('a kept puzzle comes back with its progress; a damaged one is built afresh'
   game.command('reveal');
   const puzzle = inPlay();
   const progress = bytesToText(M.FS.readFile('/gridlark/files/gridlark-progress.txt'));
-  const letters = (view) => view.cells.filter((cell) => cell.kind === 'letter').length;
+  const letters = (view) => [...view.kinds].filter((kind) => kind === 'L').length;
   const placed = letters(game.view());
   assert.ok(placed > 0);
 
