@@ -3,7 +3,8 @@
 # static files in build/web/site, ready to serve or publish as they are.
 #   scripts/web.sh build          build the site (the default)
 #   scripts/web.sh serve [PORT]   build it and serve it on 127.0.0.1 (default port 8213)
-#   scripts/web.sh test           build it and run its tests in headless Chromium
+#   scripts/web.sh test           build it and run its tests in headless Chromium (GRIDLARK_GEN
+#                                 may name the gridlark-gen to compare puzzles with)
 set -euo pipefail
 GRIDLARK_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$GRIDLARK_ROOT/scripts/common.sh"
@@ -40,6 +41,14 @@ case "${1:-build}" in
     ;;
   test)
     build_site
+    # The puzzles are compared with gridlark-gen's: the one named by GRIDLARK_GEN, else one
+    # built here without Qt.
+    if [ -z "${GRIDLARK_GEN:-}" ]; then
+      cmake -S "$GRIDLARK_ROOT" -B "$WEB_BUILD/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DGRIDLARK_BUILD_GUI=OFF -DGRIDLARK_BUILD_BENCH=OFF >/dev/null
+      cmake --build "$WEB_BUILD/native" --parallel "$(nproc)" --target gridlark-gen
+      export GRIDLARK_GEN="$WEB_BUILD/native/bin/gridlark-gen"
+    fi
     "$GRIDLARK_ROOT/tests/web/run.sh" "$SITE"
     ;;
   *)
