@@ -35,7 +35,7 @@ export function gen(...args) {
 
 // The puzzle files of a text output, one string each.
 export function splitPuzzles(text) {
-  return text.split('\r\n\r\n').map((part, i, parts) => (i < parts.length - 1 ? `${part}\r\n` : part));
+  return text.split('\r\n\r\n').map((piece, i, pieces) => (i < pieces.length - 1 ? `${piece}\r\n` : piece));
 }
 
 // The solution rows and the words of a puzzle file.
