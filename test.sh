@@ -31,6 +31,10 @@ done
 command -v node >/dev/null 2>&1 || install_missing_packages nodejs
 node --test "$GRIDLARK_ROOT/tools/wordlists/test/"
 
+# The browser version: the core built to WebAssembly, its puzzles compared with this build's
+# gridlark-gen, and its page played in headless Chromium.
+GRIDLARK_GEN="$GRIDLARK_ROOT/build/test/bin/gridlark-gen" "$GRIDLARK_ROOT/scripts/web.sh" test
+
 # The Debian package of that build, unpacked and checked as an installed copy.
 "$GRIDLARK_ROOT/scripts/check_package.sh" "$GRIDLARK_ROOT/build/test"
 

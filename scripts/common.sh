@@ -19,6 +19,12 @@ GRIDLARK_PACKAGES=(
 # file) to hear the game as a blind player does.
 GRIDLARK_TEST_PACKAGES=(clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream lintian poppler-utils util-linux
   xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool python3-xlib orca speech-dispatcher)
+# What the browser version needs (scripts/web.sh): Emscripten to build the core to
+# WebAssembly, node and npm for its tests' packages (npm ci in tests/web) and to run them,
+# and Chromium, the browser the tests drive headless. node and npm count as there when their
+# commands are (another packaging of node brings npm with it).
+GRIDLARK_WEB_PACKAGES=(emscripten chromium)
+GRIDLARK_WEB_COMMAND_PACKAGES=(node:nodejs npm:npm)
 # What bench/peer_compare.sh needs besides: node and npm to install and run the peer.
 GRIDLARK_BENCH_PACKAGES=(nodejs npm)
 
@@ -44,6 +50,15 @@ install_missing_packages() {
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+}
+
+# Installs the package of each "command:package" pair whose command is missing.
+install_missing_commands() {
+  local pair wanted=()
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || wanted+=("${pair#*:}")
+  done
+  [ ${#wanted[@]} -eq 0 ] || install_missing_packages "${wanted[@]}"
 }
 
 # configure_and_build BUILD_DIR BUILD_TYPE [cmake options...]

@@ -409,7 +409,7 @@ void Game::run_menu_command(MenuCommand command) {
 }
 
 void Game::copy_result() {
-  const auto result = m_daily.result(language_code());
+  const auto result = result_to_share();
   if (!result) return tell_news(text(language_code(), Text::NoResultYet));
   if (m_clipboard == nullptr) return;
   m_clipboard->set_text(*result);

@@ -172,9 +172,11 @@ class Game {
   [[nodiscard]] const std::optional<CalendarDate>& daily_day() const { return m_daily.day_in_play(); }
   // The record's figures as they stand today, for the statistics window.
   [[nodiscard]] RecordSummary record_summary() { return m_daily.record_summary(); }
-  // What Copy result puts on the clipboard (see result_text); nothing while the puzzle in
-  // play is not solved.
-  [[nodiscard]] std::optional<std::string> result_to_share() const { return m_daily.result(language_code()); }
+  // What Copy result puts on the clipboard (see result_text), with the link to the puzzle on
+  // the play page the settings name; nothing while the puzzle in play is not solved.
+  [[nodiscard]] std::optional<std::string> result_to_share() const {
+    return m_daily.result(language_code(), m_settings.play_address());
+  }
 
   // --- The parts ----------------------------------------------------------------------
   [[nodiscard]] const PlayController& play() const { return m_play; }

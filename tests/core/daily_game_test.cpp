@@ -13,6 +13,7 @@
 #include "core/play/board_geometry.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/draw_search.h"
+#include "core/shell/puzzle_link.h"
 #include "core/shell/result_text.h"
 #include "tests/support/corner_puzzle.h"
 #include "tests/support/game_fixture.h"
@@ -317,8 +318,10 @@ TEST_F(DailyGame, CopyResultPutsTheSolveOnTheClipboardOnceSolved) {
   game().run_menu_command(MenuCommand::CopyResult);
   ASSERT_EQ(clipboard.texts.size(), 2U);
   EXPECT_EQ(clipboard.texts[1], result_text("Fr", days_number(kSaturday), Difficulty::Hard, 0,
-                                            game().play().hints_used(), kSaturday));
+                                            game().play().hints_used(), kSaturday, default_play_address()));
   EXPECT_TRUE(cp1252_to_utf8(clipboard.texts[1]).starts_with("Grillemots 15/03/2025 · No "));
+  EXPECT_TRUE(clipboard.texts[1].ends_with("\n" + default_play_address() + "#daily-2025-03-15-en"))
+      << "the link opens the same day's puzzle in the browser";
 }
 
 // The game stopped after the solving move's progress was written and before the record

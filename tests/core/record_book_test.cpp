@@ -195,5 +195,31 @@ TEST(ResultText, NamesThePuzzleItsLevelTimeAndHintsInBothLanguages) {
   }
 }
 
+// With the play page's address, the same line comes first and the link to the puzzle follows
+// on a line of its own; a puzzle without a number keeps its one line.
+TEST(ResultText, TheLinkToThePuzzleFollowsOnASecondLine) {
+  constexpr const char* kPage = "https://puzzles.example.net/play/";
+  struct Case {
+    const char* language;
+    PuzzleNumber number;
+    std::optional<CalendarDate> day;
+    const char* link;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"En", PuzzleNumber(48213, "En"), {}, "https://puzzles.example.net/play/#48213-en"},
+      {"Fr", PuzzleNumber(48213, "Fr"), {}, "https://puzzles.example.net/play/#48213-fr"},
+      {"Fr", PuzzleNumber(77, "En"), CalendarDate{2025, 3, 4}, "https://puzzles.example.net/play/#daily-2025-03-04-en"},
+      {"En", PuzzleNumber(999999999, "Fr"), CalendarDate{2028, 2, 29},
+       "https://puzzles.example.net/play/#daily-2028-02-29-fr"},
+      {"En", PuzzleNumber::unnumbered("En"), {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string line = result_text(c.language, c.number, Difficulty::Hard, 754, 1, c.day);
+    const std::string shared = result_text(c.language, c.number, Difficulty::Hard, 754, 1, c.day, kPage);
+    EXPECT_EQ(shared, *c.link ? line + "\n" + c.link : line);
+  }
+}
+
 }  // namespace
 }  // namespace gridlark

@@ -5,6 +5,7 @@
 
 #include "core/files/word_lists.h"
 #include "core/language.h"
+#include "core/shell/puzzle_link.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/puzzle_checks.h"
 
@@ -293,6 +294,32 @@ TEST_F(Shell, TheLookAndItsColoursAreReadInAnyCaseAndWrittenAsChosen) {
   EXPECT_EQ(again.view().look, Look::Modern);
   EXPECT_EQ(again.view().scheme, ColourScheme::System);
   EXPECT_NE(ini().find("Scheme=System\r\n"), std::string::npos);
+}
+
+TEST_F(Shell, ThePlayPageOfSharedLinksIsReadFromWebPlayWhenItIsASafeAddress) {
+  struct Case {
+    const char* stored;  // the [Settings] lines after the language
+    std::string expected;
+  };
+  for (const Case& c : {Case{"", default_play_address()},
+                        Case{"WebPlay=https://puzzles.example.net/gridlark/\r\n", "https://puzzles.example.net/gridlark/"},
+                        Case{"WebPlay=  http://127.0.0.1:8213/  \r\n", "http://127.0.0.1:8213/"},
+                        Case{"WebPlay=javascript:alert(1)\r\n", default_play_address()},
+                        Case{"WebPlay=https://bad host/\r\n", default_play_address()},
+                        Case{"WebPlay=\r\n", default_play_address()}}) {
+    SCOPED_TRACE(c.stored);
+    fx.write("grilmo.ini", std::string("[Settings]\r\nText language=En\r\n") + c.stored);
+    Game game2({GRIDLARK_DATA, fx.files.path()}, fx.messages, 1);
+    game2.load();
+    EXPECT_EQ(game2.settings().play_address(), c.expected);
+  }
+  EXPECT_EQ(default_play_address(), std::string(GRIDLARK_WEB_BASE) + "/play/");
+
+  // Only ever read: a start and a quit leave the file without it.
+  fx.write("grilmo.ini", "[Settings]\r\nText language=En\r\n");
+  game().load();
+  game().quit();
+  EXPECT_EQ(ini().find("WebPlay"), std::string::npos);
 }
 
 TEST_F(Shell, QuitSavesFadesAndEnds) {

@@ -14,10 +14,13 @@ std::optional<std::filesystem::path> keep_damaged_file(const std::filesystem::pa
   const std::string from = path.string();
   for (int n = 1; n <= kMostCopies; ++n) {
     const std::string to = from + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
     if (errno == EEXIST) continue;
     // File systems without RENAME_NOREPLACE: look before renaming.
     if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+#endif
+    // Systems without renameat2 (the browser's in-memory files) look before renaming too.
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) continue;
     std::filesystem::rename(from, to, ec);

@@ -94,10 +94,10 @@ RecordedIdentity DailyPlay::recorded_identity() const {
   return {record_key(m_identity.number(), m_play.digest(), m_in_play), m_identity.graded_level(), m_in_play};
 }
 
-std::optional<std::string> DailyPlay::result(std::string_view language_code) const {
+std::optional<std::string> DailyPlay::result(std::string_view language_code, std::string_view play_address) const {
   if (!m_play.in_play() || !m_play.solved()) return std::nullopt;
   return result_text(language_code, m_identity.number(), m_identity.graded_level(), m_play.clock_seconds(),
-                     m_play.hints_used(), m_in_play);
+                     m_play.hints_used(), m_in_play, play_address);
 }
 
 }  // namespace gridlark

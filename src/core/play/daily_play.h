@@ -77,9 +77,11 @@ class DailyPlay {
   void note_solved();
   // The record's figures as they stand today.
   [[nodiscard]] RecordSummary record_summary() { return record().summary(today()); }
-  // What Copy result puts on the clipboard (see result_text), in the language of the code;
-  // nothing while the puzzle in play is not solved.
-  [[nodiscard]] std::optional<std::string> result(std::string_view language_code) const;
+  // What Copy result puts on the clipboard (see result_text), in the language of the code,
+  // with the link to the puzzle under `play_address` (none when it is empty); nothing while
+  // the puzzle in play is not solved.
+  [[nodiscard]] std::optional<std::string> result(std::string_view language_code,
+                                                  std::string_view play_address = {}) const;
 
  private:
   [[nodiscard]] std::filesystem::path daily_path(std::string_view language_code) const;

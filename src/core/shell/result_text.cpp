@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/play/play_clock.h"
 #include "core/shell/menu.h"
+#include "core/shell/puzzle_link.h"
 #include "core/shell/texts.h"
 
 namespace gridlark {
@@ -23,7 +24,8 @@ std::string day_text(std::string_view language_code, const CalendarDate& day) {
 }
 
 std::string result_text(std::string_view language_code, const PuzzleNumber& number, Difficulty level,
-                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day) {
+                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day,
+                        std::string_view play_address) {
   // The window's title without its version: "Gridlark " or "Grillemots ".
   std::string result = text(language_code, Text::WindowTitle);
   if (day) result += day_text(language_code, *day) + std::string(kSeparator);
@@ -34,6 +36,7 @@ std::string result_text(std::string_view language_code, const PuzzleNumber& numb
   const bool singular = is_french(language_code) ? hints <= 1 : hints == 1;
   result += std::string(kSeparator) + std::to_string(hints) +
             text(language_code, singular ? Text::HintSingular : Text::HintPlural);
+  if (const std::string link = puzzle_link(play_address, number, day); !link.empty()) result += "\n" + link;
   return result;
 }
 

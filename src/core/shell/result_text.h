@@ -23,8 +23,12 @@ std::string day_text(std::string_view language_code, const CalendarDate& day);
 //   "Grillemots 14/03/2025 · N° 48213 · FR · Difficile · 12:34 · 0 indice"
 // The puzzle's own language names it (its number's label); the rest is in the player's
 // language. A level of Any is left out, and so is the number of an unnumbered puzzle.
+// With a play page's address, a second line holds the link that opens the same puzzle in a
+// browser (see puzzle_link), "https://gridlark.example.org/play/#48213-en"; an unnumbered
+// puzzle has no link and keeps its one line.
 std::string result_text(std::string_view language_code, const PuzzleNumber& number, Difficulty level,
-                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day = std::nullopt);
+                        std::int64_t seconds, int hints, const std::optional<CalendarDate>& day = std::nullopt,
+                        std::string_view play_address = {});
 
 // What the player is told of a play event, in Windows-1252: that the cell cannot take the
 // word, that the word does not fit or is in place already, that the puzzle is solved (in

@@ -7,6 +7,7 @@
 #include "core/files/program_folders.h"
 #include "core/language.h"
 #include "core/shell/ini_access.h"
+#include "core/update/web_commands.h"
 #include "core/version.h"
 
 namespace gridlark {
@@ -31,6 +32,7 @@ constexpr const char* kLevelKey = "Difficulty";
 constexpr const char* kWordChoiceKey = "Word choice";
 constexpr const char* kLookKey = "Look";
 constexpr const char* kSchemeKey = "Scheme";
+constexpr const char* kPlayAddressKey = "WebPlay";
 
 bool is_level(Difficulty level) {
   return level == Difficulty::Easy || level == Difficulty::Medium || level == Difficulty::Hard;
@@ -64,6 +66,9 @@ bool Settings::load(ShellHost* host) {
                  .value_or(kDefaultLook);
     m_scheme = scheme_from_name(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kSchemeKey))
                    .value_or(kDefaultScheme);
+    const std::string play_address =
+        safe_web_address(access_ini_key(*m_folder, kSettingsFileName, "get", "Settings", kPlayAddressKey));
+    m_play_address = play_address.empty() ? default_play_address() : play_address;
     if (file_exists(*m_folder / kSettingsFileName)) return true;
   }
   if (!m_agreed && host != nullptr &&

@@ -4,8 +4,9 @@
 // "Difficulty", written only once the player has chosen one), the word choice of numbered
 // puzzles (key "Word choice", only ever read: a player who wants the classic choice writes
 // "Word choice=classic" there), the window's look and colours (keys "Look" and "Scheme",
-// written only once the player has chosen them), and the first-run licence agreement, which
-// the absence of that file calls for.
+// written only once the player has chosen them), the address of the browser version's play
+// page that shared results link to (key "WebPlay", only ever read), and the first-run licence
+// agreement, which the absence of that file calls for.
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "core/platform/platform.h"
 #include "core/puzzle/difficulty.h"
 #include "core/shell/look.h"
+#include "core/shell/puzzle_link.h"
 #include "core/shell/window_memory.h"
 #include "core/puzzle/word_choice.h"
 
@@ -79,6 +81,11 @@ class Settings {
   [[nodiscard]] ColourScheme scheme() const { return m_scheme; }
   void choose_scheme(ColourScheme scheme);
 
+  // The play page whose links Copy result shares: the settings file's "WebPlay" when it is a
+  // safe web address (see safe_web_address), else default_play_address(). Nothing in the
+  // program writes it.
+  [[nodiscard]] const std::string& play_address() const { return m_play_address; }
+
   [[nodiscard]] const std::string& language_code() const { return m_language; }
   void set_language_code(std::string code) { m_language = std::move(code); }
 
@@ -98,6 +105,7 @@ class Settings {
   WordChoice m_word_choice = kDefaultWordChoice;
   Look m_look = kDefaultLook;
   ColourScheme m_scheme = kDefaultScheme;
+  std::string m_play_address = default_play_address();
 };
 
 }  // namespace gridlark
