@@ -50,6 +50,7 @@ expected=(
   usr/share/gridlark/fond.jpg usr/share/gridlark/fond@2x.jpg usr/share/gridlark/licence.jpg
   usr/share/gridlark/gridlark.png
   "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gridlark/gridlark-pdf.so"
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gridlark/gridlark-statistics.so"
 )
 for n in $(seq 2 14); do
   expected+=("usr/share/gridlark/words$n.txt" "usr/share/gridlark/mots$n.txt")
@@ -92,6 +93,11 @@ for program in gridlark gridlark-gen; do
   [ -n "$app_version" ] && [[ "$version" == *" $expected_version" ]] ||
     fail "the installed $program --version says \"$version\", not version $expected_version"
 done
+
+# The statistics window's module, where the installed game looks for it, loads with its entry.
+/usr/bin/python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).gridlark_make_statistics_window' \
+  "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gridlark/gridlark-statistics.so" ||
+  fail "the installed statistics module does not load"
 
 # The headless generator, installed: it finds the word lists in /usr/share/gridlark.
 "$programs/gridlark-gen" --lang fr --seed 7 --count 1 >"$work/puzzle.txt" ||

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "core/game.h"
 #include "core/play/board_geometry.h"
 #include "core/shell/help_texts.h"
+#include "core/shell/texts.h"
 #include "core/shell/window_memory.h"
 #include "ui/about_window.h"
 #include "ui/accessibility.h"
@@ -30,7 +32,7 @@
 #include "ui/key_table.h"
 #include "ui/modern_look.h"
 #include "ui/puzzle_sharing.h"
-#include "ui/statistics_window.h"
+#include "ui/statistics_module.h"
 #include "ui/text.h"
 
 namespace gridlark::ui {
@@ -440,7 +442,14 @@ void MainWindow::open_about() {
 }
 
 void MainWindow::show_statistics() {
-  auto* statistics = new StatisticsWindow(m_game.record_summary(), m_game.language_code(), mapping().scale(), this);
+  std::string problem;
+  QDialog* statistics =
+      make_statistics_window(m_game.record_summary(), m_game.language_code(), mapping().scale(), this, problem);
+  if (statistics == nullptr) {
+    m_game.messages().show(text(m_game.language_code(), Text::StatisticsNotOpened) + cp1252_text(problem), "",
+                           MessageButtons::Ok);
+    return;
+  }
   statistics->setAttribute(Qt::WA_DeleteOnClose);
   statistics->setObjectName(QStringLiteral("statistics"));
   hold_clock_while_shown(statistics);

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "core/play/record_book.h"
+#include "modules/private_module.h"
+#include "ui/statistics_module.h"
 #include "ui/statistics_window.h"
 
 namespace gridlark::ui {
@@ -84,6 +86,24 @@ TEST(StatisticsWindow, ARecordWithoutASolveShowsItsFiguresButNoEmptyChart) {
   EXPECT_EQ(window.chart_view(), nullptr);
   ASSERT_NE(window.empty_state(), nullptr);
   EXPECT_EQ(window.empty_state()->text(), "No puzzle solved yet: your solve times will be charted here.");
+}
+
+// The game itself does not link the window: it loads it from gridlark-statistics.so, beside
+// the programs in a build.
+TEST(StatisticsModule, MakesTheWindowWithItsFiguresAndChart) {
+  const PrivateModule module = load_private_module(kStatisticsModuleName, "no-such-folder", kStatisticsModuleEntry);
+  ASSERT_NE(module.entry, nullptr) << module.problem;
+  QWidget parent;
+  QDialog* window = reinterpret_cast<MakeStatisticsWindow*>(module.entry)(full_summary(), "Fr", 1, &parent);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parent(), &parent);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistiques"));
+  EXPECT_NE(window->findChild<QChartView*>(), nullptr) << "the chart";
+  EXPECT_NE(window->findChild<QTableWidget*>(), nullptr) << "the figures";
+
+  const PrivateModule missing = load_private_module("gridlark-nothing.so", "no-such-folder", kStatisticsModuleEntry);
+  EXPECT_EQ(missing.entry, nullptr);
+  EXPECT_NE(missing.problem.find("gridlark-nothing.so is missing"), std::string::npos) << missing.problem;
 }
 
 TEST(StatisticsWindow, AFullRecordShowsEveryFigureAndTheLastThirtySolvesOfEachLevel) {

@@ -156,6 +156,7 @@ constexpr Table kEnglish{
     " removed.",
     " revealed.",
     ", to place",
+    "The statistics window cannot be opened: ",
 };
 
 constexpr Table kFrench{
@@ -303,6 +304,7 @@ constexpr Table kFrench{
     " retiré.",
     " révélé.",
     ", à placer",
+    "La fenêtre des statistiques ne peut pas s'ouvrir : ",
 };
 
 }  // namespace

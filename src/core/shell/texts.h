@@ -162,6 +162,7 @@ enum class Text {
   WordRemoved,       // after the word
   WordRevealedNamed, // after the word
   WordToPlaceState,  // after a word of the list and its length
+  StatisticsNotOpened,  // followed by why
   kCount
 };
 
