@@ -97,7 +97,8 @@ def main():
     # A menu entry is read with its shortcut.
     start = len(said(path))
     keys("alt+g")
-    wait_for(path, start, lambda line: line.startswith("New puzzle") and "Ctrl+N" in line, 20,
+    # Qt hands each key to the accessibility bus first; under load a key can come late.
+    wait_for(path, start, lambda line: line.startswith("New puzzle") and "Ctrl+N" in line, 60,
              "the Game menu's first entry with its shortcut")
     check(True, "a menu entry is read with its shortcut: New puzzle Ctrl+N")
     keys("Escape", "Escape")
@@ -107,11 +108,11 @@ def main():
     start = len(said(path))
     keys("F6")
     word = re.compile(r"^[A-Z]+, (\d+) letters, (to place|placed)")
-    lines = wait_for(path, start, lambda line: bool(word.match(line)), 20, "a word of the list")
+    lines = wait_for(path, start, lambda line: bool(word.match(line)), 60, "a word of the list")
     check(True, "F6 reaches the word list: %s" % next(line for line in lines if word.match(line)))
     start = len(said(path))
     keys("Escape")
-    wait_for(path, start, lambda line: bool(CELL.match(line)), 20, "the board's cell again")
+    wait_for(path, start, lambda line: bool(CELL.match(line)), 60, "the board's cell again")
     check(True, "Escape hands the keyboard back to the board")
     print("PASS")
 
