@@ -91,8 +91,13 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
     if (bounds.filter || bounds.measure) {
-      stats.consistent = is_consistent(scratch, generator.used_words());
-      stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+      // An inconsistent draw is never kept over a consistent one, whatever its count: its
+      // count is made only while no consistent draw has been seen (or when it is kept
+      // anyway, the filter off).
+      const bool count_inconsistent = !(bounds.filter && result.seed && result.stats.consistent);
+      const Solver::Checked checked = solver.check(scratch, generator.used_words(), 2, count_inconsistent);
+      stats.consistent = checked.consistent;
+      stats.solutions = checked.solutions;
       stats.decided = solver.decided();
       stats.solver_steps = solver.steps();
       solver_steps += solver.steps();

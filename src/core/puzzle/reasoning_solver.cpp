@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "core/puzzle/bit_count.h"
+
 namespace gridlark {
 namespace {
 
@@ -65,7 +67,7 @@ int ReasoningSolver::candidates(int slot) {
     for (int b = 0; b < group.blocks; ++b) cand[b] &= cut[b];
   }
   int count = 0;
-  for (int b = 0; b < group.blocks; ++b) count += std::popcount(cand[b]);
+  for (int b = 0; b < group.blocks; ++b) count += bit_count(cand[b]);
   return count;
 }
 
@@ -114,7 +116,7 @@ bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
     for (int b = 0; b < group.blocks; ++b) {
       const std::uint64_t bits = m_cand[at(cells.bits_offset + b)];
       if (bits != 0) word = group.first_word + b * 64 + std::countr_zero(bits);
-      words_left += std::popcount(m_avail[at(group.bits_offset + b)]);
+      words_left += bit_count(m_avail[at(group.bits_offset + b)]);
     }
     moves.push_back({s, word, words_left == 1 ? Rule::OnlyWordOfLength : Rule::OneCandidate});
     forced[at(s)] = true;

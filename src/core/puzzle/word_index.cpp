@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/puzzle/bit_count.h"
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
@@ -13,15 +14,6 @@ namespace {
 
 constexpr int kLetters = 256;
 constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
-
-// The set bits of a block. std::popcount is a library call where the processor's own
-// instruction is not assumed, and the sets counted here are small and many.
-int bits_in(std::uint64_t bits) {
-  bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
-  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-}
 
 std::uint64_t next_serial() {
   static std::atomic<std::uint64_t> last{0};
@@ -115,7 +107,7 @@ int WordIndex::find_words(std::span<const LetterAt> letters, const EntrySet& exc
   for (int block = 0; block < m_blocks; ++block) {
     const std::uint64_t here = block_of(bits, count, excluded, block);
     found[static_cast<std::size_t>(block)] = here;
-    words += bits_in(here);
+    words += bit_count(here);
   }
   return words;
 }
@@ -124,7 +116,7 @@ int WordIndex::nth_entry(const EntrySet& found, int n) {
   if (n < 0) return -1;
   for (std::size_t block = 0; block < found.size(); ++block) {
     std::uint64_t bits = found[block];
-    const int here = bits_in(bits);
+    const int here = bit_count(bits);
     if (n >= here) {
       n -= here;
       continue;
