@@ -7,8 +7,12 @@
 //   gen/number          gridlark-gen --number 48213
 //   gen/daily           gridlark-gen --daily 2026-12-13
 //   gen/pdf             gridlark-gen --number 48213 --format pdf (into a temporary file)
+// With --compare=PATH (another gridlark-gen, an older build say), the same three runs of it
+// as well (old/version, old/number, old/daily), each right after ours, and the ratios of
+// ours to it.
 // Each reports elapsed time (real time), processor time (cpu_ms) and peak memory (peak_kb)
-// per process; the ratios at the end are of the medians of elapsed time and of peak memory.
+// per process; the ratios at the end are of the medians of elapsed time, of processor time
+// and of peak memory.
 // Everything runs offscreen (QT_QPA_PLATFORM=offscreen).
 
 #include <benchmark/benchmark.h>
@@ -19,11 +23,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -77,9 +83,13 @@ ProcessRun run_process(const std::vector<std::string>& arguments) {
   return run;
 }
 
-// Elapsed times and peaks of every run of each benchmark, for the ratios.
+// Elapsed times, processor times and peaks of every run of each benchmark, for the ratios.
 std::map<std::string, std::vector<double>> g_elapsed;
+std::map<std::string, std::vector<double>> g_cpu;
 std::map<std::string, std::vector<double>> g_peak;
+
+// The other gridlark-gen to compare with; empty for none.
+std::string g_compare;
 
 void time_process(benchmark::State& state, const std::string& name, const std::vector<std::string>& arguments) {
   double cpu = 0;
@@ -94,6 +104,7 @@ void time_process(benchmark::State& state, const std::string& name, const std::v
     cpu += run.cpu_ms;
     peak = std::max(peak, run.peak_kb);
     g_elapsed[name].push_back(run.elapsed_ms);
+    g_cpu[name].push_back(run.cpu_ms);
     g_peak[name].push_back(static_cast<double>(run.peak_kb));
   }
   state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
@@ -132,17 +143,29 @@ void register_benchmarks() {
     add("start/game", {GRIDLARK_DRIVER, game_files().string(), "first-paint"});
   }
 #endif
-  add("gen/version", {GRIDLARK_GEN, "--version"});
-  add("gen/number", {GRIDLARK_GEN, "--number", "48213"});
-  add("gen/daily", {GRIDLARK_GEN, "--daily", "2026-12-13"});
+  // Each of the other one's runs right after the same run of ours, so that the two see
+  // much the same load.
+  for (const auto& [what, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"version", {"--version"}}, {"number", {"--number", "48213"}}, {"daily", {"--daily", "2026-12-13"}}}) {
+    std::vector<std::string> ours{GRIDLARK_GEN};
+    ours.insert(ours.end(), arguments.begin(), arguments.end());
+    add("gen/" + what, ours);
+    if (g_compare.empty()) continue;
+    std::vector<std::string> theirs{g_compare};
+    theirs.insert(theirs.end(), arguments.begin(), arguments.end());
+    add("old/" + what, theirs);
+  }
   add("gen/pdf", {GRIDLARK_GEN, "--number", "48213", "--format", "pdf", "--output", scratch_pdf().string()});
 }
 
 void print_ratio(const char* what, const std::string& name, const std::string& floor) {
   if (g_elapsed[name].empty() || g_elapsed[floor].empty()) return;
-  std::printf("%-34s elapsed %.2fx   peak memory %.2fx\n", what,
-              bench::percentile(g_elapsed[name], 0.5) / bench::percentile(g_elapsed[floor], 0.5),
-              bench::percentile(g_peak[name], 0.5) / bench::percentile(g_peak[floor], 0.5));
+  const auto median = [](std::map<std::string, std::vector<double>>& runs, const std::string& key) {
+    return bench::percentile(runs[key], 0.5);
+  };
+  std::printf("%-34s elapsed %.2fx   processor %.2fx   peak memory %.2fx\n", what,
+              median(g_elapsed, name) / median(g_elapsed, floor), median(g_cpu, name) / median(g_cpu, floor),
+              median(g_peak, name) / median(g_peak, floor));
 }
 
 }  // namespace
@@ -150,6 +173,11 @@ void print_ratio(const char* what, const std::string& name, const std::string& f
 
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  gridlark::bench::take_own_options(argc, argv, [](const char* arg) {
+    if (std::strncmp(arg, "--compare=", 10) != 0) return false;
+    gridlark::g_compare = arg + 10;
+    return true;
+  });
   benchmark::Initialize(&argc, argv);
   gridlark::register_benchmarks();
   const int status = gridlark::bench::run_benchmarks();
@@ -158,6 +186,14 @@ int main(int argc, char** argv) {
   gridlark::print_ratio("gen --number / gen --version", "gen/number", "gen/version");
   gridlark::print_ratio("gen --daily / gen --version", "gen/daily", "gen/version");
   gridlark::print_ratio("gen pdf / gen --version", "gen/pdf", "gen/version");
+  if (!gridlark::g_compare.empty()) {
+    std::printf("\nThe other gridlark-gen (%s) in the same run:\n", gridlark::g_compare.c_str());
+    gridlark::print_ratio("old --number / old --version", "old/number", "old/version");
+    gridlark::print_ratio("old --daily / old --version", "old/daily", "old/version");
+    gridlark::print_ratio("gen --version / old --version", "gen/version", "old/version");
+    gridlark::print_ratio("gen --number / old --number", "gen/number", "old/number");
+    gridlark::print_ratio("gen --daily / old --daily", "gen/daily", "old/daily");
+  }
   std::filesystem::remove(gridlark::scratch_pdf());
   if (!gridlark::game_files().empty() && gridlark::game_files() != "/tmp") std::filesystem::remove_all(gridlark::game_files());
   return status;

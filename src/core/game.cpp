@@ -203,10 +203,9 @@ void Game::start_puzzle() {
   if (!may_leave_board()) return;
   LevelNumberBounds bounds;
   bounds.max_time = m_builder.draw_time_limit();
-  start_numbered_puzzle(
-      search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds,
-                          m_settings.word_choice())
-          .number);
+  LevelNumber found = search_level_number(m_random, language_code(), m_lists, m_identity.chosen_level(), bounds,
+                                          m_settings.word_choice());
+  start_numbered_puzzle(found.number, std::nullopt, std::move(found.draw));
 }
 
 void Game::open_puzzle_number(std::uint32_t number) {
@@ -220,10 +219,12 @@ void Game::set_number(const PuzzleNumber& number) {
   m_view.puzzle_label = m_identity.number_caption();
 }
 
-void Game::start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day) {
+void Game::start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day,
+                                 std::optional<DrawResult> searched) {
   // The day's puzzle is everyone's: it never follows the player's own word choice.
   const WordChoice choice = day ? WordChoice::Varied : m_settings.word_choice();
-  const DrawResult draw = m_builder.start_numbered(number, m_lists, choice);
+  const DrawResult draw = searched ? m_builder.start_numbered(number, m_lists, choice, std::move(*searched))
+                                   : m_builder.start_numbered(number, m_lists, choice);
   if (!draw.seed) {
     const bool too_large = m_word_lists.too_large(language_code(), draw.missing_length);
     say(too_large ? Text::WordListTooLarge : Text::WordListMissing,
@@ -462,7 +463,8 @@ void Game::open_daily_puzzle() {
   const bool same_language = m_identity.number().language_code() == language;
   if (same_language && (m_daily.day_in_play() == today || m_daily.day_being_built() == today)) return;
   if (!may_leave_board()) return;
-  const PuzzleNumber days_number = find_daily_puzzle(today, language, m_lists).number;
+  DailyPuzzle daily = find_daily_puzzle(today, language, m_lists);
+  const PuzzleNumber days_number = daily.number;
   if (const auto save = m_daily.todays_save(language)) {
     // A file under today's date that holds another puzzle (the word lists changed since, or
     // the file was edited) is moved aside whole and today's puzzle is built. Where it cannot
@@ -471,7 +473,7 @@ void Game::open_daily_puzzle() {
     const bool lists_whole = !first_unusable_list(m_word_lists, language);
     if ((todays || !lists_whole || !m_daily.put_aside(language)) && bring_back_daily(*save)) return;
   }
-  start_numbered_puzzle(days_number, today);
+  start_numbered_puzzle(days_number, today, std::move(daily.draw));
 }
 
 bool Game::builds_saved_puzzle(const DailySave& save) {

@@ -221,7 +221,8 @@ class Game {
   void choose_look(Look look);
   void choose_scheme(ColourScheme scheme);
   // Starts building the puzzle; `day` names the day when it is that day's puzzle.
-  void start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day = std::nullopt);
+  void start_numbered_puzzle(const PuzzleNumber& number, std::optional<CalendarDate> day = std::nullopt,
+                             std::optional<DrawResult> searched = std::nullopt);
   // restore_puzzle, the puzzle being the puzzle of `day` when one is given; otherwise the
   // daily files tell whether it is one.
   void restore_last_puzzle(std::optional<CalendarDate> day);

@@ -74,6 +74,31 @@ std::vector<Replayed> replay_draws(std::uint32_t seed, WordSource& lists, int co
   return draws;
 }
 
+// The search's one check of a draw (one layout for both questions) agrees with the two
+// checks made apart, on draws of the real lists with either word choice, the inconsistent
+// ones included; the step budget is the same, so decided() agrees too.
+TEST(DrawSearchCheck, OneLayoutAnswersAsTheTwoChecksApart) {
+  int inconsistent = 0;
+  int unique = 0;
+  Solver solver;
+  for (const char* language : {"En", "Fr"}) {
+    LanguageWordLists lists(GRIDLARK_DATA, language);
+    for (const WordChoice choice : {WordChoice::Classic, WordChoice::Varied}) {
+      Random random(7);
+      for (int n = 0; n < 150; ++n) {
+        const Replayed draw = replay_draw(random, lists, choice);
+        const Solver::Checked checked = solver.check(draw.grid, draw.words, 2);
+        ASSERT_EQ(checked.consistent, draw.stats.consistent) << language << " draw " << n;
+        ASSERT_EQ(checked.solutions, draw.stats.solutions) << language << " draw " << n;
+        inconsistent += draw.stats.consistent ? 0 : 1;
+        unique += draw.stats.consistent && draw.stats.solutions == 1 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(inconsistent, 30);
+  EXPECT_GT(unique, 30);
+}
+
 void expect_same_seed(const std::optional<SeedPlacement>& kept, const SeedPlacement& expected) {
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(kept->word, expected.word);

@@ -6,6 +6,7 @@
 #include "core/files/puzzle_file.h"
 #include "core/files/puzzle_number_file.h"
 #include "core/puzzle/numbered_draw.h"
+#include "core/shell/menu.h"
 #include "tests/support/game_fixture.h"
 
 namespace gridlark {
@@ -57,6 +58,54 @@ TEST(GameNumber, TheNumberComesBackAfterARestartAndEntreTxtKeepsItsFormat) {
   EXPECT_EQ(restarted.identity().number(), number);
   EXPECT_EQ(restarted.view().puzzle_label, number.label());
   EXPECT_EQ(restarted.solution(), fx.game->solution());
+}
+
+// Each puzzle is built once, which the builder's count of draw searches shows: a number
+// opened, and the same puzzle restored at the next start whichever word choice made it; a
+// number drawn for a level, and the day's puzzle, come from the search that graded them.
+TEST(GameNumber, EachPuzzleIsBuiltOnce) {
+  for (const char* choice : {"classic", "varied"}) {
+    GameFixture fx(3);
+    fx.write("grilmo.ini", std::string("[Settings]\r\nText language=En\r\nWord choice=") + choice + "\r\n");
+    fx.game->load();
+    fx.game->open_puzzle_number(48213);
+    fx.run_ticks();
+    EXPECT_EQ(fx.game->builder().searches(), 1) << choice;
+
+    Game restarted({GRIDLARK_DATA, fx.files.path()}, fx.messages, 6);
+    restarted.load();
+    restarted.startup_tick();
+    EXPECT_EQ(restarted.identity().number().value(), 48213u) << choice << ": the number comes back";
+    EXPECT_EQ(restarted.builder().searches(), 1) << choice << ": the restored puzzle is built once";
+
+    restarted.run_menu_command(MenuCommand::HardLevel);
+    restarted.start_puzzle();
+    EXPECT_EQ(restarted.builder().searches(), 1) << choice << ": the level search's puzzle is begun as it is";
+    LanguageWordLists lists(GRIDLARK_DATA, "En");
+    const WordChoice made_with = std::string(choice) == "classic" ? WordChoice::Classic : WordChoice::Varied;
+    const DrawResult draw = search_numbered_draw(restarted.identity().number(), lists, {}, made_with);
+    run_ticks(restarted, 2000);
+    EXPECT_EQ(restarted.solution(), draw.grid) << choice;
+
+    restarted.run_menu_command(MenuCommand::DailyPuzzle);
+    run_ticks(restarted, 2000);
+    EXPECT_EQ(restarted.builder().searches(), 1) << choice << ": the day's search built the day's puzzle";
+  }
+}
+
+// A builder whose bounds keep another draw than the level search's searches again.
+TEST(GameNumber, AStartWithOtherBoundsThanTheLevelSearchsSearchesAgain) {
+  GameFixture fx(3);
+  fx.game->set_draw_filter(false);
+  fx.game->run_menu_command(MenuCommand::EasyLevel);
+  fx.game->start_puzzle();
+  fx.run_ticks();
+  EXPECT_EQ(fx.game->builder().searches(), 1);
+  LanguageWordLists lists(GRIDLARK_DATA, "En");
+  DrawBounds first_draw;
+  first_draw.filter = false;
+  const DrawResult draw = search_numbered_draw(fx.game->identity().number(), lists, first_draw, WordChoice::Varied);
+  EXPECT_EQ(fx.game->solution(), draw.grid) << "the first draw, as the filter off keeps it";
 }
 
 TEST(GameNumber, ANumberFileThatDoesNotMatchThePuzzleGivesNoNumber) {

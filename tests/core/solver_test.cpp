@@ -103,8 +103,18 @@ TEST(SolverConsistency, SlotTextsMustMatchTheWordsAsAMultiset) {
       {"case counts", grid_of({"AB"}), {"ab"}, false},
       {"8-bit letters", grid_of({"\xC9T\xC9"}), {"\xC9T\xC9"}, true},
   };
+  Solver solver;
   for (const ConsistencyCase& c : cases) {
     EXPECT_EQ(is_consistent(c.grid, c.words), c.consistent) << c.name;
+    // The draw search's check over one layout says the same, and counts as count_solutions
+    // does, or not at all for an inconsistent grid when asked not to.
+    const Solver::Checked checked = solver.check(c.grid, c.words, 2);
+    EXPECT_EQ(checked.consistent, c.consistent) << c.name;
+    EXPECT_EQ(checked.solutions, count_solutions(c.grid, c.words, 2)) << c.name;
+    const Solver::Checked uncounted = solver.check(c.grid, c.words, 2, false);
+    EXPECT_EQ(uncounted.consistent, c.consistent) << c.name;
+    EXPECT_EQ(uncounted.solutions, c.consistent ? checked.solutions : 0) << c.name;
+    EXPECT_TRUE(solver.decided()) << c.name;
   }
 }
 

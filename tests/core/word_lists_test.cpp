@@ -60,6 +60,52 @@ TEST(WordLists, SmallLettersAreMadeCapitalsAsTheListLoads) {
   EXPECT_EQ(cp1252_upper("stra\xDF" "e \xB5"), "STRA\xDF" "E \xB5") << "no one-letter capital";
 }
 
+// A list of plain ASCII without quotes is split without the field reader; it must keep what
+// the field reader keeps. A quoted entry of another length sends the same text through the
+// field reader, and changes nothing else.
+TEST(WordLists, PlainListsAreSplitAsTheFieldReaderSplitsThem) {
+  const char* texts[] = {
+      "CAT\r\nDOG\r\n",          "CAT\rDOG\nEMU",           "CAT\r\r\nDOG\n\rEMU\n\n",
+      "  CAT,\tDOG , EMU\r\n",    "CAT,,DOG,\r\n,EMU,",     "cat\r\nDoG\r\nemu",
+      "C T\r\nC.T\r\nC0T\r\nC\x7FT\r\nC\x01T\r\nOWL", "\r\n\r\n  \r\nCATS\r\nCAT  \r\nCAT",
+      "",                          ",",                        "CAT",
+  };
+  for (const char* text : texts) {
+    for (const int length : {3, 4}) {
+      EXPECT_EQ(parse_word_list(text, length), parse_word_list(std::string(text) + "\r\n\"Q\"", length))
+          << text << " of length " << length;
+    }
+  }
+  std::string many;
+  for (int i = 0; i < 1200; ++i) many += i % 3 == 0 ? "ab,\r\n" : "CD\r";
+  EXPECT_EQ(parse_word_list(many, 2), parse_word_list(many + "\"Q\"", 2));
+  EXPECT_EQ(parse_word_list(many, 2).size(), 1000u);
+}
+
+// The check of unusable lists reads each file once; the load that follows takes its bytes,
+// unless the file changed in between.
+TEST(WordLists, AListLookedAtBeforeItsLoadIsTheFileAsItIsWhenLoaded) {
+  TempFolder folder;
+  const auto path = folder.path() / "words3.txt";
+  ASSERT_TRUE(write_file_atomically(path, "CAT\r\nDOG\r\n"));
+  WordListStore store(folder.path());
+  EXPECT_TRUE(store.usable("En", 3));
+  ASSERT_NE(store.load("En", 3), nullptr);
+  EXPECT_THAT(*store.load("En", 3), ElementsAre("CAT", "DOG"));
+  EXPECT_NE(store.index("En", 3), nullptr);
+  EXPECT_TRUE(store.usable("En", 3)) << "a loaded list";
+
+  WordListStore changed(folder.path());
+  EXPECT_TRUE(changed.usable("En", 3));
+  ASSERT_TRUE(write_file_atomically(path, "EMU\r\nOWL\r\nYAK\r\n"));
+  ASSERT_NE(changed.load("En", 3), nullptr);
+  EXPECT_THAT(*changed.load("En", 3), ElementsAre("EMU", "OWL", "YAK")) << "read again";
+  EXPECT_FALSE(changed.usable("En", 4)) << "missing";
+  ASSERT_TRUE(write_file_atomically(folder.path() / "words4.txt", "CAT\r\n"));
+  EXPECT_FALSE(changed.usable("En", 4)) << "no word of its length";
+  EXPECT_THAT(*changed.load("En", 4), IsEmpty());
+}
+
 // Before a run starts, each list is looked at: the first that gives no word is named, and
 // one too large to be read is told apart.
 TEST(WordLists, TheFirstUnusableListIsNamed) {

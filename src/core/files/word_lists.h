@@ -48,6 +48,12 @@ class WordListStore {
   // larger than kLargestWordListFile, or the length is outside 2 to 14.
   const WordList* load(std::string_view language_code, int length);
 
+  // True when load would give a list with at least one word: the file is read, but its
+  // words are parsed only up to the first one and not indexed. The bytes are kept for the
+  // load that follows, which then parses them without reading the file again as long as
+  // the file has not changed. A list already loaded and unchanged is not read again.
+  bool usable(std::string_view language_code, int length);
+
   // True when the list file of the language and length is there but larger than
   // kLargestWordListFile.
   [[nodiscard]] bool too_large(std::string_view language_code, int length) const;
@@ -63,6 +69,8 @@ class WordListStore {
  private:
   struct Entry {
     bool loaded = false;
+    // The file as usable() read it, not parsed yet; stamp and size are that read's.
+    std::optional<std::string> unparsed;
     // The file's modification time as the system gives it (seconds and nanoseconds, any
     // year), to tell when the file changed.
     std::pair<std::int64_t, std::int64_t> stamp{};
@@ -82,7 +90,8 @@ struct UnusableWordList {
 };
 
 // The first list of the language, from 2 to 14 letters, that no puzzle can be built with;
-// nullopt when every one of them gives words. Each list is read (and indexed) by the store.
+// nullopt when every one of them gives words. Each list is read by the store (see
+// WordListStore::usable), but parsed and indexed only when it is loaded.
 std::optional<UnusableWordList> first_unusable_list(WordListStore& store, std::string_view language_code);
 
 // The lists of one language from a store the caller keeps, which must outlive them.

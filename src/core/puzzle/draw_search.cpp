@@ -55,6 +55,22 @@ const WordIndex* CachedWordSource::word_index(int length) {
   return m_asked[k] ? m_indexes[k] : nullptr;
 }
 
+std::optional<SeedPlacement> draw_seed(Random& random, WordSource& lists, WordChoice choice, int& missing_length) {
+  const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
+  const WordList* list = lists.word_list(length);
+  if (list == nullptr || list->empty()) {
+    missing_length = length;
+    return std::nullopt;
+  }
+  SeedPlacement seed;
+  seed.word = (*list)[static_cast<std::size_t>(random.uniform(1, static_cast<int>(list->size())) - 1)];
+  const int seed_length = static_cast<int>(seed.word.size());
+  seed.x = random.uniform(2, 19 - seed_length);
+  seed.y = random.uniform(2, 19);
+  seed.choice = choice;
+  return seed;
+}
+
 DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -70,20 +86,15 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
   long solver_steps = 0;
 
   for (;;) {
-    const int length = random.uniform(kShortestSeedWord, kLongestSeedWord);
-    const WordList* list = cache.word_list(length);
-    if (list == nullptr || list->empty()) {
+    int missing_length = 0;
+    std::optional<SeedPlacement> drawn = draw_seed(random, cache, bounds.word_choice, missing_length);
+    if (!drawn) {
       DrawResult missing;
-      missing.missing_length = length;
+      missing.missing_length = missing_length;
       missing.stats.draws = draws + 1;
       return missing;
     }
-    SeedPlacement seed;
-    seed.word = (*list)[static_cast<std::size_t>(random.uniform(1, static_cast<int>(list->size())) - 1)];
-    const int seed_length = static_cast<int>(seed.word.size());
-    seed.x = random.uniform(2, 19 - seed_length);
-    seed.y = random.uniform(2, 19);
-    seed.choice = bounds.word_choice;
+    SeedPlacement& seed = *drawn;
     ++draws;
 
     if (seed.choice == WordChoice::Varied) choices = random;
@@ -91,8 +102,13 @@ DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& boun
     generator.run_to_end(bounds.turn_limit);
     DrawStats stats;
     if (bounds.filter || bounds.measure) {
-      stats.consistent = is_consistent(scratch, generator.used_words());
-      stats.solutions = solver.count_solutions(scratch, generator.used_words(), 2);
+      // An inconsistent draw is never kept over a consistent one, whatever its count: its
+      // count is made only while no consistent draw has been seen (or when it is kept
+      // anyway, the filter off).
+      const bool count_inconsistent = !(bounds.filter && result.seed && result.stats.consistent);
+      const Solver::Checked checked = solver.check(scratch, generator.used_words(), 2, count_inconsistent);
+      stats.consistent = checked.consistent;
+      stats.solutions = checked.solutions;
       stats.decided = solver.decided();
       stats.solver_steps = solver.steps();
       solver_steps += solver.steps();

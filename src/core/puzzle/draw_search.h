@@ -41,6 +41,8 @@ class CachedWordSource : public WordSource {
 };
 
 struct DrawBounds {
+  friend bool operator==(const DrawBounds&, const DrawBounds&) = default;
+
   // False keeps the first draw whatever its puzzle is like.
   bool filter = true;
   // With the filter off, false skips checking the kept puzzle: its stats then hold only the
@@ -121,5 +123,12 @@ inline constexpr int kLongestSeedWord = 14;
 // are dropped. Each draw takes four numbers from `random` (one for a stopping length), and
 // with the varied word choice its generation then takes its words' numbers from it.
 DrawResult search_draw(Random& random, WordSource& lists, const DrawBounds& bounds = {});
+
+// The next seed as search_draw draws it from `random` over `lists` (four numbers; `choice`
+// is set as the seed's word choice), without generating it; nothing when the drawn
+// length's list is missing or empty (one number taken), with missing_length set to it.
+// Only the classic choice leaves `random` between draws as search_draw leaves it: the
+// varied generations take their numbers from it too.
+std::optional<SeedPlacement> draw_seed(Random& random, WordSource& lists, WordChoice choice, int& missing_length);
 
 }  // namespace gridlark

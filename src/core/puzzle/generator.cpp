@@ -9,7 +9,6 @@ namespace gridlark {
 void Generator::place_seed(const SeedPlacement& seed, Random* choices) {
   m_grid.clear_board();
   m_used.clear();
-  m_used_set.clear();
   m_turn = Turn{};
   m_examined_x = m_examined_y = 0;
   m_longest = static_cast<int>(seed.word.size());
@@ -25,7 +24,6 @@ void Generator::place_seed(const SeedPlacement& seed, Random* choices) {
 
 void Generator::resume(int seed_length, WordChoice choice, Random* choices) {
   m_used.clear();
-  m_used_set.clear();
   m_turn = Turn{};
   m_examined_x = m_examined_y = 0;
   m_longest = seed_length;
@@ -201,7 +199,7 @@ void Generator::block_when_nothing_fits(Direction dir) {
   }
 }
 
-std::string Generator::first_fitting_word(const WordList* list, const WordIndex* index) const {
+std::string Generator::first_fitting_word(const WordList* list, const WordIndex* index) {
   if (list == nullptr) return {};
   const Turn& t = m_turn;
   const auto length = static_cast<std::size_t>(t.length);
@@ -211,21 +209,29 @@ std::string Generator::first_fitting_word(const WordList* list, const WordIndex*
   const int start = t.direction == Direction::Across ? t.start_x : t.start_y;
   if (index != nullptr && index->built_from(*list) && index->length() == t.length) {
     // The same word as the pass below: the index yields the words holding the crossing
-    // letter (and the letter ahead) in list order, and the rest is checked as there.
+    // letter (and the letter ahead) in list order, and the rest is checked as there; the
+    // words in use are known by their entries.
     int second_position = 0;
     if (t.gap_ahead > 0 && t.letter_position + t.gap_ahead <= t.length + 1) {
       if (t.letter_position + t.gap_ahead == t.length + 1) return {};
       second_position = t.letter_position + t.gap_ahead;
     }
+    WordIndex::EntrySet& used = used_entries(*index);
     const int found = index->first_word(
         t.letter_position, t.crossing_letter, second_position, t.letter_ahead, [&](int entry) {
-          const std::string& word = (*list)[static_cast<std::size_t>(entry)];
-          return !m_used_set.contains(word) && fits_in_line(t.direction, word, start);
+          const auto e = static_cast<std::size_t>(entry);
+          return (e / 64 >= used.size() || ((used[e / 64] >> (e % 64)) & 1U) == 0) &&
+                 fits_in_line(t.direction, (*list)[e], start);
         });
-    return found < 0 ? std::string() : (*list)[static_cast<std::size_t>(found)];
+    if (found < 0) return {};
+    const std::string& word = (*list)[static_cast<std::size_t>(found)];
+    index->add_entry_and_twins(found, word, used);
+    return word;
   }
+  // Without an index the words in use are known by their spelling only.
+  m_used_entries_serial[length] = 0;
   for (const std::string& word : *list) {
-    if (word.size() != length || m_used_set.contains(word)) continue;
+    if (word.size() != length || is_used(word)) continue;
     if (at(word, t.letter_position) != t.crossing_letter) continue;
     // A letter ahead that lies right after the word's end refuses every word; one lying
     // further ahead is out of the word's reach and is not compared.
@@ -270,7 +276,7 @@ std::string Generator::drawn_fitting_word(Direction dir, const WordList* list, c
   // Without an index the words in use are known by their spelling only.
   m_used_entries_serial[static_cast<std::size_t>(t.length)] = 0;
   const auto fits = [&](const std::string& word) {
-    return word.size() == static_cast<std::size_t>(t.length) && !m_used_set.contains(word) &&
+    return word.size() == static_cast<std::size_t>(t.length) && !is_used(word) &&
            word[static_cast<std::size_t>(t.letter_position - 1)] == t.crossing_letter &&
            fits_in_line(dir, word, start);
   };
@@ -340,9 +346,10 @@ void Generator::write_word(Direction dir) {
   if (start + length < kGridSize + 1) cell(length) = kBlockCell;
 }
 
-void Generator::record(const std::string& word) {
-  m_used_set.insert(word);
-  m_used.push_back(word);
+void Generator::record(const std::string& word) { m_used.push_back(word); }
+
+bool Generator::is_used(const std::string& word) const {
+  return std::find(m_used.begin(), m_used.end(), word) != m_used.end();
 }
 
 }  // namespace gridlark

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/puzzle/grid.h"
@@ -119,7 +118,7 @@ class Generator {
   void close_two_by_two_squares();
   int measure_span(Direction dir);
   void fit_word(Direction dir);
-  [[nodiscard]] std::string first_fitting_word(const WordList* list, const WordIndex* index) const;
+  [[nodiscard]] std::string first_fitting_word(const WordList* list, const WordIndex* index);
   [[nodiscard]] std::string drawn_fitting_word(Direction dir, const WordList* list, const WordIndex* index);
   WordIndex::EntrySet& used_entries(const WordIndex& index);
   void start_choosing(WordChoice choice, Random* choices, int seed_length);
@@ -127,6 +126,8 @@ class Generator {
   void write_word(Direction dir);
   void block_when_nothing_fits(Direction dir);
   void record(const std::string& word);
+  // True when a word spelt so has been placed in this generation.
+  [[nodiscard]] bool is_used(const std::string& word) const;
 
   // A rectangle of cells, from (x0, y0) to (x1, y1); empty when x0 > x1.
   struct Box {
@@ -152,7 +153,6 @@ class Generator {
   int m_scan_from = 0;
   int m_longest = 0;  // the seed's length; crossing spans stop one short of it
   std::vector<std::string> m_used;
-  std::unordered_set<std::string> m_used_set;
   int m_examined_x = 0;
   int m_examined_y = 0;
 
@@ -160,9 +160,9 @@ class Generator {
   Random* m_choices = nullptr;  // where the varied choice draws from
   Random m_own_choices{0};
   // For each length, the entries of its index (the one of that serial) that spell a used
-  // word, kept up to date by the varied fitting, which records every word after the seed;
-  // serial 0 when they are to be worked out again from the used words. A new generation
-  // empties them, but for the seed's length.
+  // word, kept up to date by the fitting through the index, which records every word after
+  // the seed; serial 0 when they are to be worked out again from the used words. A new
+  // generation empties them, but for the seed's length.
   std::array<WordIndex::EntrySet, kGridSize + 1> m_used_entries;
   std::array<std::uint64_t, kGridSize + 1> m_used_entries_serial{};
   WordIndex::EntrySet m_fitting;  // the words that fit in the turn being fitted

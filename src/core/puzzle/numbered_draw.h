@@ -19,4 +19,17 @@ namespace gridlark {
 DrawResult search_numbered_draw(const PuzzleNumber& number, WordSource& lists, DrawBounds bounds = {},
                                 WordChoice choice = WordChoice::Varied);
 
+// The bounds search_numbered_draw searches within, given `bounds` and `choice`: two
+// searches of the same number over the same lists whose numbered bounds are equal keep the
+// same draw.
+DrawBounds numbered_bounds(DrawBounds bounds, WordChoice choice);
+
+// False when search_numbered_draw(number, lists, bounds, WordChoice::Classic) surely does
+// not build `grid`: none of the seeds its search may draw (the first bounds.max_draws, or
+// the first alone with the filter off) stands in the grid where it was drawn and grows, the
+// classic way, into that grid. Only those seeds are generated and no draw is checked, so
+// it costs a small part of the search it may spare; true says only that the search might.
+bool classic_search_may_build(const PuzzleNumber& number, WordSource& lists, const DrawBounds& bounds,
+                              const Grid& grid);
+
 }  // namespace gridlark

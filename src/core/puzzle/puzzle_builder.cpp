@@ -3,6 +3,7 @@
 #include "core/puzzle/numbered_draw.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gridlark {
 
@@ -11,22 +12,32 @@ DrawResult PuzzleBuilder::start(Random& random, WordSource& lists) {
   // only when the puzzle it grows into is good; the generation being deterministic from its
   // seed (which carries the word choice) and, with the varied choice, the random source's
   // state as its generation began, the turns that follow rebuild that puzzle.
+  ++m_searches;
   return begin(search_draw(random, lists, m_bounds));
 }
 
 DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists, WordChoice choice) {
+  ++m_searches;
   return begin(search_numbered_draw(number, lists, m_bounds, choice));
+}
+
+DrawResult PuzzleBuilder::start_numbered(const PuzzleNumber& number, WordSource& lists, WordChoice choice,
+                                         DrawResult searched) {
+  if (numbered_bounds(m_bounds, choice) != numbered_bounds({}, choice)) return start_numbered(number, lists, choice);
+  return begin(std::move(searched));
 }
 
 bool PuzzleBuilder::builds(const PuzzleNumber& number, WordSource& lists, const Grid& grid,
                            std::vector<std::string> words) const {
   std::sort(words.begin(), words.end());
-  for (const WordChoice choice : {WordChoice::Varied, WordChoice::Classic}) {
+  const auto built_by = [&](WordChoice choice) {
+    ++m_searches;
     DrawResult draw = search_numbered_draw(number, lists, m_bounds, choice);
     std::sort(draw.words.begin(), draw.words.end());
-    if (draw.seed && draw.grid == grid && draw.words == words) return true;
-  }
-  return false;
+    return draw.seed && draw.grid == grid && draw.words == words;
+  };
+  if (classic_search_may_build(number, lists, m_bounds, grid) && built_by(WordChoice::Classic)) return true;
+  return built_by(WordChoice::Varied);
 }
 
 DrawResult PuzzleBuilder::begin(DrawResult draw) {

@@ -39,11 +39,22 @@ class PuzzleBuilder {
   // bounded by its draw count only, its words chosen by `choice` (see numbered_draw.h).
   DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists,
                             WordChoice choice = WordChoice::Varied);
+  // The same start from `searched`, the draw search_numbered_draw(number, lists, {}, choice)
+  // kept (a level search's or the day's): it is begun as it is when this builder's bounds
+  // keep the same draw (the default ones but for the clock, which a numbered search does
+  // not read), and the search is run again otherwise.
+  DrawResult start_numbered(const PuzzleNumber& number, WordSource& lists, WordChoice choice,
+                            DrawResult searched);
 
   // True when start_numbered, with either word choice, builds puzzle `number` over `lists`
-  // into `grid` with `words` (in any order): the number names that puzzle here.
+  // into `grid` with `words` (in any order): the number names that puzzle here. The
+  // classic search runs only when one of its seeds grows into `grid` (see
+  // classic_search_may_build), so a puzzle of either choice is built once.
   [[nodiscard]] bool builds(const PuzzleNumber& number, WordSource& lists, const Grid& grid,
                             std::vector<std::string> words) const;
+
+  // The draw searches this builder has run, for its starts and for builds().
+  [[nodiscard]] int searches() const { return m_searches; }
 
   // One tick of the turn timer, which stops at each tick and runs again when a turn was run.
   Tick tick();
@@ -89,6 +100,7 @@ class PuzzleBuilder {
   DrawBounds m_bounds;
   DrawStats m_stats;
   int m_turns = 0;
+  mutable int m_searches = 0;
   bool m_finishing = false;
   bool m_timer_running = false;
 };

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "core/puzzle/bit_count.h"
+
 namespace gridlark {
 namespace {
 
@@ -48,7 +50,22 @@ bool ReasoningSolver::prepare(const Grid& pattern, const std::vector<std::string
   m_placed.assign(slot_count, -1);
   m_cell_letter.fill(-1);
   m_cell_uses.fill(0);
+  // The slots of each group, in slot order, one group after the other.
+  const std::size_t group_count = m_layout.groups().size();
+  m_group_slots_start.assign(group_count + 1, 0);
+  for (const SlotCells& cells : m_layout.slot_cells()) ++m_group_slots_start[at(cells.group + 1)];
+  for (std::size_t g = 0; g < group_count; ++g) m_group_slots_start[g + 1] += m_group_slots_start[g];
+  m_group_slots.resize(slot_count);
+  std::vector<int> next(m_group_slots_start.begin(), m_group_slots_start.end() - 1);
+  for (std::size_t s = 0; s < slot_count; ++s) {
+    m_group_slots[at(next[at(m_layout.slot_cells()[s].group)]++)] = static_cast<int>(s);
+  }
   return true;
+}
+
+std::span<const int> ReasoningSolver::slots_of_group(int group) const {
+  const auto first = at(m_group_slots_start[at(group)]);
+  return {m_group_slots.data() + first, at(m_group_slots_start[at(group + 1)]) - first};
 }
 
 int ReasoningSolver::candidates(int slot) {
@@ -65,7 +82,7 @@ int ReasoningSolver::candidates(int slot) {
     for (int b = 0; b < group.blocks; ++b) cand[b] &= cut[b];
   }
   int count = 0;
-  for (int b = 0; b < group.blocks; ++b) count += std::popcount(cand[b]);
+  for (int b = 0; b < group.blocks; ++b) count += bit_count(cand[b]);
   return count;
 }
 
@@ -114,7 +131,7 @@ bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
     for (int b = 0; b < group.blocks; ++b) {
       const std::uint64_t bits = m_cand[at(cells.bits_offset + b)];
       if (bits != 0) word = group.first_word + b * 64 + std::countr_zero(bits);
-      words_left += std::popcount(m_avail[at(group.bits_offset + b)]);
+      words_left += bit_count(m_avail[at(group.bits_offset + b)]);
     }
     moves.push_back({s, word, words_left == 1 ? Rule::OnlyWordOfLength : Rule::OneCandidate});
     forced[at(s)] = true;
@@ -127,13 +144,13 @@ bool ReasoningSolver::forced_moves(std::vector<Forced>& moves) {
       const int copies = m_remaining[at(word)];
       if (copies == 0) continue;
       const auto fits = [&](int s) {
-        return !m_filled[at(s)] && m_layout.slot_cells()[at(s)].group == g && bit(m_cand, m_layout.slot_cells()[at(s)].bits_offset, w);
+        return !m_filled[at(s)] && bit(m_cand, m_layout.slot_cells()[at(s)].bits_offset, w);
       };
       int fitting = 0;
-      for (int s = 0; s < slot_count; ++s) fitting += fits(s) ? 1 : 0;
+      for (const int s : slots_of_group(g)) fitting += fits(s) ? 1 : 0;
       if (fitting < copies) return false;
       if (fitting != copies) continue;
-      for (int s = 0; s < slot_count; ++s) {
+      for (const int s : slots_of_group(g)) {
         if (!fits(s) || forced[at(s)]) continue;
         moves.push_back({s, word, Rule::OneSlotForWord});
         forced[at(s)] = true;
@@ -169,8 +186,11 @@ int ReasoningSolver::look_ahead() {
           const int t = cells.crossing[at(p)];
           dead_end = t >= 0 && !m_filled[at(t)] && candidates(t) == 0;
         }
-        for (int t = 0; t < slot_count && !dead_end && m_remaining[at(word)] == 0; ++t) {
-          dead_end = !m_filled[at(t)] && m_layout.slot_cells()[at(t)].group == cells.group && candidates(t) == 0;
+        if (m_remaining[at(word)] == 0) {
+          for (const int t : slots_of_group(cells.group)) {
+            if (dead_end) break;
+            dead_end = !m_filled[at(t)] && candidates(t) == 0;
+          }
         }
         take_back(s, word);
         if (dead_end) {

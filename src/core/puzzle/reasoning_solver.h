@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ class ReasoningSolver {
   // or the solve's tries have run out.
   int look_ahead();
   [[nodiscard]] bool bit(const std::vector<std::uint64_t>& bits, int offset, int index) const;
+  // The slots of the group's length, in slot order.
+  [[nodiscard]] std::span<const int> slots_of_group(int group) const;
 
   SlotLayout m_layout;
   std::vector<int> m_remaining;             // copies of each distinct word still to place
@@ -114,6 +117,8 @@ class ReasoningSolver {
   std::vector<Forced> m_moves;
   int m_tries_left = 0;
   std::vector<int> m_order;
+  std::vector<int> m_group_slots;        // the slots of group 0, then of group 1, ...
+  std::vector<int> m_group_slots_start;  // where each group's slots start; one more at the end
   std::vector<std::uint64_t> m_tried;
 };
 

@@ -91,10 +91,23 @@ class SlotLayout {
 
   // Lays out the slots of the pattern (only its blocks matter) and the words. False, with
   // the layout unusable, when a word is shorter than 2 or longer than 20, or when the
-  // numbers of words and of slots of some length differ.
+  // numbers of words and of slots of some length differ; the slots are then laid out all
+  // the same (slot_cells() and has_lone_cell() answer), but not the words. The pattern is
+  // read once, and the words are not sorted when their numbers already differ.
   bool lay_out(const Grid& pattern, const std::vector<std::string>& words);
   // The layout would keep views of a list about to be destroyed.
   bool lay_out(const Grid& pattern, std::vector<std::string>&& words) = delete;
+
+  // True when the last pattern laid out has a non-blocked cell in no slot (a free or
+  // lettered cell with no open neighbour across or down).
+  [[nodiscard]] bool has_lone_cell() const { return m_lone_cell; }
+
+  // After a lay_out of `grid` that succeeded: true when each of its slots spells one of the
+  // words, byte for byte, and no word spells more slots than it has copies. The counts
+  // by length being equal, the slot texts and the words are then the same multiset. Stops
+  // at the first slot that spells no word left. With !has_lone_cell(), this is
+  // is_consistent(grid, words) without reading the grid's slots again.
+  [[nodiscard]] bool slots_spell_words(const Grid& grid);
 
   // In the order of for_each_slot.
   [[nodiscard]] const std::vector<SlotCells>& slot_cells() const { return m_slots; }
@@ -137,6 +150,8 @@ class SlotLayout {
   std::array<std::int16_t, 256> m_letter_number{};
   std::array<std::int16_t, 2 * kCellCount> m_owner{};  // across then down slot of each cell
   std::array<std::uint8_t, 2 * kCellCount> m_owner_at{};
+  bool m_lone_cell = false;
+  std::vector<int> m_spelt;  // per distinct word: slots found spelling it, for slots_spell_words
 };
 
 }  // namespace gridlark

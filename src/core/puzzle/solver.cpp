@@ -4,6 +4,8 @@
 #include <bit>
 #include <climits>
 
+#include "core/puzzle/bit_count.h"
+
 namespace gridlark {
 namespace {
 
@@ -30,10 +32,7 @@ bool is_consistent(const Grid& grid, const std::vector<std::string>& words) {
   return std::equal(texts.begin(), texts.end(), listed.begin());
 }
 
-// Lays out the slots and words and sets the search's state for one count. False when the
-// words of each length cannot match the slots of that length one for one.
-bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words) {
-  if (!m_layout.lay_out(pattern, words)) return false;
+void Solver::prepare_search() {
   const std::vector<SlotCells>& slots = m_layout.slot_cells();
   m_remaining.assign(m_layout.copies().begin(), m_layout.copies().end());
   m_avail.assign(m_layout.every_word().begin(), m_layout.every_word().end());
@@ -51,7 +50,6 @@ bool Solver::prepare(const Grid& pattern, const std::vector<std::string>& words)
   m_undo_bits.clear();
   m_undo_slots.clear();
   m_placed_cells.clear();
-  return true;
 }
 
 // Fills the open slots in every way that agrees with the letters placed so far, most
@@ -82,7 +80,7 @@ void Solver::search() {
     int count = 0;
     for (int b = 0; b < group.blocks; ++b) {
       const std::uint64_t fits = cand[b] & avail[b];
-      count += std::popcount(fits);
+      count += bit_count(fits);
       cover[b] |= fits;
     }
     if (count == 0) return;
@@ -169,12 +167,29 @@ int Solver::count_solutions(const Grid& pattern, const std::vector<std::string>&
                             int limit) {
   m_steps = 0;
   m_out_of_budget = false;
-  if (limit < 1 || !prepare(pattern, words)) return 0;
+  if (limit < 1 || !m_layout.lay_out(pattern, words)) return 0;
+  return count_laid_out(limit);
+}
+
+int Solver::count_laid_out(int limit) {
+  prepare_search();
   m_limit = limit;
   m_count = 0;
   search();
   if (m_steps > m_step_budget) m_out_of_budget = true;
   return m_count;
+}
+
+Solver::Checked Solver::check(const Grid& grid, const std::vector<std::string>& words, int limit,
+                              bool count_inconsistent) {
+  m_steps = 0;
+  m_out_of_budget = false;
+  Checked checked;
+  if (!m_layout.lay_out(grid, words)) return checked;
+  checked.consistent = !m_layout.has_lone_cell() && m_layout.slots_spell_words(grid);
+  if (limit < 1 || (!checked.consistent && !count_inconsistent)) return checked;
+  checked.solutions = count_laid_out(limit);
+  return checked;
 }
 
 int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit,

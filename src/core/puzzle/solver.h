@@ -52,6 +52,21 @@ class Solver {
   // fillings found so far and decided() is false until the next count.
   int count_solutions(const Grid& pattern, const std::vector<std::string>& words, int limit = 2);
 
+  // What check found about a finished grid.
+  struct Checked {
+    bool consistent = false;  // what is_consistent(grid, words) says
+    int solutions = 0;        // what count_solutions(grid, words, limit) says, when counted
+  };
+  // Both checks of a finished grid over one reading of its slots: whether it is consistent
+  // with the words, and how many ways the words fill its pattern of blocks. The count is
+  // made for a consistent grid, and for an inconsistent one only when `count_inconsistent`
+  // is true; a count not made leaves solutions 0, steps() 0 and decided() true. A grid
+  // whose numbers of slots and of words of some length differ is found inconsistent and
+  // without filling as soon as its slots are counted. The consistency check stops at the
+  // first slot that spells no listed word.
+  Checked check(const Grid& grid, const std::vector<std::string>& words, int limit,
+                bool count_inconsistent = true);
+
   // The most steps a count may take; at least 1 (a smaller budget is taken as 1).
   void set_step_budget(long steps) { m_step_budget = steps < 1 ? 1 : steps; }
   [[nodiscard]] long step_budget() const { return m_step_budget; }
@@ -66,7 +81,10 @@ class Solver {
   using Group = SlotLayout::Group;
   using SlotCells = SlotLayout::SlotCells;
 
-  bool prepare(const Grid& pattern, const std::vector<std::string>& words);
+  // Counts over the layout laid out last, steps and budget set as the count's start.
+  int count_laid_out(int limit);
+  // Sets the search's state for one count over the layout laid out last.
+  void prepare_search();
   void search();
 
   int m_limit = 0;

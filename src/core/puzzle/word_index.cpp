@@ -2,26 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "core/puzzle/bit_count.h"
 #include "core/puzzle/grid.h"
 
 namespace gridlark {
 namespace {
 
 constexpr int kLetters = 256;
-constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
-
-// The set bits of a block. std::popcount is a library call where the processor's own
-// instruction is not assumed, and the sets counted here are small and many.
-int bits_in(std::uint64_t bits) {
-  bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
-  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-}
 
 std::uint64_t next_serial() {
   static std::atomic<std::uint64_t> last{0};
@@ -30,6 +22,18 @@ std::uint64_t next_serial() {
 
 std::size_t slot(int position, char letter) {
   return static_cast<std::size_t>((position - 1) * kLetters + static_cast<unsigned char>(letter));
+}
+
+// A hash of a word of at most 20 bytes, read 8 bytes at a time.
+std::uint64_t word_hash(const std::string& word) {
+  std::uint64_t hash = word.size();
+  for (std::size_t at = 0; at < word.size(); at += 8) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, word.data() + at, std::min<std::size_t>(8, word.size() - at));
+    hash = (hash ^ chunk) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
+  }
+  return hash;
 }
 
 }  // namespace
@@ -41,38 +45,42 @@ WordIndex::WordIndex(const WordList& words, int length)
   m_blocks = static_cast<int>((words.size() + 63) / 64);
   m_bitset_of.assign(static_cast<std::size_t>(length * kLetters), 0);
   const auto blocks = static_cast<std::size_t>(m_blocks);
-  // Room for every position to hold the 40 or so letters a list uses, without moving.
-  m_bits.reserve(static_cast<std::size_t>(length) * 48 * blocks);
-  for (std::size_t entry = 0; entry < words.size(); ++entry) {
-    const std::string& word = words[entry];
-    if (word.size() != static_cast<std::size_t>(length)) continue;
-    for (int position = 1; position <= length; ++position) {
-      std::uint16_t& number = m_bitset_of[slot(position, word[static_cast<std::size_t>(position - 1)])];
-      if (number == 0) {
-        m_bits.resize(m_bits.size() + blocks, 0);
-        number = static_cast<std::uint16_t>(m_bits.size() / blocks);
-      }
-      m_bits[(number - 1) * blocks + entry / 64] |= std::uint64_t{1} << (entry % 64);
+  const auto size = static_cast<std::size_t>(length);
+  // The letters each position holds are numbered in a first pass, so that the bitsets are
+  // made at their size once.
+  std::size_t bitsets = 0;
+  for (const std::string& word : words) {
+    if (word.size() != size) continue;
+    for (std::size_t position = 0; position < size; ++position) {
+      std::uint16_t& number = m_bitset_of[position * kLetters + static_cast<unsigned char>(word[position])];
+      if (number == 0) number = static_cast<std::uint16_t>(++bitsets);
     }
   }
-  m_bits.shrink_to_fit();
+  m_bits.assign(bitsets * blocks, 0);
+  for (std::size_t entry = 0; entry < words.size(); ++entry) {
+    const std::string& word = words[entry];
+    if (word.size() != size) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    for (std::size_t position = 0; position < size; ++position) {
+      const std::size_t number = m_bitset_of[position * kLetters + static_cast<unsigned char>(word[position])];
+      m_bits[(number - 1) * blocks + entry / 64] |= bit;
+    }
+  }
 
-  // Twins are found by hash in an open table twice the entries' number, the few entries of
-  // equal hashes compared by their letters.
+  // Twins are found by hash in an open table twice the entries' number, entries of equal
+  // hashes compared by their letters.
   std::size_t capacity = 16;
   while (capacity < 2 * words.size()) capacity *= 2;
-  std::vector<std::pair<std::size_t, std::size_t>> table(capacity, {0, kNoEntry});
+  std::vector<std::uint32_t> table(capacity, 0);  // 1 + an entry, or 0 for none
   for (std::size_t entry = 0; entry < words.size() && !m_twins; ++entry) {
     const std::string& word = words[entry];
-    if (word.size() != static_cast<std::size_t>(length)) continue;
-    const std::size_t hash = std::hash<std::string>{}(word);
-    for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
-      auto& [seen_hash, seen_entry] = table[at];
-      if (seen_entry == kNoEntry) {
-        table[at] = {hash, entry};
+    if (word.size() != size) continue;
+    for (std::size_t at = word_hash(word) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+      if (table[at] == 0) {
+        table[at] = static_cast<std::uint32_t>(entry + 1);
         break;
       }
-      if (seen_hash == hash && words[seen_entry] == word) {
+      if (words[table[at] - 1] == word) {
         m_twins = true;
         break;
       }
@@ -115,7 +123,7 @@ int WordIndex::find_words(std::span<const LetterAt> letters, const EntrySet& exc
   for (int block = 0; block < m_blocks; ++block) {
     const std::uint64_t here = block_of(bits, count, excluded, block);
     found[static_cast<std::size_t>(block)] = here;
-    words += bits_in(here);
+    words += bit_count(here);
   }
   return words;
 }
@@ -124,7 +132,7 @@ int WordIndex::nth_entry(const EntrySet& found, int n) {
   if (n < 0) return -1;
   for (std::size_t block = 0; block < found.size(); ++block) {
     std::uint64_t bits = found[block];
-    const int here = bits_in(bits);
+    const int here = bit_count(bits);
     if (n >= here) {
       n -= here;
       continue;
