@@ -94,12 +94,19 @@ def main():
     wait_for(path, start, lambda line: "No chosen word fits" in line, 20, "the refusal")
     check(True, "Enter with nothing chosen is refused aloud")
 
-    # A menu entry is read with its shortcut.
+    # A menu entry is read with its shortcut. Qt hands each key to the accessibility bus
+    # first, and under load the bus can drop or delay one: the menu is asked for again.
+    entry = lambda line: line.startswith("New puzzle") and "Ctrl+N" in line
     start = len(said(path))
-    keys("alt+g")
-    # Qt hands each key to the accessibility bus first; under load a key can come late.
-    wait_for(path, start, lambda line: line.startswith("New puzzle") and "Ctrl+N" in line, 60,
-             "the Game menu's first entry with its shortcut")
+    for _ in range(4):
+        keys("alt+g")
+        end = time.monotonic() + 15
+        while time.monotonic() < end and not any(entry(line) for line in said(path)[start:]):
+            time.sleep(0.05)
+        if any(entry(line) for line in said(path)[start:]):
+            break
+        keys("Escape")
+    wait_for(path, start, entry, 1, "the Game menu's first entry with its shortcut")
     check(True, "a menu entry is read with its shortcut: New puzzle Ctrl+N")
     keys("Escape", "Escape")
 
