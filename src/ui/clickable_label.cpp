@@ -84,7 +84,7 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   if (m_focus_frame) {
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setPen(QPen(textColour(), 1, Qt::DotLine));  // as readable as the text it frames
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
   }
 }
