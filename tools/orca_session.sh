@@ -37,26 +37,16 @@ if [ "${1:-}" != "--" ] && [ $# -gt 0 ]; then
 fi
 [ "${1:-}" = "--" ] && shift
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/tests/support/virtual_display.sh"
 source "$root/tests/support/desktop_session.sh"
+begin_session_work
 start_virtual_display "$work" 1280x1024
 pids+=("$virtual_display_pid")
 start_accessibility_bus "$work"
 pids+=("$accessibility_bus_pid")
 
 # Speech into a file: speech-dispatcher's own configuration, in a folder of this run.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home
 speech_to_file "$work" "$work/speech.txt"
 copy_game "$(dirname "$game")" "$work/game"
 if $first_run; then rm "$work/game/grilmo.ini"; fi

@@ -16,26 +16,16 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 "$python" -c 'import Xlib' 2>/dev/null || { echo "FAIL: python3-xlib is missing."; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$here/../support/virtual_display.sh"
 source "$here/../support/desktop_session.sh"
+begin_session_work
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
 fi
 pids+=("$virtual_display_pid")
 export QT_QPA_PLATFORM=xcb
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home
 
 # The game, its data and its files in a folder of its own, the licence already accepted.
 copy_game "$built" "$work/game"

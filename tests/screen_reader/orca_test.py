@@ -13,18 +13,9 @@ import subprocess
 import sys
 import time
 
+from checks import check, fail
+
 CELL = re.compile(r"^(empty|block|[A-Z]), row (\d+), column (\d+)")
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print("ok: " + message)
 
 
 def said(path):

@@ -23,17 +23,9 @@ game=$1
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$here/../support/virtual_display.sh"
 source "$here/../support/desktop_session.sh"
+begin_session_work
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
@@ -42,9 +34,7 @@ pids+=("$virtual_display_pid")
 start_accessibility_bus "$work" || { echo "FAIL: the accessibility bus cannot be started."; exit 1; }
 pids+=("$accessibility_bus_pid")
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home
 speech_to_file "$work" "$work/speech.txt"
 # The game, its data and its files in a folder of its own, the licence already accepted.
 copy_game "$(dirname "$game")" "$work/game"

@@ -29,19 +29,10 @@ python=/usr/bin/python3
 "$python" -c 'import Xlib' 2>/dev/null || { echo "FAIL: python3-xlib is missing."; exit 1; }
 command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing."; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # A display of its own, taking connections before anything is started on it.
 source "$here/../support/virtual_display.sh"
 source "$here/../support/desktop_session.sh"
+begin_session_work
 if ! start_virtual_display "$work" 1280x1024; then
   echo "SKIPPED: no display server can be started here."
   exit 77
@@ -53,9 +44,8 @@ start_accessibility_bus "$work" || { echo "FAIL: the accessibility bus cannot be
 pids+=("$accessibility_bus_pid")
 
 # The game with its files in a fresh folder, in English, the licence already accepted.
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_DATA_HOME/gridlark" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home
+mkdir -p "$XDG_DATA_HOME/gridlark"
 printf '[Settings]\r\nVersion=%s\r\nText language=En\r\nLook=Classic\r\n' "$version" >"$XDG_DATA_HOME/gridlark/grilmo.ini"
 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -19,20 +19,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from checks import check, fail
+
 CELL_NAME = re.compile(r"^(?P<what>.+?)(?:, wrong)?, row (?P<row>\d+), column (?P<column>\d+)"
                        r"(?:, across (?P<across>\d+) letters, \d+(?:st|nd|rd|th), pattern [A-Z blank]+)?"
                        r"(?:, down (?P<down>\d+) letters, \d+(?:st|nd|rd|th), pattern [A-Z blank]+)?$")
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print("ok: " + message)
 
 
 # What the screen reader would hear. Listening is also what makes the game send the events.

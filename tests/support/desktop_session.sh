@@ -1,6 +1,27 @@
 # Sourced by the scripts that run the real game on a virtual display (tests and tools): the
 # steps they share besides the display itself (virtual_display.sh).
 
+# Makes the run's work folder, $work, and the list of the processes it starts, $pids (add
+# each one's id); when the script exits, those processes are stopped and the folder removed.
+begin_session_work() {
+  work=$(mktemp -d)
+  pids=()
+  trap end_session_work EXIT
+}
+end_session_work() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+# A fresh user's home and XDG folders inside $work, for everything the run starts.
+use_private_home() {
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 # Starts the accessibility bus and switches it on, as a screen reader does; the launcher's
 # process id goes to $accessibility_bus_pid. Returns 1, saying why, when it cannot.
 #   start_accessibility_bus WORK_FOLDER
